@@ -1,0 +1,41 @@
+#include "platform/scene/Euler.hpp"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace Euler {
+
+glm::quat ToQuat(glm::vec3 degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float Wrap(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod of a tiny negative value rounds up to exactly 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+glm::vec3 FromQuat(const glm::quat& rotation) {
+    // R = Ry * Rx * Rz; glm matrices are column-major, m[col][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float r12 = m[2][1];  // row 1, column 2 = -sin(pitch)
+    float pitch, yaw, roll;
+    if (std::abs(r12) < 0.99999f) {
+        pitch = std::asin(-r12);
+        yaw = std::atan2(m[2][0], m[2][2]);
+        roll = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: yaw and roll turn about the same axis; keep it in yaw.
+        pitch = r12 < 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
+        yaw = std::atan2(-m[0][2], m[0][0]);
+        roll = 0.0f;
+    }
+    return {Wrap(glm::degrees(pitch)), Wrap(glm::degrees(yaw)), Wrap(glm::degrees(roll))};
+}
+
+}  // namespace Euler

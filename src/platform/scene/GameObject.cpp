@@ -1,0 +1,104 @@
+#include "platform/scene/GameObject.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.hpp"
+#include "platform/scene/Scene.hpp"
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Parent() const { return parent_ == &scene_.Root() ? nullptr : parent_; }
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* at = parent_; at; at = at->parent_)
+        if (at == &ancestor) return true;
+    return false;
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->name_ == name) return child.get();
+    return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    const bool should = activeSelf_ && parent_ && parent_->activeInHierarchy_;
+    if (should == activeInHierarchy_) return;
+    if (should)
+        Activate();
+    else
+        Deactivate();
+}
+
+// Hooks may switch objects on and off or move them while this runs, so every loop re-reads
+// the sizes and checks that this object is still in the state being spread.
+void GameObject::Activate() {
+    activeInHierarchy_ = true;
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->EnterActive();
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) {
+        GameObject& child = *children_[i];
+        if (child.activeSelf_ && !child.activeInHierarchy_) child.Activate();
+    }
+}
+
+void GameObject::Deactivate() {
+    activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) components_[i]->LeaveActive();
+    for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) {
+        GameObject& child = *children_[i];
+        if (child.activeInHierarchy_) child.Deactivate();
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.owner_ = this;
+    components_.push_back(std::move(component));
+    scene_.Register(added);
+    if (activeInHierarchy_) added.EnterActive();
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto& siblings = parent_->children_;
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    assert(at != siblings.end());
+    std::unique_ptr<GameObject> self = std::move(*at);
+    siblings.erase(at);
+    parent_ = nullptr;
+    return self;
+}
+
+void GameObject::Adopt(std::unique_ptr<GameObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
+    GameObject& target = parent ? *parent : scene_.Root();
+    if (&target == this || target.IsChildOf(*this)) {
+        Log::Line("cannot parent " + name_ + " under " + target.name_ + ": it would be its own ancestor");
+        return;
+    }
+    const glm::vec3 position = transform_.Position();
+    const glm::quat rotation = transform_.Rotation();
+    const glm::vec3 scale = transform_.LossyScale();
+
+    target.Adopt(Detach());
+
+    if (keepWorldPose) {
+        transform_.SetPosition(position);
+        transform_.SetRotation(rotation);
+        const glm::vec3 parentScale = target.transform_.LossyScale();
+        transform_.SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
+    }
+    RefreshActive();
+}

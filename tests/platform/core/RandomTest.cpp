@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.hpp"
+#include "platform/core/ScriptedRandom.hpp"
+#include "platform/core/SeededRandom.hpp"
+
+struct Bounds {
+    float a;
+    float b;
+};
+
+class RandomBounds : public ::testing::TestWithParam<Bounds> {};
+
+TEST_P(RandomBounds, BothFormsStayInTheirBounds) {
+    const auto [a, b] = GetParam();
+    Random random(7);
+    const int ia = static_cast<int>(a), ib = static_cast<int>(b);
+    bool sawLowInt = false, sawTopInt = false;
+    for (int i = 0; i < 20000; ++i) {
+        const int n = random.Range(ia, ib);
+        if (ia == ib) {
+            EXPECT_EQ(n, ia);
+        } else {
+            EXPECT_GE(n, ia);
+            EXPECT_LT(n, ib);
+        }
+        sawLowInt |= n == ia;
+        sawTopInt |= n == ib - 1;
+        const float f = random.Range(a, b);
+        EXPECT_GE(f, a);
+        EXPECT_LE(f, b);
+    }
+    EXPECT_TRUE(sawLowInt);
+    EXPECT_TRUE(sawTopInt || ia == ib);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomBounds,
+                         ::testing::Values(Bounds{0, 101}, Bounds{-10, 11}, Bounds{5, 5}, Bounds{0, 1},
+                                           Bounds{150, 300}));
+
+TEST(Random, SameSeedSameSequence) {
+    SeededRandom one(42), two(42), other(43);
+    int differ = 0;
+    for (int i = 0; i < 100; ++i) {
+        const int x = one.Range(0, 1000);
+        EXPECT_EQ(x, two.Range(0, 1000));
+        differ += x != other.Range(0, 1000);
+    }
+    EXPECT_GT(differ, 90);
+}
+
+TEST(Random, ScriptGivesItsValuesInOrderThenFallsBack) {
+    Random random;
+    random.SetSource(std::make_unique<ScriptedRandom>(std::vector<double>{3, 0.25, 100}));
+    EXPECT_EQ(random.Range(0, 10), 3);
+    EXPECT_FLOAT_EQ(random.Range(0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(random.Range(0, 101), 100);
+    const int fallback = random.Range(0, 5);
+    EXPECT_GE(fallback, 0);
+    EXPECT_LT(fallback, 5);
+}

@@ -1,0 +1,169 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "SceneFixture.hpp"
+#include "platform/scene/Euler.hpp"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+class Lifecycle : public SceneFixture {};
+
+// Runs a callback from its frame step, once.
+class OneShot : public Component {
+public:
+    explicit OneShot(std::function<void()> action) : action_(std::move(action)) {}
+    void FrameStep() override {
+        if (action_) std::exchange(action_, nullptr)();
+    }
+
+private:
+    std::function<void()> action_;
+};
+}  // namespace
+
+TEST_F(Lifecycle, ActiveObjectCreatesAndActivatesAtOnceThenStartsInItsFirstFrame) {
+    GameObject& object = scene.CreateObject("a");
+    object.AddComponent<HookRecorder>(journal, "a");
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.activate"));
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("a.start", "a.step", "a.late"));
+}
+
+TEST_F(Lifecycle, InactiveObjectWaitsForItsFirstActivation) {
+    GameObject& object = scene.CreateObject("a");
+    object.SetActive(false);
+    object.AddComponent<HookRecorder>(journal, "a");
+    Tick();
+    EXPECT_THAT(journal, IsEmpty());
+
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("a.create", "a.activate", "a.deactivate", "a.activate"));
+}
+
+TEST_F(Lifecycle, ActivationSpreadsToChildrenThatAreActiveThemselves) {
+    GameObject& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& on = scene.CreateObject("on", &parent);
+    GameObject& off = scene.CreateObject("off", &parent);
+    off.SetActive(false);
+    on.AddComponent<HookRecorder>(journal, "on");
+    off.AddComponent<HookRecorder>(journal, "off");
+
+    parent.SetActive(true);
+    EXPECT_TRUE(on.ActiveInHierarchy());
+    EXPECT_FALSE(off.ActiveInHierarchy());
+    parent.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("on.create", "on.activate", "on.deactivate"));
+    EXPECT_TRUE(on.ActiveSelf());
+}
+
+TEST_F(Lifecycle, FrameStepsRunInCreationOrder) {
+    scene.CreateObject("b").AddComponent<HookRecorder>(journal, "first");
+    scene.CreateObject("a").AddComponent<HookRecorder>(journal, "second");
+    Tick();
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("first.step", "second.step", "first.late", "second.late"));
+}
+
+TEST_F(Lifecycle, ObjectActivatedDuringTheStepPassStepsFromTheNextFrame) {
+    GameObject& later = scene.CreateObject("later");
+    later.AddComponent<HookRecorder>(journal, "later");
+    Tick();  // started once, so only the activation rule can hold it back
+    later.SetActive(false);
+    // The switcher comes first in creation order, so `later` would be reached in the same pass.
+    GameObject& switcher = scene.CreateObject("switcher");
+    switcher.AddComponent<OneShot>([&] { later.SetActive(true); });
+    journal.clear();
+
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("later.activate"));
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("later.step", "later.late"));
+}
+
+TEST_F(Lifecycle, ObjectCreatedDuringTheStepPassStartsAndStepsInTheNextFrame) {
+    scene.CreateObject("maker").AddComponent<OneShot>(
+        [&] { scene.CreateObject("made").AddComponent<HookRecorder>(journal, "made"); });
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("made.create", "made.activate"));
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("made.start", "made.step", "made.late"));
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheFrameEnd) {
+    GameObject& doomed = scene.CreateObject("doomed");
+    doomed.AddComponent<HookRecorder>(journal, "doomed");
+    scene.CreateObject("child", &doomed).AddComponent<HookRecorder>(journal, "child");
+    scene.CreateObject("killer").AddComponent<OneShot>([&] {
+        scene.Destroy(doomed);
+        scene.Destroy(doomed);  // asking twice is harmless
+    });
+    journal.clear();
+
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("doomed.start", "child.start", "doomed.step", "child.step", "doomed.late",
+                                     "child.late", "doomed.deactivate", "child.deactivate", "doomed.destroy",
+                                     "child.destroy"));
+    EXPECT_EQ(scene.Find("doomed"), nullptr);
+    EXPECT_EQ(scene.Find("child"), nullptr);
+}
+
+TEST_F(Lifecycle, TemplateIsBuiltWholeBeforeAnyHookRuns) {
+    struct SeesChildren : Component {
+        std::size_t childrenAtCreate = 0;
+        void OnCreate() override { childrenAtCreate = gameObject().ChildCount(); }
+    };
+    const Template group{"group", [](GameObject& root) {
+                             root.AddComponent<SeesChildren>();
+                             root.scene().CreateObject("part", &root);
+                             root.scene().CreateObject("part", &root);
+                         }};
+    GameObject& made = scene.Instantiate(group, {1, 2, 3}, Euler::ToQuat({0, 90, 0}));
+    EXPECT_EQ(made.GetComponent<SeesChildren>()->childrenAtCreate, 2u);
+    EXPECT_TRUE(made.ActiveInHierarchy());
+    EXPECT_EQ(made.transform().Position(), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(made.transform().EulerAngles().y, 90.0f, 1e-3f);
+
+    const Template parked{"parked", [](GameObject& root) { root.AddComponent<SeesChildren>(); }, false};
+    EXPECT_FALSE(scene.Instantiate(parked, {}, {1, 0, 0, 0}).ActiveSelf());
+}
+
+TEST_F(Lifecycle, LookupsFollowTheHierarchy) {
+    struct Marker : Component {};
+    GameObject& top = scene.CreateObject("top");
+    GameObject& middle = scene.CreateObject("middle", &top);
+    GameObject& hidden = scene.CreateObject("hidden", &middle);
+    Marker& onTop = top.AddComponent<Marker>();
+    Marker& onHidden = hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+
+    EXPECT_EQ(middle.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(middle.GetComponentInParent<Marker>(), &onTop);
+    EXPECT_EQ(middle.GetComponentInChildren<Marker>(), nullptr);  // only active descendants count
+    hidden.SetActive(true);
+    EXPECT_EQ(middle.GetComponentInChildren<Marker>(), &onHidden);
+    std::vector<Marker*> all;
+    top.GetComponentsInChildren(all);
+    EXPECT_THAT(all, ElementsAre(&onTop, &onHidden));
+    EXPECT_EQ(scene.FindComponent<Marker>(), &onTop);
+}
+
+TEST_F(Lifecycle, FrameDeltaIsKeptSaneWhateverTheClockSays) {
+    scene.Tick(5.0f);
+    EXPECT_FLOAT_EQ(scene.Time().deltaTime, Scene::kMaxFrameDelta);
+    scene.Tick(-1.0f);
+    EXPECT_FLOAT_EQ(scene.Time().deltaTime, 0.0f);
+    scene.Tick(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(scene.Time().deltaTime, 0.0f);
+    EXPECT_EQ(scene.Time().frameCount, 3u);
+    EXPECT_NEAR(scene.Time().time, Scene::kMaxFrameDelta, 1e-6);
+}

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <glm/gtc/epsilon.hpp>
+
+#include "SceneFixture.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scene/Euler.hpp"
+
+namespace {
+MATCHER_P(Near, expected, "") { return glm::all(glm::epsilonEqual(arg, expected, 1e-4f)); }
+
+class Transforms : public SceneFixture {};
+}  // namespace
+
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseAndAppendsAsLastChild) {
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform().SetPosition({10, 0, 5});
+    holder.transform().SetEulerAngles({0, 90, 0});
+    holder.transform().SetLocalScale({2, 2, 2});
+    GameObject& first = scene.CreateObject("first", &holder);
+    GameObject& mover = scene.CreateObject("mover");
+    mover.transform().SetPosition({1, 2, 3});
+    mover.transform().SetEulerAngles({0, 30, 0});
+
+    mover.SetParent(&holder);
+    EXPECT_EQ(&holder.Child(1), &mover);
+    EXPECT_THAT(mover.transform().Position(), Near(glm::vec3(1, 2, 3)));
+    EXPECT_NEAR(mover.transform().EulerAngles().y, 30.0f, 1e-3f);
+    EXPECT_THAT(mover.transform().LossyScale(), Near(glm::vec3(1)));
+
+    // Moving the holder carries the child; re-parenting within the same parent moves it last.
+    holder.transform().Translate({0, 0, -4}, Space::World);
+    EXPECT_THAT(mover.transform().Position(), Near(glm::vec3(1, 2, -1)));
+    first.SetParent(&holder);
+    EXPECT_EQ(&holder.Child(1), &first);
+
+    mover.SetParent(nullptr);
+    EXPECT_EQ(mover.Parent(), nullptr);
+    EXPECT_THAT(mover.transform().Position(), Near(glm::vec3(1, 2, -1)));
+}
+
+TEST_F(Transforms, ParentingUnderADescendantIsRefused) {
+    GameObject& top = scene.CreateObject("top");
+    GameObject& below = scene.CreateObject("below", &top);
+    Log::Capture log;
+    top.SetParent(&below);
+    EXPECT_EQ(below.Parent(), &top);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(Transforms, ReparentingUnderAnInactiveHolderDeactivates) {
+    GameObject& holder = scene.CreateObject("holder");
+    holder.SetActive(false);
+    GameObject& item = scene.CreateObject("item");
+    item.SetParent(&holder);
+    EXPECT_TRUE(item.ActiveSelf());
+    EXPECT_FALSE(item.ActiveInHierarchy());
+    item.SetParent(nullptr);
+    EXPECT_TRUE(item.ActiveInHierarchy());
+}
+
+TEST_F(Transforms, TranslateAndRotateInOwnAxes) {
+    Transform& t = scene.CreateObject("ship").transform();
+    t.Rotate({0, 90, 0});
+    EXPECT_THAT(t.Forward(), Near(glm::vec3(1, 0, 0)));
+    t.Translate({0, 0, 2});
+    EXPECT_THAT(t.Position(), Near(glm::vec3(2, 0, 0)));
+    t.Translate({0, 0, 1}, Space::World);
+    EXPECT_THAT(t.Position(), Near(glm::vec3(2, 0, 1)));
+    EXPECT_THAT(t.InverseTransformDirection({1, 0, 0}), Near(glm::vec3(0, 0, 1)));
+    // A positive pitch lowers the nose.
+    t.SetEulerAngles({30, 0, 0});
+    EXPECT_LT(t.Forward().y, 0.0f);
+}
+
+struct EulerCase {
+    glm::vec3 given;
+    glm::vec3 readBack;
+};
+
+class EulerReadBack : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerReadBack, AnglesComeBackInZeroTo360) {
+    const glm::vec3 got = Euler::FromQuat(Euler::ToQuat(GetParam().given));
+    EXPECT_THAT(got, Near(GetParam().readBack));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(got[i], 0.0f);
+        EXPECT_LT(got[i], 360.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBack,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, -15, 0}, {0, 345, 0}},
+                                           EulerCase{{10, 20, 30}, {10, 20, 30}},
+                                           EulerCase{{-20, 370, -5}, {340, 10, 355}},
+                                           EulerCase{{0, 0, 720}, {0, 0, 0}}));
