@@ -1,6 +1,23 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("starlane");
+#include "CommandLine.hpp"
+#include "sim/HeadlessRunner.hpp"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "starlane: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    // Until the window lands, every run is headless.
+    HeadlessRunner runner(options->seed, options->seconds);
+    std::puts(runner.Run().c_str());
     return 0;
 }

@@ -14,45 +14,54 @@ glm::vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(localRota
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Euler::ToQuat(degrees); }
 
+namespace {
+glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
+    for (int i = 0; i < 3; ++i) value[i] = by[i] != 0.0f ? value[i] / by[i] : 0.0f;
+    return value;
+}
+}  // namespace
+
+glm::vec3 Pose::Unapply(glm::vec3 world) const {
+    return SafeDivide(glm::inverse(rotation) * (world - position), scale);
+}
+
+Pose Transform::WorldPose() const {
+    const Transform* parent = ParentTransform();
+    if (!parent) return {localPosition_, localRotation_, localScale_};
+    const Pose above = parent->WorldPose();
+    return {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+}
+
+Pose Transform::ParentPose() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->WorldPose() : Pose{};
+}
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorld() * local : local;
+    const Pose pose = WorldPose();
+    return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation) *
+           glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
-glm::vec3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
-}
+glm::vec3 Transform::Position() const { return WorldPose().position; }
 
-void Transform::SetPosition(glm::vec3 position) {
-    const Transform* parent = ParentTransform();
-    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
-}
+void Transform::SetPosition(glm::vec3 position) { localPosition_ = ParentPose().Unapply(position); }
 
-glm::quat Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
+glm::quat Transform::Rotation() const { return WorldPose().rotation; }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    const Transform* parent = ParentTransform();
-    localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    localRotation_ = glm::normalize(glm::inverse(ParentPose().rotation) * rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return Euler::FromQuat(Rotation()); }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler::ToQuat(degrees)); }
 
-glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->LossyScale() * localScale_ : localScale_;
-}
-
 void Transform::Translate(glm::vec3 offset, Space space) {
-    const glm::vec3 world = space == Space::Self ? TransformDirection(offset) : offset;
-    SetPosition(Position() + world);
+    // Only the parent's rotation and scale matter for a move; its position drops out.
+    const Pose parent = ParentPose();
+    const glm::vec3 world = space == Space::Self ? parent.rotation * (localRotation_ * offset) : offset;
+    localPosition_ += SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
 }
 
 void Transform::Rotate(glm::vec3 degrees, Space space) {
@@ -61,14 +70,6 @@ void Transform::Rotate(glm::vec3 degrees, Space space) {
         SetLocalRotation(localRotation_ * turn);
     else
         SetRotation(turn * Rotation());
-}
-
-glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
-}
-
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {

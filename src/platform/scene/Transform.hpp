@@ -8,6 +8,17 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// A world pose as position, rotation and per-axis scale (no shear: a parent that is both
+// rotated and scaled unevenly is treated as if its scale applied along its child's axes).
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 Apply(glm::vec3 local) const { return position + rotation * (scale * local); }
+    glm::vec3 Unapply(glm::vec3 world) const;
+};
+
 // The pose of one scene object, relative to its parent. World values are derived on demand
 // from the chain of parents, so moving a holder moves everything under it at once.
 class Transform {
@@ -33,8 +44,8 @@ public:
     void SetRotation(const glm::quat& rotation);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
-    // The world scale, exact while no parent is both rotated and scaled unevenly.
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const { return WorldPose().scale; }
+    Pose WorldPose() const;
     glm::mat4 LocalToWorld() const;
 
     // Moves by `offset`, read in the object's own axes (Space::Self) or the world's.
@@ -46,13 +57,14 @@ public:
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
-    glm::vec3 TransformPoint(glm::vec3 local) const;
-    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformPoint(glm::vec3 local) const { return WorldPose().Apply(local); }
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return WorldPose().Unapply(world); }
     glm::vec3 TransformDirection(glm::vec3 local) const { return Rotation() * local; }
     glm::vec3 InverseTransformDirection(glm::vec3 world) const;
 
 private:
     const Transform* ParentTransform() const;
+    Pose ParentPose() const;
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};

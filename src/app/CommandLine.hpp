@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of the `starlane` program.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    double seconds = 60.0;
+    std::uint64_t seed = 1;
+    std::string saveDir;  // empty: the user's data folder
+
+    // Null and a message in `error` when an argument is unknown or malformed.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
