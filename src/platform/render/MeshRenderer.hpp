@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec4.hpp>
+
+#include "platform/scene/Component.hpp"
+
+class Material;
+
+// The primitive solids the content builds its models from, each filling a unit cube centred on
+// its object's origin (scale the object to size it). The plane lies in x-z facing up, the quad
+// in x-y facing -z.
+enum class MeshShape : std::uint8_t { Cube, Sphere, Cylinder, Cone, Capsule, Plane, Quad };
+
+// Draws one shape at its object's world pose with a shared material, its colour multiplied by
+// the renderer's own tint (white leaves it as it is).
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshShape shape, Material* material) : shape_(shape), material_(material) {}
+
+    MeshShape Shape() const { return shape_; }
+    void SetShape(MeshShape shape) { shape_ = shape; }
+    // Not owned; shared with every renderer that uses it, so changing it changes them all.
+    Material* SharedMaterial() const { return material_; }
+    void SetSharedMaterial(Material* material) { material_ = material; }
+    glm::vec4 Tint() const { return tint_; }
+    void SetTint(glm::vec4 tint) { tint_ = tint; }
+
+private:
+    MeshShape shape_ = MeshShape::Cube;
+    Material* material_ = nullptr;
+    glm::vec4 tint_{1.0f};
+};
