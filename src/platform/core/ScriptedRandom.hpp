@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "platform/core/RandomSource.hpp"
-#include "platform/core/SeededRandom.hpp"
 
-// Returns the given values in order, whatever the bounds, so that a test can pin every draw of
-// a draw order. Once the script is used up it falls back to a seeded generator.
+// Returns the given values in order, so that a test can pin every draw of a draw order. Each
+// value is brought into the bounds of its draw (an integer draw in [a, b) gives at most b - 1),
+// and once the script is used up its last value repeats: a one-value script is a constant
+// source, and a huge value makes every chance roll fail while indexes stay valid.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values = {});
@@ -19,7 +20,8 @@ public:
     float Range(float a, float b) override;
 
 private:
+    double Next();
+
     std::vector<double> values_;
     std::size_t next_ = 0;
-    SeededRandom fallback_{0};
 };

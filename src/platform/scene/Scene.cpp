@@ -25,8 +25,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return made;
 }
 
-GameObject& Scene::Instantiate(const Template& recipe, glm::vec3 position, const glm::quat& rotation,
-                               GameObject* parent) {
+GameObject& Scene::Build(const Template& recipe, glm::vec3 position, const glm::quat& rotation, GameObject* parent) {
     GameObject& target = parent ? *parent : *root_;
     auto object = std::make_unique<GameObject>(*this, recipe.name);
     GameObject& made = *object;
@@ -35,8 +34,19 @@ GameObject& Scene::Instantiate(const Template& recipe, glm::vec3 position, const
     made.transform().SetPosition(position);
     made.transform().SetRotation(rotation);
     if (recipe.build) recipe.build(made);
+    return made;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, glm::vec3 position, const glm::quat& rotation,
+                               GameObject* parent) {
+    GameObject& made = Build(recipe, position, rotation, parent);
     made.SetActive(recipe.rootActive);
     return made;
+}
+
+GameObject& Scene::InstantiateInactive(const Template& recipe, glm::vec3 position, const glm::quat& rotation,
+                                       GameObject* parent) {
+    return Build(recipe, position, rotation, parent);
 }
 
 void Scene::Destroy(GameObject& object) {

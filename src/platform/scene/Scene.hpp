@@ -44,6 +44,9 @@ public:
     // A copy of a template with the given world pose.
     GameObject& Instantiate(const Template& recipe, glm::vec3 position, const glm::quat& rotation,
                             GameObject* parent = nullptr);
+    // A copy that stays inactive whatever the template says: no hook of it runs yet.
+    GameObject& InstantiateInactive(const Template& recipe, glm::vec3 position, const glm::quat& rotation,
+                                    GameObject* parent = nullptr);
     // Permanent destruction, carried out at the end of the frame.
     void Destroy(GameObject& object);
 
@@ -78,6 +81,7 @@ private:
     friend class GameObject;
     friend class Component;
 
+    GameObject& Build(const Template& recipe, glm::vec3 position, const glm::quat& rotation, GameObject* parent);
     void Register(Component& component);
     void ComponentActivated(Component& component);
     void RunStarts();

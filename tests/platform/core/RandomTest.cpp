@@ -49,13 +49,13 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_GT(differ, 90);
 }
 
-TEST(Random, ScriptGivesItsValuesInOrderThenFallsBack) {
+TEST(Random, ScriptGivesItsValuesInOrderWithinEachDrawsBoundsThenRepeatsTheLast) {
     Random random;
-    random.SetSource(std::make_unique<ScriptedRandom>(std::vector<double>{3, 0.25, 100}));
+    random.SetSource(std::make_unique<ScriptedRandom>(std::vector<double>{3, 0.25, 100, 7}));
     EXPECT_EQ(random.Range(0, 10), 3);
     EXPECT_FLOAT_EQ(random.Range(0.0f, 1.0f), 0.25f);
     EXPECT_EQ(random.Range(0, 101), 100);
-    const int fallback = random.Range(0, 5);
-    EXPECT_GE(fallback, 0);
-    EXPECT_LT(fallback, 5);
+    EXPECT_EQ(random.Range(0, 5), 4);  // 7 is past the last index
+    EXPECT_EQ(random.Range(0, 101), 7);
+    EXPECT_FLOAT_EQ(random.Range(-10.0f, 11.0f), 7.0f);
 }
