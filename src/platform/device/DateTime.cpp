@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
 using namespace std::chrono;
 
+namespace {
 // Reads `count` decimal digits at `at`; false on anything but digits.
 bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
     value = 0;
@@ -64,9 +64,7 @@ system_clock::time_point DateTime::ToTimePoint() const {
 
 year_month_day DateTime::Date() const { return year_month_day{floor<days>(wall_)}; }
 
-hh_mm_ss<DateTime::Duration> DateTime::TimeOfDay() const {
-    return hh_mm_ss<Duration>{wall_ - floor<days>(wall_)};
-}
+hh_mm_ss<DateTime::Duration> DateTime::TimeOfDay() const { return hh_mm_ss<Duration>{wall_ - floor<days>(wall_)}; }
 
 int DateTime::Year() const { return static_cast<int>(Date().year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Date().month())); }
@@ -87,11 +85,10 @@ std::string DateTime::ToText() const {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    constexpr std::size_t kWhole = 19;            // 2026-12-23T06:30:12
+    constexpr std::size_t kWhole = 19;               // 2026-12-23T06:30:12
     constexpr std::size_t kWithMillis = kWhole + 4;  // .250
     if (text.size() != kWhole && text.size() != kWithMillis) return std::nullopt;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
     if (text.size() == kWithMillis && text[kWhole] != '.') return std::nullopt;
 
     int y, m, d, hour, minute, second, millisecond = 0;

@@ -1,11 +1,10 @@
 #include "platform/device/SystemReachability.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "platform/core/Log.hpp"

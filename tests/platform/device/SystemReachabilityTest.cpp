@@ -1,10 +1,9 @@
 #include <arpa/inet.h>
+#include <deque>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <deque>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ constexpr unsigned kLive = IFF_UP | IFF_RUNNING;
 struct Interface {
     const char* name;
     unsigned flags;
-    int family;            // AF_INET, AF_INET6, AF_PACKET, or 0 for an entry without an address
+    int family;           // AF_INET, AF_INET6, AF_PACKET, or 0 for an entry without an address
     const char* address;  // for AF_INET and AF_INET6
 };
 
