@@ -1,0 +1,131 @@
+#include "platform/save/DiskFile.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DiskFile {
+namespace {
+
+std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+std::string Failure(const char* what, const std::filesystem::path& where) {
+    return std::string(what) + " " + where.string() + ": " + std::strerror(errno);
+}
+
+// Closes on every path out; the result of an explicit Close() is kept for the caller.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::optional<std::string> WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+    // A leftover from a crash is ours to reclaim; O_EXCL with O_NOFOLLOW then makes sure the bytes
+    // go into a fresh file and never through a link planted in its place.
+    ::unlink(temporary.c_str());
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.Get() < 0) return Failure("cannot create", temporary);
+    if (!WriteAll(file.Get(), bytes)) return Failure("cannot write", temporary);
+    if (::fsync(file.Get()) != 0) return Failure("cannot flush", temporary);
+    if (!file.Close()) return Failure("cannot close", temporary);
+    return std::nullopt;
+}
+
+std::optional<std::string> FlushFolder(const std::filesystem::path& folder) {
+    Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Get() < 0 || ::fsync(handle.Get()) != 0) return Failure("cannot flush the folder", folder);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path temporary = TemporaryFor(file);
+    std::optional<std::string> failure = WriteTemporary(temporary, bytes);
+    if (!failure && std::rename(temporary.c_str(), file.c_str()) != 0)
+        failure = Failure("cannot rename the temporary file over", file);
+    if (failure) {
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return FlushFolder(folder);
+}
+
+Content ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
+    Content content;
+    Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (handle.Get() < 0) {
+        if (errno == ENOENT) return content;
+        content.outcome = Content::Outcome::Failed;
+        content.failure = Failure("cannot open");
+        return content;
+    }
+    content.outcome = Content::Outcome::Failed;
+    struct stat info {};
+    if (::fstat(handle.Get(), &info) != 0) {
+        content.failure = Failure("cannot inspect");
+        return content;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        content.failure = "not a regular file";
+        return content;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        content.failure = "larger than " + std::to_string(maxBytes) + " bytes";
+        return content;
+    }
+    content.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (filled < content.bytes.size()) {
+        const ssize_t got = ::read(handle.Get(), content.bytes.data() + filled, content.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            content.failure = Failure("cannot read");
+            return content;
+        }
+        if (got == 0) break;  // shrank while we read; take what is there
+        filled += static_cast<std::size_t>(got);
+    }
+    content.bytes.resize(filled);
+    content.outcome = Content::Outcome::Read;
+    return content;
+}
+
+}  // namespace DiskFile

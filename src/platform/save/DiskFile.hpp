@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reads and crash-safe replacement, on POSIX calls so that every failure carries its
+// errno text.
+namespace DiskFile {
+
+// The temporary file that ReplaceAtomically() writes beside `file`.
+std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+
+// Puts `bytes` in `file` so that a crash at any moment leaves either the old content or the new
+// one whole: write a temporary file in the same folder, flush it to the disk, rename it over
+// `file`, flush the folder. The folder must exist. On failure no temporary file is left and the
+// reason (what, where, errno text) is returned; nothing means the new content is on the disk. A
+// folder that cannot be flushed is a failure too, though the new content is then in place.
+std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+struct Content {
+    enum class Outcome { Missing, Failed, Read };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;    // when Read
+    std::string failure;  // when Failed
+};
+
+// The whole of a regular file of at most `maxBytes`.
+Content ReadWhole(const std::filesystem::path& file, std::size_t maxBytes);
+
+}  // namespace DiskFile
