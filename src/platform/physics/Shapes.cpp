@@ -6,8 +6,9 @@
 
 namespace Shapes {
 namespace {
-// Keeps the cross axes of nearly parallel edges, whose length is almost zero, from turning
-// rounding noise into a false separation.
+// Widens every projection of the box test by a hair, in proportion to the boxes' size: the cross
+// axes of nearly parallel edges, almost zero in length, cannot turn rounding noise into a
+// separation, and a corner or edge resting on a turned face still touches.
 constexpr float kParallelEpsilon = 1e-6f;
 
 glm::vec3 Closest(const Sphere& sphere, glm::vec3 point) {
@@ -60,7 +61,7 @@ bool Touch(const OrientedBox& a, const OrientedBox& b) {
     const glm::vec3 t(glm::dot(offset, a.axes[0]), glm::dot(offset, a.axes[1]), glm::dot(offset, a.axes[2]));
     const glm::vec3& ea = a.halfSize;
     const glm::vec3& eb = b.halfSize;
-    auto apart = [](float distance, float reach) { return std::abs(distance) > reach + kTouchSlop; };
+    auto apart = [](float distance, float reach) { return std::abs(distance) > reach; };
 
     for (int i = 0; i < 3; ++i) {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];

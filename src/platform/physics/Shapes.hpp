@@ -30,8 +30,8 @@ using Shape = std::variant<Sphere, OrientedBox>;
 // Exact tests on world-space shapes. Touching counts as overlapping.
 namespace Shapes {
 
-// Shapes closer than this still touch, so that faces meeting after a rotation are not lost to
-// rounding.
+// Spheres, and bounds, closer than this still touch, so that surfaces meeting after a rotation
+// are not lost to rounding.
 inline constexpr float kTouchSlop = 1e-5f;
 
 bool Touching(const Shape& a, const Shape& b);

@@ -146,7 +146,6 @@ void TriggerWorld::Deliver() {
 }
 
 void TriggerWorld::Notify(const Notice& notice) {
-    if (!notice.self->IsActive()) return;
     // A callback may add components to the object; those hear from the next pass on.
     listeners_.clear();
     notice.self->gameObject().ForEachComponent([this](Component& component) { listeners_.push_back(&component); });

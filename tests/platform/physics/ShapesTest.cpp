@@ -40,6 +40,21 @@ Shape EdgeAbove(float distance) { return Box({0, distance * kCos30, distance * k
 const Shape kEdgeBelow = Box({0, 0, 0}, kCube, {30, 0, 45});
 // Parallel boxes: their nine edge cross products are all but zero and must not separate them.
 const Shape kTurned = Box({0, 0, 0}, kCube, {0, 30, 0});
+// A cube turned every way, set off along its own x axis from an upright cube: only its own face
+// across that axis can separate them.
+Shape FacingTurned(float gap) {
+    const glm::mat3 axes = glm::mat3_cast(Euler::ToQuat({30, 45, 20}));
+    const glm::vec3 n = axes[0];
+    const float reach = std::abs(n.x) + std::abs(n.y) + std::abs(n.z) + 1.0f;  // both half-widths along n
+    return OrientedBox{-n * (reach + gap), axes, glm::vec3(1)};
+}
+// A cube turned every way whose corner rests on the middle of an upright cube's +x face.
+Shape CornerOnFace(glm::vec3 degrees, float gap = 0.0f) {
+    const glm::mat3 axes = glm::mat3_cast(Euler::ToQuat(degrees));
+    glm::vec3 corner(0.0f);
+    for (int i = 0; i < 3; ++i) corner -= axes[i] * std::copysign(1.0f, axes[i].x);
+    return OrientedBox{glm::vec3(1 + gap, 0, 0) - corner, axes, glm::vec3(1)};
+}
 Shape NextToTurned(float distance) {
     return Box(glm::vec3(distance * kCos30, 0.5f, -distance * kSin30), kCube, {0, 30, 0});
 }
@@ -76,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"CrossedEdgesApart", kEdgeBelow, EdgeAbove(2.9f), false, true},
         OverlapCase{"CrossedEdgesOverlapping", kEdgeBelow, EdgeAbove(2.75f), true, true},
         OverlapCase{"ParallelTurnedBoxesApart", kTurned, NextToTurned(2.05f), false, true},
-        OverlapCase{"ParallelTurnedBoxesOverlapping", kTurned, NextToTurned(1.95f), true, true}),
+        OverlapCase{"ParallelTurnedBoxesOverlapping", kTurned, NextToTurned(1.95f), true, true},
+        OverlapCase{"CornerTouchingAFace", Box({0, 0, 0}, kCube), CornerOnFace({5, 5, 60}), true, true},
+        OverlapCase{"OtherCornerTouchingAFace", Box({0, 0, 0}, kCube), CornerOnFace({15, 5, 45}), true, true},
+        OverlapCase{"CornerJustOffAFace", Box({0, 0, 0}, kCube), CornerOnFace({5, 5, 60}, 0.01f), false, false},
+        OverlapCase{"TurnedBoxApartOnlyByItsOwnFace", Box({0, 0, 0}, kCube), FacingTurned(0.05f), false, true},
+        OverlapCase{"TurnedBoxOverlappingNearItsOwnFace", Box({0, 0, 0}, kCube), FacingTurned(-0.05f), true,
+                    true}),
     [](const auto& row) { return row.param.name; });
 
 TEST(Shapes, ClosestPointOfASphere) {

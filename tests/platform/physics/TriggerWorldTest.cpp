@@ -76,6 +76,10 @@ TEST_F(Triggers, BodiesMeetEveryOtherVolumeButLaneVolumesAndOneBodysVolumesNever
     Ball("door", {10, 0, 0.5f}, &station).AddComponent<Body>();  // a body under a lane object
     Ship("destroyer", {20, 0, 0});
     Ship("hauler", {20, 0, 1.5f});
+    GameObject& tug = scene.CreateObject("tug");
+    tug.AddComponent<Body>();
+    Ball("port", {30, 0, 0}, &tug);  // siblings of one body
+    Ball("starboard", {30, 0, 1}, &tug);
 
     Tick();
     EXPECT_THAT(journal, ElementsAre("ship.enter coin", "coin.enter ship", "ship.enter rock", "rock.enter ship",
@@ -89,8 +93,10 @@ TEST_F(Triggers, EnterStayAndExitFollowTheOverlapBetweenStartsAndSteps) {
     coin.AddComponent<HookRecorder>(journal, "coin");
     journal.clear();
 
-    Tick(2);
-    ship.transform().SetPosition({0, 0, -2.5f});
+    Tick();
+    ship.transform().SetPosition({0, 0, -2});  // touching still counts
+    Tick();
+    ship.transform().SetPosition({0, 0, -2.01f});
     Tick(2);
     EXPECT_THAT(journal, ElementsAre("coin.start", "ship.enter coin", "coin.enter ship", "coin.step", "coin.late",
                                      "ship.stay coin", "coin.stay ship", "coin.step", "coin.late", "ship.exit coin",
