@@ -89,6 +89,7 @@ void Scene::Tick(float deltaTime) {
     input_ = inputSource_ ? inputSource_->Poll() : InputSnapshot{};
 
     RunStarts();
+    triggers_.RunPass();
     stepping_ = true;
     StepAll(&Component::FrameStep);
     stepping_ = false;

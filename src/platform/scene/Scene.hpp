@@ -14,6 +14,7 @@
 #include "platform/core/InputSource.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/ScreenSize.hpp"
+#include "platform/physics/TriggerWorld.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
@@ -70,6 +71,7 @@ public:
     void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
     InputSource* GetInputSource() const { return inputSource_.get(); }
     TaskScheduler& Tasks() { return tasks_; }
+    TriggerWorld& Triggers() { return triggers_; }
     const ScreenSize& Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
@@ -97,6 +99,7 @@ private:
     std::function<void()> draw_;
     ScreenSize screen_;
     TaskScheduler tasks_{time_};
+    TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed
     std::vector<Component*> pendingStarts_;

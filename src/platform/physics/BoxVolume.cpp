@@ -1,0 +1,16 @@
+#include "platform/physics/BoxVolume.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/scene/Transform.hpp"
+
+BoxVolume::BoxVolume(glm::vec3 size, glm::vec3 center) : Volume(center) { SetSize(size); }
+
+void BoxVolume::SetSize(glm::vec3 size) {
+    for (int i = 0; i < 3; ++i) size_[i] = UsableLength(size[i], "box volume size");
+}
+
+Shape BoxVolume::WorldShape() const {
+    const Transform& pose = transform();
+    return OrientedBox{WorldCenter(), glm::mat3_cast(pose.Rotation()), 0.5f * size_ * glm::abs(pose.LossyScale())};
+}

@@ -1,0 +1,161 @@
+#include "platform/physics/TriggerWorld.hpp"
+
+#include <cassert>
+#include <functional>
+
+#include <algorithm>
+
+#include "platform/physics/Volume.hpp"
+#include "platform/scene/GameObject.hpp"
+
+namespace {
+bool BoundsMeet(const Bounds& a, const Bounds& b) {
+    const glm::vec3 gap = glm::abs(a.center - b.center) - (a.extents + b.extents);
+    return gap.x <= Shapes::kTouchSlop && gap.y <= Shapes::kTouchSlop && gap.z <= Shapes::kTouchSlop;
+}
+
+bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
+}  // namespace
+
+TriggerWorld::TriggerWorld() {
+    volumes_.reserve(1024);
+    bodies_.reserve(16);
+    entries_.reserve(1024);
+    spans_.reserve(1024);
+    openBodies_.reserve(16);
+    openOthers_.reserve(256);
+    found_.reserve(64);
+    contacts_.reserve(64);
+    notices_.reserve(128);
+    listeners_.reserve(16);
+}
+
+void TriggerWorld::Add(Volume& volume) {
+    volume.serial_ = nextSerial_++;
+    volume.slot_ = volumes_.size();
+    volumes_.push_back(&volume);
+}
+
+void TriggerWorld::Remove(Volume& volume) {
+    assert(volumes_[volume.slot_] == &volume && "a volume leaves the trigger world it never joined");
+    Volume* last = volumes_.back();
+    volumes_[volume.slot_] = last;
+    last->slot_ = volume.slot_;
+    volumes_.pop_back();
+
+    notices_.clear();
+    for (const Pair& pair : contacts_) {
+        if (pair.first == &volume) notices_.push_back({&Component::OnTriggerExit, pair.second, &volume});
+        if (pair.second == &volume) notices_.push_back({&Component::OnTriggerExit, pair.first, &volume});
+    }
+    std::erase_if(contacts_, [&volume](const Pair& pair) { return pair.first == &volume || pair.second == &volume; });
+    Deliver();
+}
+
+void TriggerWorld::AddBody(const GameObject& object) {
+    bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &object, std::less<>()), &object);
+}
+
+void TriggerWorld::RemoveBody(const GameObject& object) {
+    const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &object, std::less<>());
+    assert(at != bodies_.end() && *at == &object && "a body leaves the trigger world it never joined");
+    bodies_.erase(at);
+}
+
+void TriggerWorld::RunPass() {
+    Gather();
+    Sweep();
+    Compare();
+    Deliver();
+}
+
+void TriggerWorld::Gather() {
+    entries_.clear();
+    spans_.clear();
+    for (Volume* volume : volumes_) {
+        if (!volume->Enabled() || !volume->IsActive()) continue;
+        Entry& entry = entries_.emplace_back(Entry{volume, BodyOf(volume->gameObject()), volume->WorldShape(), {}});
+        entry.bounds = Shapes::BoundsOf(entry.shape);
+        const float minZ = entry.bounds.center.z - entry.bounds.extents.z;
+        const float maxZ = entry.bounds.center.z + entry.bounds.extents.z;
+        spans_.push_back({minZ, maxZ, static_cast<std::uint32_t>(entries_.size() - 1)});
+    }
+    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.minZ < b.minZ; });
+}
+
+// Sort and sweep along z. The spans still open where a span starts are the only ones it can meet.
+// Volumes without a body only ever meet body volumes, so the open ones of those are checked, and
+// closed, only when a body volume starts.
+void TriggerWorld::Sweep() {
+    found_.clear();
+    openBodies_.clear();
+    openOthers_.clear();
+    for (const Span& span : spans_) {
+        auto close = [z = span.minZ](std::vector<Span>& open) {
+            std::erase_if(open, [z](const Span& s) { return s.maxZ + Shapes::kTouchSlop < z; });
+        };
+        const Entry& entry = entries_[span.entry];
+        close(openBodies_);
+        for (const Span& open : openBodies_) Consider(entries_[open.entry], entry);
+        if (entry.body) {
+            close(openOthers_);
+            for (const Span& open : openOthers_) Consider(entries_[open.entry], entry);
+            openBodies_.push_back(span);
+        } else {
+            openOthers_.push_back(span);
+        }
+    }
+    std::sort(found_.begin(), found_.end());
+}
+
+void TriggerWorld::Consider(const Entry& a, const Entry& b) {
+    if (a.body == b.body || !BoundsMeet(a.bounds, b.bounds)) return;
+    if (Related(a.volume->gameObject(), b.volume->gameObject())) return;
+    if (!Shapes::Touching(a.shape, b.shape)) return;
+    const bool aFirst = a.volume->serial_ < b.volume->serial_;
+    Volume* first = aFirst ? a.volume : b.volume;
+    Volume* second = aFirst ? b.volume : a.volume;
+    found_.push_back({first->serial_, second->serial_, first, second});
+}
+
+// Both lists are sorted, so one walk tells the new pairs, the kept ones and the lost ones apart.
+void TriggerWorld::Compare() {
+    notices_.clear();
+    auto note = [this](Hook hook, const Pair& pair) {
+        notices_.push_back({hook, pair.first, pair.second});
+        notices_.push_back({hook, pair.second, pair.first});
+    };
+    auto last = contacts_.begin();
+    auto now = found_.begin();
+    while (last != contacts_.end() || now != found_.end()) {
+        if (now == found_.end() || (last != contacts_.end() && *last < *now)) {
+            note(&Component::OnTriggerExit, *last++);
+        } else if (last == contacts_.end() || *now < *last) {
+            note(&Component::OnTriggerEnter, *now++);
+        } else {
+            note(&Component::OnTriggerStay, *now++);
+            ++last;
+        }
+    }
+    contacts_.swap(found_);
+}
+
+void TriggerWorld::Deliver() {
+    for (const Notice& notice : notices_) Notify(notice);
+    notices_.clear();
+}
+
+void TriggerWorld::Notify(const Notice& notice) {
+    // A callback may add components to the object; those hear from the next pass on.
+    listeners_.clear();
+    notice.self->gameObject().ForEachComponent([this](Component& component) { listeners_.push_back(&component); });
+    for (Component* listener : listeners_)
+        if (listener->IsActive()) (listener->*notice.hook)(*notice.other);
+}
+
+const GameObject* TriggerWorld::BodyOf(const GameObject& object) const {
+    if (bodies_.empty()) return nullptr;
+    for (const GameObject* at = &object; at; at = at->Parent())
+        if (std::binary_search(bodies_.begin(), bodies_.end(), at, std::less<>())) return at;
+    return nullptr;
+}

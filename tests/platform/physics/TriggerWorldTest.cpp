@@ -1,0 +1,235 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "SceneFixture.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/BoxVolume.hpp"
+#include "platform/physics/SphereVolume.hpp"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+// Writes each trigger callback as "<object>.<hook> <other object>"; may react to enters.
+class ContactRecorder : public Component {
+public:
+    using Reaction = std::function<void(GameObject& self, Volume& other)>;
+    ContactRecorder(std::vector<std::string>& journal, Reaction onEnter)
+        : journal_(journal), onEnter_(std::move(onEnter)) {}
+
+    void OnTriggerEnter(Volume& other) override {
+        Note("enter", other);
+        if (onEnter_) onEnter_(gameObject(), other);
+    }
+    void OnTriggerStay(Volume& other) override { Note("stay", other); }
+    void OnTriggerExit(Volume& other) override { Note("exit", other); }
+
+private:
+    void Note(const char* hook, Volume& other) {
+        journal_.push_back(gameObject().Name() + "." + hook + " " + other.gameObject().Name());
+    }
+    std::vector<std::string>& journal_;
+    Reaction onEnter_;
+};
+
+class Triggers : public SceneFixture {
+protected:
+    // An object with a unit sphere volume and a recorder.
+    GameObject& Ball(std::string name, glm::vec3 position, GameObject* parent = nullptr,
+                     ContactRecorder::Reaction onEnter = {}) {
+        GameObject& object = Place(std::move(name), position, parent);
+        object.AddComponent<SphereVolume>(1.0f);
+        object.AddComponent<ContactRecorder>(journal, std::move(onEnter));
+        return object;
+    }
+    GameObject& Crate(std::string name, glm::vec3 position, GameObject* parent = nullptr) {
+        GameObject& object = Place(std::move(name), position, parent);
+        object.AddComponent<BoxVolume>(glm::vec3(2.0f));
+        object.AddComponent<ContactRecorder>(journal, nullptr);
+        return object;
+    }
+    GameObject& Ship(std::string name, glm::vec3 position, ContactRecorder::Reaction onEnter = {}) {
+        GameObject& object = Ball(std::move(name), position, nullptr, std::move(onEnter));
+        object.AddComponent<Body>();
+        return object;
+    }
+
+private:
+    GameObject& Place(std::string name, glm::vec3 position, GameObject* parent) {
+        GameObject& object = scene.CreateObject(std::move(name), parent);
+        object.transform().SetPosition(position);
+        return object;
+    }
+};
+}  // namespace
+
+TEST_F(Triggers, BodiesMeetEveryOtherVolumeButLaneVolumesAndOneBodysVolumesNeverMeet) {
+    GameObject& ship = Ship("ship", {0, 0, 0});
+    Ball("shield", {0, 0, 0.5f}, &ship);
+    Ball("coin", {0, 0, 1});
+    Crate("rock", {0, 0, -1});  // touches the coin
+    GameObject& station = Ball("station", {10, 0, 0});
+    Ball("door", {10, 0, 0.5f}, &station).AddComponent<Body>();  // a body under a lane object
+    Ship("destroyer", {20, 0, 0});
+    Ship("hauler", {20, 0, 1.5f});
+    GameObject& tug = scene.CreateObject("tug");
+    tug.AddComponent<Body>();
+    Ball("port", {30, 0, 0}, &tug);  // siblings of one body
+    Ball("starboard", {30, 0, 1}, &tug);
+
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter coin", "coin.enter ship", "ship.enter rock", "rock.enter ship",
+                                     "shield.enter coin", "coin.enter shield", "shield.enter rock", "rock.enter shield",
+                                     "destroyer.enter hauler", "hauler.enter destroyer"));
+}
+
+TEST_F(Triggers, EnterStayAndExitFollowTheOverlapBetweenStartsAndSteps) {
+    GameObject& ship = Ship("ship", {0, 0, -1.5f});
+    GameObject& coin = Ball("coin", {0, 0, 0});
+    coin.AddComponent<HookRecorder>(journal, "coin");
+    journal.clear();
+
+    Tick();
+    ship.transform().SetPosition({0, 0, -2});  // touching still counts
+    Tick();
+    ship.transform().SetPosition({0, 0, -2.01f});
+    Tick(2);
+    EXPECT_THAT(journal, ElementsAre("coin.start", "ship.enter coin", "coin.enter ship", "coin.step", "coin.late",
+                                     "ship.stay coin", "coin.stay ship", "coin.step", "coin.late", "ship.exit coin",
+                                     "coin.exit ship", "coin.step", "coin.late", "coin.step", "coin.late"));
+}
+
+namespace {
+struct SwitchOffCase {
+    std::string name;
+    void (*set)(GameObject& ship, GameObject& coin, bool on);
+    std::vector<std::string> exits;
+};
+
+class SwitchOff : public Triggers, public ::testing::WithParamInterface<SwitchOffCase> {};
+}  // namespace
+
+TEST_P(SwitchOff, EndsTheContactForTheSidesStillActiveAndSwitchingBackOnEntersAgain) {
+    GameObject& ship = Ship("ship", {0, 0, 0});
+    GameObject& holder = scene.CreateObject("lane");
+    GameObject& coin = Ball("coin", {0, 0, 1}, &holder);
+    Tick();
+    journal.clear();
+
+    GetParam().set(ship, coin, false);
+    Tick();
+    EXPECT_THAT(journal, ElementsAreArray(GetParam().exits));
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, IsEmpty());
+
+    GetParam().set(ship, coin, true);
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter coin", "coin.enter ship"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, SwitchOff,
+    ::testing::Values(
+        SwitchOffCase{"DisableTheBodysVolume",
+                      [](GameObject& ship, GameObject&, bool on) { ship.GetComponent<Volume>()->SetEnabled(on); },
+                      {"ship.exit coin", "coin.exit ship"}},
+        SwitchOffCase{"DisableTheLaneVolume",
+                      [](GameObject&, GameObject& coin, bool on) { coin.GetComponent<Volume>()->SetEnabled(on); },
+                      {"ship.exit coin", "coin.exit ship"}},
+        SwitchOffCase{"DeactivateTheBody",
+                      [](GameObject& ship, GameObject&, bool on) { ship.SetActive(on); },
+                      {"coin.exit ship"}},
+        SwitchOffCase{"DeactivateTheLaneObject",
+                      [](GameObject&, GameObject& coin, bool on) { coin.SetActive(on); },
+                      {"ship.exit coin"}},
+        SwitchOffCase{"DeactivateTheLaneHolder",
+                      [](GameObject&, GameObject& coin, bool on) { coin.Parent()->SetActive(on); },
+                      {"ship.exit coin"}}),
+    [](const auto& row) { return row.param.name; });
+
+namespace {
+struct DestroyCase {
+    std::string name;
+    void (*destroy)(Scene& scene, GameObject& ship, GameObject& coin);
+    std::vector<std::string> frame;
+};
+
+class DestroyMidOverlap : public Triggers, public ::testing::WithParamInterface<DestroyCase> {};
+}  // namespace
+
+TEST_P(DestroyMidOverlap, TheSurvivorHearsOneExitAndTheGoneSideIsNeverTouchedAgain) {
+    GameObject& ship = Ship("ship", {0, 0, 0});
+    GameObject& holder = scene.CreateObject("lane");
+    GameObject& coin = Ball("coin", {0, 0, 1}, &holder);
+    Tick();
+    journal.clear();
+
+    GetParam().destroy(scene, ship, coin);
+    Tick();
+    EXPECT_THAT(journal, ElementsAreArray(GetParam().frame));
+    journal.clear();
+    Tick(2);
+    EXPECT_THAT(journal, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, DestroyMidOverlap,
+    ::testing::Values(DestroyCase{"TheBody",
+                                  [](Scene& scene, GameObject& ship, GameObject&) { scene.Destroy(ship); },
+                                  {"ship.stay coin", "coin.stay ship", "coin.exit ship"}},
+                      DestroyCase{"TheLaneObject",
+                                  [](Scene& scene, GameObject&, GameObject& coin) { scene.Destroy(coin); },
+                                  {"ship.stay coin", "coin.stay ship", "ship.exit coin"}},
+                      DestroyCase{"TheLaneHolder",
+                                  [](Scene& scene, GameObject&, GameObject& coin) { scene.Destroy(*coin.Parent()); },
+                                  {"ship.stay coin", "coin.stay ship", "ship.exit coin"}},
+                      DestroyCase{"TheLaneObjectAfterDeactivatingIt",
+                                  [](Scene& scene, GameObject&, GameObject& coin) {
+                                      coin.SetActive(false);
+                                      scene.Destroy(coin);
+                                  },
+                                  {"ship.exit coin"}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(Triggers, ACallbackThatSwitchesOffItsOwnObjectSilencesItUntilItIsBack) {
+    // The coin joins first, so its side hears first and the ship still hears after the switch-off.
+    GameObject& coin = Ball("coin", {0, 0, 0}, nullptr, [](GameObject& self, Volume&) { self.SetActive(false); });
+    coin.AddComponent<ContactRecorder>(journal, nullptr);  // comes after the switch-off: hears nothing
+    Ship("ship", {0, 0, 0.5f});
+
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("coin.enter ship", "ship.enter coin"));
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("coin.enter ship", "ship.enter coin", "ship.exit coin"));
+    journal.clear();
+    coin.SetActive(true);
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("coin.enter ship", "ship.enter coin"));
+}
+
+TEST_F(Triggers, CallbacksMayDisableReparentAndDestroyWhatTheyMeet) {
+    Ship("ship", {0, 0, 0}, [this](GameObject& self, Volume& other) {
+        GameObject& met = other.gameObject();
+        if (met.Name() == "gate") other.SetEnabled(false);
+        if (met.Name() == "man") met.SetParent(&self);
+        if (met.Name() == "mine") scene.Destroy(met);
+    });
+    Ball("gate", {1, 0, 0});
+    Ball("man", {0, 1, 0});
+    Ball("mine", {0, 0, 1});
+
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter gate", "gate.enter ship", "ship.enter man", "man.enter ship",
+                                     "ship.enter mine", "mine.enter ship", "ship.exit mine"));
+    journal.clear();
+    Tick();  // the disabled gate and the man, now part of the ship, leave a pass later
+    EXPECT_THAT(journal, ElementsAre("ship.exit gate", "gate.exit ship", "ship.exit man", "man.exit ship"));
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, IsEmpty());
+}
