@@ -2,8 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene/Transform.hpp"
-
 BoxVolume::BoxVolume(glm::vec3 size, glm::vec3 center) : Volume(center) { SetSize(size); }
 
 void BoxVolume::SetSize(glm::vec3 size) {
@@ -11,6 +9,6 @@ void BoxVolume::SetSize(glm::vec3 size) {
 }
 
 Shape BoxVolume::WorldShape() const {
-    const Transform& pose = transform();
-    return OrientedBox{WorldCenter(), glm::mat3_cast(pose.Rotation()), 0.5f * size_ * glm::abs(pose.LossyScale())};
+    const Pose pose = WorldPose();
+    return OrientedBox{pose.Apply(Center()), glm::mat3_cast(pose.rotation), 0.5f * size_ * glm::abs(pose.scale)};
 }

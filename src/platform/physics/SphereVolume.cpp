@@ -2,11 +2,10 @@
 
 #include <glm/common.hpp>
 
-#include "platform/scene/Transform.hpp"
-
 SphereVolume::SphereVolume(float radius, glm::vec3 center) : Volume(center) { SetRadius(radius); }
 
 Shape SphereVolume::WorldShape() const {
-    const glm::vec3 scale = glm::abs(transform().LossyScale());
-    return Sphere{WorldCenter(), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))};
+    const Pose pose = WorldPose();
+    const glm::vec3 scale = glm::abs(pose.scale);
+    return Sphere{pose.Apply(Center()), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))};
 }

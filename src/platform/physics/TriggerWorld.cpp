@@ -1,9 +1,8 @@
 #include "platform/physics/TriggerWorld.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <functional>
-
-#include <algorithm>
 
 #include "platform/physics/Volume.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -14,6 +13,8 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
     return gap.x <= Shapes::kTouchSlop && gap.y <= Shapes::kTouchSlop && gap.z <= Shapes::kTouchSlop;
 }
 
+bool InPlay(const Volume& volume) { return volume.Enabled() && volume.IsActive(); }
+
 bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
 }  // namespace
 
@@ -22,6 +23,7 @@ TriggerWorld::TriggerWorld() {
     bodies_.reserve(16);
     entries_.reserve(1024);
     spans_.reserve(1024);
+    reordered_.reserve(1024);
     openBodies_.reserve(16);
     openOthers_.reserve(256);
     found_.reserve(64);
@@ -38,10 +40,7 @@ void TriggerWorld::Add(Volume& volume) {
 
 void TriggerWorld::Remove(Volume& volume) {
     assert(volumes_[volume.slot_] == &volume && "a volume leaves the trigger world it never joined");
-    Volume* last = volumes_.back();
-    volumes_[volume.slot_] = last;
-    last->slot_ = volume.slot_;
-    volumes_.pop_back();
+    volumes_[volume.slot_] = nullptr;
 
     notices_.clear();
     for (const Pair& pair : contacts_) {
@@ -73,14 +72,44 @@ void TriggerWorld::Gather() {
     entries_.clear();
     spans_.clear();
     for (Volume* volume : volumes_) {
-        if (!volume->Enabled() || !volume->IsActive()) continue;
+        if (!volume || !InPlay(*volume)) continue;
         Entry& entry = entries_.emplace_back(Entry{volume, BodyOf(volume->gameObject()), volume->WorldShape(), {}});
         entry.bounds = Shapes::BoundsOf(entry.shape);
         const float minZ = entry.bounds.center.z - entry.bounds.extents.z;
         const float maxZ = entry.bounds.center.z + entry.bounds.extents.z;
         spans_.push_back({minZ, maxZ, static_cast<std::uint32_t>(entries_.size() - 1)});
     }
-    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.minZ < b.minZ; });
+    SortSpans();
+    KeepOrder();
+}
+
+// The spans come in last pass's order and the lane moves as one, so an insertion sort is linear;
+// a list far out of order (the first pass, a mass respawn) gets a full sort instead.
+void TriggerWorld::SortSpans() {
+    auto before = [](const Span& a, const Span& b) { return a.minZ < b.minZ; };
+    const std::size_t budget = 4 * spans_.size() + 64;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < spans_.size(); ++i) {
+        const Span span = spans_[i];
+        std::size_t at = i;
+        for (; at > 0 && before(span, spans_[at - 1]); --at) spans_[at] = spans_[at - 1];
+        spans_[at] = span;
+        moves += i - at;
+        if (moves > budget) {
+            std::sort(spans_.begin(), spans_.end(), before);
+            return;
+        }
+    }
+}
+
+// The volumes in play take this pass's order for the next one; the others follow them.
+void TriggerWorld::KeepOrder() {
+    reordered_.clear();
+    for (const Span& span : spans_) reordered_.push_back(entries_[span.entry].volume);
+    for (Volume* volume : volumes_)
+        if (volume && !InPlay(*volume)) reordered_.push_back(volume);
+    volumes_.swap(reordered_);
+    for (std::size_t i = 0; i < volumes_.size(); ++i) volumes_[i]->slot_ = i;
 }
 
 // Sort and sweep along z. The spans still open where a span starts are the only ones it can meet.

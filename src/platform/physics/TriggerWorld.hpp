@@ -68,6 +68,8 @@ private:
     void RemoveBody(const GameObject& object);
 
     void Gather();
+    void SortSpans();
+    void KeepOrder();
     void Sweep();
     void Consider(const Entry& a, const Entry& b);
     void Compare();
@@ -75,13 +77,14 @@ private:
     void Notify(const Notice& notice);
     const GameObject* BodyOf(const GameObject& object) const;
 
-    std::vector<Volume*> volumes_;
+    std::vector<Volume*> volumes_;           // in last pass's order along z; null where one has left
     std::vector<const GameObject*> bodies_;  // sorted, one entry per Body component
     std::uint64_t nextSerial_ = 0;
 
     // Reused by every pass.
     std::vector<Entry> entries_;
     std::vector<Span> spans_;  // by minimum z
+    std::vector<Volume*> reordered_;
     std::vector<Span> openBodies_;
     std::vector<Span> openOthers_;
     std::vector<Pair> found_;

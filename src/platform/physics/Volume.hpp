@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/Shapes.hpp"
@@ -32,9 +33,19 @@ public:
     void OnDestroy() final;
 
 protected:
+    // The object's world pose in one walk up its parents; exact while no parent is both turned
+    // and scaled unevenly (as Transform::LossyScale).
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+
+        glm::vec3 Apply(glm::vec3 local) const { return position + rotation * (scale * local); }
+    };
+
     explicit Volume(glm::vec3 center) : center_(center) {}
 
-    glm::vec3 WorldCenter() const;
+    Pose WorldPose() const;
     // A size or radius as designers may set it: a negative one counts by its magnitude, one that
     // is not a number becomes 0; either is logged.
     static float UsableLength(float length, std::string_view what);

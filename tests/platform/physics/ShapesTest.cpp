@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"OtherCornerTouchingAFace", Box({0, 0, 0}, kCube), CornerOnFace({15, 5, 45}), true, true},
         OverlapCase{"CornerJustOffAFace", Box({0, 0, 0}, kCube), CornerOnFace({5, 5, 60}, 0.01f), false, false},
         OverlapCase{"TurnedBoxApartOnlyByItsOwnFace", Box({0, 0, 0}, kCube), FacingTurned(0.05f), false, true},
-        OverlapCase{"TurnedBoxOverlappingNearItsOwnFace", Box({0, 0, 0}, kCube), FacingTurned(-0.05f), true,
-                    true}),
+        OverlapCase{"TurnedBoxOverlappingNearItsOwnFace", Box({0, 0, 0}, kCube), FacingTurned(-0.05f), true, true}),
     [](const auto& row) { return row.param.name; });
 
 TEST(Shapes, ClosestPointOfASphere) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ private:
     }
     std::vector<std::string>& journal_;
     Reaction onEnter_;
+};
+
+// The names of what its object touches now.
+class ContactSet : public Component {
+public:
+    void OnTriggerEnter(Volume& other) override { names.insert(other.gameObject().Name()); }
+    void OnTriggerExit(Volume& other) override { names.erase(other.gameObject().Name()); }
+    std::set<std::string> names;
 };
 
 class Triggers : public SceneFixture {
@@ -101,6 +110,35 @@ TEST_F(Triggers, EnterStayAndExitFollowTheOverlapBetweenStartsAndSteps) {
     EXPECT_THAT(journal, ElementsAre("coin.start", "ship.enter coin", "coin.enter ship", "coin.step", "coin.late",
                                      "ship.stay coin", "coin.stay ship", "coin.step", "coin.late", "ship.exit coin",
                                      "coin.exit ship", "coin.step", "coin.late", "coin.step", "coin.late"));
+}
+
+TEST_F(Triggers, TheSweepFindsWhatCheckingEveryPairFinds) {
+    GameObject& ship = scene.CreateObject("ship");
+    ship.AddComponent<Body>();
+    const Volume& hull = ship.AddComponent<BoxVolume>(glm::vec3(2, 1, 3));
+    const ContactSet& contacts = ship.AddComponent<ContactSet>();
+    std::vector<const Volume*> lane;
+    for (int i = 0; i < 60; ++i) {  // made out of z order, so the first pass sorts from scratch
+        GameObject& object = scene.CreateObject("v" + std::to_string(i));
+        object.transform().SetPosition({scene.Rand().Range(-3.0f, 3.0f), 0, scene.Rand().Range(0.0f, 120.0f)});
+        object.transform().SetEulerAngles({0, scene.Rand().Range(0.0f, 90.0f), 0});
+        if (i % 2 == 0)
+            lane.push_back(&object.AddComponent<SphereVolume>(scene.Rand().Range(0.3f, 2.0f)));
+        else
+            lane.push_back(&object.AddComponent<BoxVolume>(glm::vec3(1, 1, scene.Rand().Range(0.5f, 8.0f))));
+    }
+
+    // From the middle of the lane to its end, then a jump back past everything and the whole lane.
+    for (float start : {60.0f, -5.0f})
+        for (float z = start; z < 125; z += 1.3f) {
+            ship.transform().SetPosition({0, 0, z});
+            Tick();
+            std::set<std::string> touched;
+            for (const Volume* volume : lane)
+                if (Shapes::Touching(hull.WorldShape(), volume->WorldShape()))
+                    touched.insert(volume->gameObject().Name());
+            ASSERT_EQ(contacts.names, touched) << "ship at z " << z;
+        }
 }
 
 namespace {
