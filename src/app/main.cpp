@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Until the window lands, every run is headless.
-    HeadlessRunner runner(options->seed, options->seconds);
-    std::puts(runner.Run().c_str());
+    try {
+        HeadlessRunner runner({options->seed, options->seconds, options->saveDir});
+        std::puts(runner.Run().c_str());
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 1;
+    }
     return 0;
 }

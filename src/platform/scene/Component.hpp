@@ -4,6 +4,9 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/GameTime.hpp"
+#include "platform/core/InputSnapshot.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/tasks/Task.hpp"
 #include "platform/tasks/TaskHandle.hpp"
 
@@ -11,9 +14,6 @@ class GameObject;
 class Scene;
 class Transform;
 class Volume;
-struct GameTime;
-struct InputSnapshot;
-class Random;
 
 // A piece of behaviour attached to one scene object. The scene calls its hooks:
 //   OnCreate      once, when the object is first active in the hierarchy (before OnActivate)

@@ -1,0 +1,221 @@
+#include "game/content/Game.hpp"
+
+#include "game/audio/AudioCollectManager.hpp"
+#include "game/content/Hud.hpp"
+#include "game/content/LaneTemplates.hpp"
+#include "game/content/ModelParts.hpp"
+#include "game/content/Palette.hpp"
+#include "game/content/SoundBank.hpp"
+#include "game/content/Tuning.hpp"
+#include "game/core/GameMngr.hpp"
+#include "game/level/LevelMove.hpp"
+#include "game/level/SkyBoxController.hpp"
+#include "game/level/Asters.hpp"
+#include "game/level/Battle.hpp"
+#include "game/level/Space.hpp"
+#include "game/level/Tutorial.hpp"
+#include "game/level/Warp.hpp"
+#include "game/level/Stage.hpp"
+#include "game/player/CheckHold.hpp"
+#include "game/player/PlayerControl.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/services/AdsManager.hpp"
+#include "game/services/LeaderboardManager.hpp"
+#include "game/services/ServicesInitializer.hpp"
+#include "game/services/ShareManager.hpp"
+#include "game/shop/GameUpgradesControl.hpp"
+#include "game/ui/UIManager.hpp"
+#include "game/world/DestroyManager.hpp"
+#include "game/world/Pool.hpp"
+#include "platform/audio/MixLevels.hpp"
+#include "platform/audio/MixerSnapshot.hpp"
+#include "platform/audio/SoundMixer.hpp"
+#include "platform/audio/SoundSource.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/SphereVolume.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/DirectionalLight.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/RawImage.hpp"
+
+namespace {
+GameObject& Holder(Scene& scene, const char* name, GameObject* parent = nullptr) {
+    return scene.CreateObject(name, parent);
+}
+
+// A power-up track: owning level 0 puts the pickup in the lane; each level lengthens it.
+Upgrade PowerUpTrack(float firstSeconds, int firstPrice) {
+    Upgrade track;
+    track.specs = {{true, 0, firstSeconds},
+                   {false, firstPrice, firstSeconds + 3.0f},
+                   {false, firstPrice * 3, firstSeconds + 6.0f}};
+    return track;
+}
+
+void Fill(GameObject& holder, const Template& recipe, int count) {
+    for (int i = 0; i < count; ++i) Pool::MakeParked(recipe, holder).transform().SetLocalPosition(glm::vec3(0.0f));
+}
+}  // namespace
+
+Game::Game(const GameServices& services, std::uint64_t seed)
+    : palette_(std::make_unique<Palette>()),
+      sounds_(std::make_unique<SoundBank>()),
+      templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
+      scene_(seed) {
+    // The managers are set up inactive and switched on together once the scene around them
+    // exists, so that each of them finds its partners when it is created.
+    GameObject& managers = scene_.CreateObject("Managers");
+    managers.SetActive(false);
+    RenderSettings& render = managers.AddComponent<RenderSettings>();
+    render.SetSky(palette_->skies[0]);
+    SoundMixer& mixer = managers.AddComponent<SoundMixer>();
+    mixer.AddSnapshot("Default", MixLevels{});
+    MixLevels crashed;
+    crashed.Group(SoundGroup::Music) = 0.35f;
+    mixer.AddSnapshot("Effect", crashed);
+
+    GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
+    powerUps.shield = PowerUpTrack(6.0f, 3000);
+    powerUps.magnet = PowerUpTrack(8.0f, 2500);
+    powerUps.scoreMult = PowerUpTrack(8.0f, 4000);
+
+    AudioCollectManager& audio = managers.AddComponent<AudioCollectManager>();
+    audio.ACCollectSounds = {&sounds_->pickup};
+    audio.ACCantCollect = &sounds_->refusal;
+    auto source = [&](const char* name, const SoundClip& clip) {
+        SoundSource& made = scene_.CreateObject(name, &managers).AddComponent<SoundSource>();
+        made.SetClip(&clip);
+        return &made;
+    };
+    audio.ASBonus = source("BonusAS", sounds_->bonus);
+    audio.ASLose = source("LoseAS", sounds_->crash);
+    audio.ASCash = {source("CashAS", sounds_->cash), source("CashAS", sounds_->cash), source("CashAS", sounds_->cash)};
+    audio.ASBuy = {source("BuyAS", sounds_->buy), source("BuyAS", sounds_->buy)};
+
+    manager_ = &managers.AddComponent<GameMngr>();
+    hud_ = &managers.AddComponent<UIManager>();
+    hud_->device = &services.device;
+    level_ = &managers.AddComponent<LevelGeneration>();
+    SaveManager& saves = managers.AddComponent<SaveManager>();
+    saves.store = &services.store;
+    saves.guc = &powerUps;
+    saves.developerKeys = services.developerKeys;
+    managers.AddComponent<AdsManager>().device = &services.device;
+    managers.AddComponent<LeaderboardManager>();
+
+    BuildLane(managers);
+    BuildShip();
+    BuildView();
+    const Hud hud = Hud::Build(managers, *hud_, *sounds_);
+    canvas_ = hud.canvas;
+    holdButton_ = hud.holdButton;
+    level_->scoreText = hud.score;
+
+    GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
+    share.SetActive(false);
+    ShareManager& sharing = managers.AddComponent<ShareManager>();
+    sharing.device = &services.device;
+    sharing.shareImage = &scene_.CreateObject("shareImage", &share).AddComponent<RawImage>();
+
+    managers.SetActive(true);
+    // Last of all: start-up loads the save, which initialises the level.
+    scene_.CreateObject("Startup").AddComponent<ServicesInitializer>();
+}
+
+Game::~Game() = default;
+
+void Game::BuildLane(GameObject& managers) {
+    LevelGeneration& lg = *level_;
+    auto scroller = [&](const char* name, float speed) {
+        LevelMove& move = scene_.CreateObject(name).AddComponent<LevelMove>();
+        move.obstaclesSpeed = speed;
+        return &move;
+    };
+    lg.lm = scroller("LevelObstacles", Tuning::kStartLevelSpeed);
+    lg.lmb = scroller("Backgrounds", Tuning::kBackgroundSpeed);
+    lg.bslm = scroller("FarScene", Tuning::kFarSceneSpeed);
+    lg.levelObstacles = &lg.lm->gameObject();
+    lg.startLevelSpeed = Tuning::kStartLevelSpeed;
+    lg.difficultSpeedStages.assign(Tuning::kSpeedSteps.begin(), Tuning::kSpeedSteps.end());
+    lg.nextSpeedDifEverySec = Tuning::kSpeedStepEverySeconds;
+    lg.spaceMan = &templates_->SpaceMan();
+    lg.mansCount = Tuning::kSpaceMen;
+    lg.busStation = &templates_->Station();
+    lg.stationsCount = Tuning::kStations;
+
+    GameObject& pools = Holder(scene_, "Pools");
+    lg.manHolder = &Holder(scene_, "SpaceMen", &pools);
+    lg.stationsHolder = &Holder(scene_, "Stations", &pools);
+    lg.shieldsHolder = &Holder(scene_, "Shields", &pools);
+    lg.magnetHolder = &Holder(scene_, "Magnets", &pools);
+    lg.scoreMultHolder = &Holder(scene_, "ScoreMults", &pools);
+    Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp);
+    Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp);
+    Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp);
+
+    // Lane edges, shown only while a run goes on.
+    lg.staticBackground = &Holder(scene_, "StaticScenery");
+    for (float x : {-13.0f, 14.0f}) {
+        GameObject& rail = ModelParts::Add(*lg.staticBackground, MeshShape::Cube, palette_->stationLight,
+                                           {x, -2.0f, 60.0f}, {0.15f, 0.15f, 160.0f});
+        rail.SetActive(false);
+    }
+
+    LevelGeneration::Space& space = *lg.spaceLogick;
+    space.headerText = "<b>Open space</b>";
+    space.holder = &Holder(scene_, "Obstacles", &pools);
+    space.obstacles = templates_->ObstacleGroups();
+    space.eachObstacleCount = Tuning::kEachObstacleCount;
+    space.backgroundsHolder = &Holder(scene_, "Planets", &pools);
+    space.backgroundsMove = &lg.lmb->gameObject();
+    space.difficultSpawnRateStages.assign(Tuning::kObstacleDelaySteps.begin(), Tuning::kObstacleDelaySteps.end());
+    space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
+    space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
+    Fill(*space.backgroundsHolder, templates_->Planet(), 2);
+    Fill(*space.backgroundsHolder, templates_->RingedPlanet(), 2);
+    lg.tutorialLogick->headerText = "<b>Flight school</b>";
+    lg.astersLogick->headerText = "<b>Asteroid field</b>";
+    lg.warpLogick->headerText = "<b>Warp</b>";
+    lg.battleLogick->headerText = "<b>Battle zone</b>";
+
+    SkyBoxController& sky = managers.AddComponent<SkyBoxController>();
+    sky.skyBoxMats.assign(palette_->skies.begin(), palette_->skies.end());
+
+    DestroyManager& explosions = managers.AddComponent<DestroyManager>();
+    explosions.poolCount = Tuning::kExplosions;
+    explosions.particlesHolder = &Holder(scene_, "Explosions", &pools);
+    explosions.particlesLevelHolder = lg.levelObstacles;
+    explosions.obstaclesHolder = lg.levelObstacles;
+    explosions.particlesArray = {&templates_->Explosion()};
+}
+
+void Game::BuildShip() {
+    GameObject& ship = scene_.CreateObject("Ship");
+    ship.SetTag("Player");
+    ship.AddComponent<Body>();
+    ship.AddComponent<SphereVolume>(1.2f);
+    ship_ = &ship.AddComponent<PlayerControl>();
+    ship.AddComponent<CheckHold>();
+    ModelParts::Add(ship, MeshShape::Capsule, palette_->hull, glm::vec3(0.0f), {1.4f, 1.0f, 3.2f}, {90.0f, 0.0f, 0.0f});
+    ModelParts::Add(ship, MeshShape::Sphere, palette_->cockpit, {0.0f, 0.45f, 0.5f}, {0.9f, 0.6f, 1.2f});
+    ModelParts::Add(ship, MeshShape::Cube, palette_->hull, {0.0f, -0.1f, -0.4f}, {4.2f, 0.2f, 1.4f});
+    for (float x : {-1.2f, 1.2f})
+        ModelParts::Add(ship, MeshShape::Cylinder, palette_->metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f}, {90.0f, 0.0f, 0.0f});
+}
+
+void Game::BuildView() {
+    // Straight above the lane, looking down: the finger's point maps onto the ship's plane at
+    // the camera's height. From 50 units up a portrait screen shows the lane from just behind
+    // the ship to z 41, where obstacles come in, and its whole width with the stations.
+    GameObject& camera = scene_.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0.0f, 50.0f, 12.0f});
+    camera.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    camera.AddComponent<Camera>().SetFieldOfView(60.0f);
+
+    GameObject& sun = scene_.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<DirectionalLight>().SetColor({1.0f, 0.95f, 0.85f, 1.0f});
+}

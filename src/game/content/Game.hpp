@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/scene/Scene.hpp"
+
+class Canvas;
+class Device;
+class GameMngr;
+class LaneTemplates;
+class LevelGeneration;
+class Palette;
+class PlayerControl;
+class SaveStore;
+class SoundBank;
+class UIManager;
+
+// What the game takes from the machine it runs on.
+struct GameServices {
+    Device& device;
+    SaveStore& store;
+    bool developerKeys = false;  // the C and S save keys
+};
+
+// The whole game: its content (materials, sounds, templates) and the scene built from it, with
+// managers, lane holders and pools, the ship, the camera and light, and the HUD. The content is
+// declared first so that it outlives every object of the scene that points into it.
+class Game {
+public:
+    Game(const GameServices& services, std::uint64_t seed);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Scene& scene() { return scene_; }
+    LevelGeneration& Level() const { return *level_; }
+    GameMngr& Manager() const { return *manager_; }
+    PlayerControl& Ship() const { return *ship_; }
+    UIManager& Ui() const { return *hud_; }
+    Canvas& UiCanvas() const { return *canvas_; }
+    GameObject& HoldButton() const { return *holdButton_; }
+
+private:
+    void BuildLane(GameObject& managers);
+    void BuildShip();
+    void BuildView();
+
+    std::unique_ptr<Palette> palette_;
+    std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<LaneTemplates> templates_;
+    Scene scene_;
+    LevelGeneration* level_ = nullptr;
+    GameMngr* manager_ = nullptr;
+    PlayerControl* ship_ = nullptr;
+    UIManager* hud_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    GameObject* holdButton_ = nullptr;
+};

@@ -1,0 +1,167 @@
+#include "game/content/Hud.hpp"
+
+#include <string>
+
+#include "game/content/SoundBank.hpp"
+#include "game/ui/Popup1Button.hpp"
+#include "game/ui/Popup2.hpp"
+#include "game/ui/Popup3.hpp"
+#include "game/ui/UIManager.hpp"
+#include "platform/audio/SoundSource.hpp"
+#include "platform/render/AnimationController.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
+
+namespace {
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+
+RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f)) {
+    return {anchor, anchor, pivot, position, size};
+}
+
+const RectLayout kFill{};
+
+GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout) {
+    GameObject& element = parent.scene().CreateObject(name, &parent);
+    element.SetLayer("UI");
+    element.AddComponent<ElementRect>(layout);
+    return element;
+}
+
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text, glm::vec4 color = kWhite) {
+    Label& label = Element(parent, name, layout).AddComponent<Label>();
+    label.SetText(text);
+    label.SetColor(color);
+    return label;
+}
+
+Image& Picture(GameObject& element, const char* picture, glm::vec4 color = kWhite) {
+    Image& image = element.AddComponent<Image>();
+    image.SetPicture(picture);
+    image.SetColor(color);
+    return image;
+}
+
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption) {
+    GameObject& element = Element(parent, name, layout);
+    Picture(element, "button");
+    Text(element, "caption", kFill, caption);
+    return element.AddComponent<Button>();
+}
+
+// A popup over a dimmed screen: the dim layer catches every press so nothing below reacts.
+GameObject& PopupPanel(GameObject& canvas, const char* name) {
+    GameObject& root = Element(canvas, name, kFill);
+    Picture(root, "dim", {0.0f, 0.0f, 0.0f, 0.6f});
+    root.AddComponent<Popup>(name);
+    root.SetActive(false);
+    return root;
+}
+
+GameObject& Panel(GameObject& popup) {
+    GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f}));
+    Picture(panel, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
+    return panel;
+}
+
+void BuildX3Money(GameObject& canvas) {
+    GameObject& root = PopupPanel(canvas, "x3Money");
+    GameObject& panel = Panel(root);
+    // The two amounts come first: the popup's labels are filled in tree order.
+    Text(panel, "cash", At({0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 120.0f}), "0");
+    Text(panel, "doubled", At({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 140.0f}), "0", kGold);
+    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Run cash</b>");
+    Popup1Button& controller = root.AddComponent<Popup1Button>();
+    controller.popup = root.GetComponent<Popup>();
+    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it");
+    watch.AddClickAction([&controller] { controller.ShowAd(); });
+    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), "No, thanks");
+    decline.AddClickAction([&controller] { controller.NoButton(); });
+    controller.noButton = &decline.gameObject();
+    controller.noButton->SetActive(false);
+}
+
+void BuildDailyRew(GameObject& canvas) {
+    GameObject& root = PopupPanel(canvas, "DailyRew");
+    GameObject& panel = Panel(root);
+    Text(panel, "amount", At({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 160.0f}), "0", kGold);
+    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Daily reward</b>");
+    Popup& popup = *root.GetComponent<Popup>();
+    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect")
+        .AddClickAction([&popup] { popup.Hide(); });
+}
+
+void BuildReconnect(GameObject& canvas, const char* name, const char* message) {
+    GameObject& root = PopupPanel(canvas, name);
+    GameObject& panel = Panel(root);
+    Text(panel, "message", At({0.5f, 0.5f}, {0.0f, 100.0f}, {800.0f, 300.0f}), message);
+    if (std::string(name) == "StartReconnect") {
+        Popup3& controller = root.AddComponent<Popup3>();
+        PushButton(panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), "Retry")
+            .AddClickAction([&controller] { controller.Reconnect(); });
+        PushButton(panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), "Play offline")
+            .AddClickAction([&controller] { controller.PlayOffline(); });
+        return;
+    }
+    Popup2& controller = root.AddComponent<Popup2>();
+    const bool network = std::string(name) == "ReconnectIC";
+    PushButton(panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), "Retry")
+        .AddClickAction([&controller, network] { network ? controller.ReconnectIC() : controller.Reconnect(); });
+}
+}  // namespace
+
+Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds) {
+    Scene& scene = managers.scene();
+    Hud hud;
+    GameObject& root = scene.CreateObject("Canvas");
+    root.SetLayer("UI");
+    hud.canvas = &root.AddComponent<Canvas>();
+    manager.canvas = hud.canvas;
+
+    hud.score = &Text(root, "score", At({0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 110.0f}, {0.5f, 1.0f}), "<mspace=30>000000</mspace>");
+    manager.gameCashCount = &Text(root, "runCash", At({0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 90.0f}, {0.0f, 1.0f}), "0", kGold);
+    manager.totalCashCount = &Text(root, "totalCash", At({0.0f, 1.0f}, {40.0f, -150.0f}, {380.0f, 70.0f}, {0.0f, 1.0f}), "0");
+    manager.curVisibleMult = &Text(root, "multiplier", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {240.0f, 100.0f}, {1.0f, 1.0f}), "<size=40>x</size>1");
+
+    GameObject& seats = Element(root, "seats", At({0.5f, 1.0f}, {0.0f, -200.0f}, {500.0f, 90.0f}, {0.5f, 1.0f}));
+    manager.spaceMansImagesHolder = &seats;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& seat = Element(seats, "seat", At({0.0f, 0.5f}, {50.0f + 100.0f * static_cast<float>(i), 0.0f}, {80.0f, 80.0f}));
+        Picture(seat, "spaceman", {1.0f, 1.0f, 1.0f, 0.5f}).SetEnabled(false);
+        seat.GetComponent<ElementRect>()->SetHitTarget(false);
+    }
+
+    Label& header = Text(root, "stageHeader", At({0.5f, 0.65f}, {0.0f, 0.0f}, {1000.0f, 180.0f}), "", kGold);
+    AnimationController& headerAnim = header.gameObject().AddComponent<AnimationController>();
+    headerAnim.AddState("Hide");  // the first state is where it starts: out of sight
+    headerAnim.AddState("Show");
+    SoundSource& headerSound = header.gameObject().AddComponent<SoundSource>();
+    headerSound.SetClip(&sounds.header);
+    manager.stageHeader = &header;
+    manager.AS = &headerSound;
+
+    GameObject& hold = Element(root, "hold", At({0.5f, 0.0f}, {0.0f, 380.0f}, {760.0f, 300.0f}));
+    hold.SetTag("hold");
+    Picture(hold, "button_hold", {0.2f, 0.6f, 1.0f, 0.85f});
+    Text(hold, "caption", kFill, "<b>HOLD TO FLY</b>");
+    manager.bHold = &hold;
+    hud.holdButton = &hold;
+
+    Button& daily = PushButton(root, "daily", At({1.0f, 0.0f}, {-40.0f, 60.0f}, {360.0f, 120.0f}, {1.0f, 0.0f}), "");
+    manager.dailyRewButton = &daily;
+    manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
+    daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
+
+    BuildX3Money(root);
+    BuildDailyRew(root);
+    BuildReconnect(root, "ReconnectIC", "No connection to the internet.");
+    BuildReconnect(root, "ReconnectGS", "Game services are not available.");
+    BuildReconnect(root, "StartReconnect", "Game services are not available.");
+    return hud;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class Canvas;
+class GameObject;
+class Label;
+class Popup;
+class UIManager;
+class SoundBank;
+
+// Builds the UI tree on a portrait 1080 x 1920 canvas: the run displays, the stage header, the
+// hold button, the daily reward button and the popups, and wires them into the HUD controller.
+class Hud {
+public:
+    // `manager` gets its designer-set references; the popups' controllers find the rest.
+    static Hud Build(GameObject& managers, UIManager& manager, const SoundBank& sounds);
+
+    Canvas* canvas = nullptr;
+    Label* score = nullptr;
+    GameObject* holdButton = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "game/content/ModelParts.hpp"
+
+#include "platform/scene/Scene.hpp"
+
+namespace ModelParts {
+
+GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
+                glm::vec3 eulerDegrees) {
+    GameObject& part = parent.scene().CreateObject("part", &parent);
+    part.transform().SetLocalPosition(position);
+    part.transform().SetLocalEulerAngles(eulerDegrees);
+    part.transform().SetLocalScale(scale);
+    part.AddComponent<MeshRenderer>(shape, &material);
+    return part;
+}
+
+}  // namespace ModelParts

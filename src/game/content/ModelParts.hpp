@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/MeshRenderer.hpp"
+
+class GameObject;
+class Material;
+
+// Models are built from primitive shapes: each part is a child object with a mesh renderer.
+namespace ModelParts {
+
+GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
+                glm::vec3 eulerDegrees = glm::vec3(0.0f));
+
+}  // namespace ModelParts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/MaterialLibrary.hpp"
+
+class Material;
+
+// Every material of the scene, made once. Colours are chosen to read at phone size against a
+// dark sky: hazards warm and dull, things to take bright and cool.
+class Palette {
+    MaterialLibrary library_;  // first: the references below point into it
+
+public:
+    Palette();
+    Palette(const Palette&) = delete;
+    Palette& operator=(const Palette&) = delete;
+
+    Material& hull;
+    Material& cockpit;
+    Material& rock;
+    Material& metal;
+    Material& hazard;
+    Material& cash;
+    Material& shield;
+    Material& magnet;
+    Material& scoreMult;
+    Material& station;
+    Material& stationLight;
+    Material& suit;
+    Material& visor;
+    Material& planet;
+    Material& ringedPlanet;
+    Material& flame;
+    std::array<Material*, 3> skies{};
+};

@@ -1,0 +1,97 @@
+#include "game/core/GameMngr.hpp"
+
+#include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameInfo.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/level/Stage.hpp"
+#include "game/player/PlayerControl.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/ui/UIManager.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
+
+void GameMngr::OnStart() {
+    lg = scene().FindComponent<LevelGeneration>();
+    uim = scene().FindComponent<UIManager>();
+    pc = scene().FindComponent<PlayerControl>();
+    canvas_ = scene().FindComponent<Canvas>();
+}
+
+void GameMngr::SendEvent(const char* name) {
+    if (canvas_) canvas_->Events().Send(name);
+}
+
+void GameMngr::StartGame() {
+    if (generateStarted) return;
+    if (!lg || !uim || !pc) {
+        Schedule("StartGame", 0.1f, [this] { StartGame(); });
+        return;
+    }
+    lg->StartLevelGeneration();
+    pc->StartGame();
+    uim->HideHold();
+    uim->ChangeCashCount();
+    uim->UpdateVisibleMult();
+    uim->ChangeSpaceMansCount();
+    generateStarted = true;
+    if (!nextStageWaitCorRun) nextStageWaitCor = StartTask(NextStageWait());
+}
+
+Task GameMngr::NextStageWait() {
+    nextStageWaitCorRun = true;
+    co_await WaitSeconds{Rand().Range(lg->curStage->minNextStage, lg->curStage->maxNextStage)};
+    nextStageWaitCorRun = false;
+    NextStage();
+}
+
+void GameMngr::NextStage() {
+    lg->NextGeneration();
+    if (nextStageWaitCorRun) {
+        StopTask(nextStageWaitCor);
+        nextStageWaitCorRun = false;
+    }
+    nextStageWaitCor = StartTask(NextStageWait());
+}
+
+void GameMngr::EndStageCash(int min, int max) {
+    pc->AddCash(min, max);
+    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
+}
+
+void GameMngr::StopGame() {
+    lg->StopLevelGeneration();
+    pc->StopGame();
+    generateStarted = false;
+    if (nextStageWaitCorRun) {
+        StopTask(nextStageWaitCor);
+        nextStageWaitCorRun = false;
+    }
+    if (GameInfo.curMoney < 1) {
+        RestartGame();
+        return;
+    }
+    if (uim->ShowX3Popup()) return;
+    pc->CollectMoney(false);
+    RestartGame();
+}
+
+void GameMngr::RestartGame() {
+    SendEvent("LoadScreen");
+    GameInfo.curMultiplayer = 1.0f;
+    GameInfo.curRestart += 1;
+    Schedule("RestartEnd", 2.0f, [this] { RestartEnd(); });
+}
+
+void GameMngr::RestartEnd() {
+    SendEvent("ShowRunStats");
+    lg->RestartLevelGeneration();
+    pc->RestartGame();
+    uim->ShowHold();
+    uim->ChangeCashCount();
+    uim->ChangeSpaceMansCount();
+    if (SaveManager::instance) SaveManager::instance->SaveGame();
+    Schedule("SendReports", 1.0f, [this] { SendReports(); });
+}
+
+void GameMngr::SendReports() { uim->SendReports(true); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+
+class Canvas;
+class LevelGeneration;
+class PlayerControl;
+class UIManager;
+
+// Sequences a run: starts it from the hold button, times each stage, moves the level on to the
+// next stage, ends the run at the fatal hit, banks or offers to double the cash, and prepares
+// the next run behind the load screen.
+class GameMngr : public Component {
+public:
+    void OnStart() override;
+
+    void StartGame();
+    void StopGame();
+    void NextStage();
+    void EndStageCash(int min, int max);
+    void RestartGame();
+    void RestartEnd();
+    void SendReports();
+
+    Task NextStageWait();
+
+    PlayerControl* pc = nullptr;
+    LevelGeneration* lg = nullptr;
+    UIManager* uim = nullptr;
+    bool generateStarted = false;
+    TaskHandle nextStageWaitCor;
+    bool nextStageWaitCorRun = false;
+
+private:
+    void SendEvent(const char* name);
+
+    Canvas* canvas_ = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "platform/scene/Component.hpp"
+
+class Label;
+class DirectionalLight;
+class LevelMove;
+class Material;
+class SkyBoxController;
+class UIManager;
+struct Template;
+
+// Owns the lane: drives the current stage every frame, accrues and shows the score, drops
+// power-up pickups, changes stages behind a delay and a header, and starts, stops and
+// restarts the scrolling, the sky and the difficulty ramps.
+class LevelGeneration : public Component {
+public:
+    class Stage;
+    class Tutorial;
+    class Space;
+    class Asters;
+    class Warp;
+    class Battle;
+
+    LevelGeneration();
+    ~LevelGeneration() override;
+
+    static inline LevelGeneration* instance = nullptr;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void FrameStep() override;
+    void OnDestroy() override;
+
+    void SetFps();
+    void Init();
+    void Score();
+    void Bonuses();
+    void StartLevelGeneration();
+    void StopLevelGeneration();
+    void RestartLevelGeneration();
+    void NextGeneration();
+    void StartDifCor();
+    void StopDifCor();
+    void PreLogickDelay();
+    void ChangeMatTrans(Material& material, float step, float from, float to);
+    void ChangeLight(DirectionalLight& light, glm::vec4 to, float time);
+
+    Task ShowHeader();
+    Task DelayBeforePreLogick(float time);
+    Task IncreaseDifficult();
+    Task IncreaseDifficult(Space& space);
+    Task ChangeMatTransCor(Material& material, float step, float from, float to);
+    Task ChangeLightCor(DirectionalLight& light, glm::vec4 to, float time);
+
+    UIManager* uim = nullptr;
+    LevelMove* lm = nullptr;
+    LevelMove* lmb = nullptr;
+    LevelMove* bslm = nullptr;
+    SkyBoxController* sbc = nullptr;
+    Label* scoreText = nullptr;
+    float score = 0.0f;
+    std::array<Stage*, 5> stages{};
+    Stage* curStage = nullptr;
+    std::unique_ptr<Tutorial> tutorialLogick;
+    std::unique_ptr<Space> spaceLogick;
+    std::unique_ptr<Asters> astersLogick;
+    std::unique_ptr<Warp> warpLogick;
+    std::unique_ptr<Battle> battleLogick;
+    const Template* spaceMan = nullptr;
+    int mansCount = 5;
+    const Template* busStation = nullptr;
+    int stationsCount = 1;
+    GameObject* levelObstacles = nullptr;
+    GameObject* manHolder = nullptr;
+    GameObject* stationsHolder = nullptr;
+    std::vector<float> difficultSpeedStages;
+    int nextSpeedDifEverySec = 60;
+    float startLevelSpeed = 10.0f;
+    TaskHandle difSpeedCor;
+    bool difSpeedCorRun = false;
+    TaskHandle difSpawnCor;
+    bool difSpawnCorRun = false;
+    bool pauseDifCors = false;
+    bool stop = true;
+    bool inited = false;
+    GameObject* staticBackground = nullptr;
+    GameObject* shieldsHolder = nullptr;
+    GameObject* magnetHolder = nullptr;
+    GameObject* scoreMultHolder = nullptr;
+    float minBonusDelayTimeToSpawn = 15.0f;
+    float maxBonusDelayTimeToSpawn = 60.0f;
+    float nextBonusSpawnTime = 0.0f;
+
+private:
+    void FillPool(const Template* recipe, int count, GameObject& holder, bool stations);
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Component.hpp"
+
+class GameMngr;
+class Obstacle;
+class UIManager;
+
+// The ship controller: its side of starting, stopping and restarting a run, the cash it earns
+// during a run (the latest award held back for half a second) and the banking at the end.
+class PlayerControl : public Component {
+public:
+    static inline PlayerControl* instance = nullptr;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void StartGame();
+    void StopGame();
+    void RestartGame();
+    void ObstacleHit(GameObject& go);
+    void AddCash(int min, int max);
+    void CashHit(Obstacle& obst);
+    void CollectMoney(bool isX2);
+    void CollectMoney(int value);
+    void StationEnter();
+
+    GameMngr* gm = nullptr;
+    UIManager* uim = nullptr;
+    bool started = false;
+    glm::vec3 startPos{0.0f};
+    glm::quat startRot{1.0f, 0.0f, 0.0f, 0.0f};
+    TaskHandle holdCashCor;
+    bool holdCashCorRun = false;
+    int holdedCash = 0;
+
+private:
+    Task HoldCash(int cash);
+    void RemoveHoldCash();
+};

@@ -1,0 +1,56 @@
+#include "game/services/AdsManager.hpp"
+
+#include "game/core/PlayerInfo.hpp"
+#include "game/player/PlayerControl.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/ui/Popup1Button.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Popup.hpp"
+
+void AdsManager::OnStart() { pc = scene().FindComponent<PlayerControl>(); }
+
+void AdsManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AdsManager::ShowRewAd(Popup1Button* from) {
+    AdFrom = from;
+    whatAd = 0;
+    X2RevCompl();
+    Log::Line("Rewarded ad has completed. The user should be rewarded now.");
+}
+
+void AdsManager::ShowDailyCashRewAd() {
+    whatAd = 1;
+    Log::Line("Rewarded ad was skipped. The user should NOT be rewarded.");
+    DailyCashRewSkip();
+}
+
+void AdsManager::X2RevCompl() {
+    pc->CollectMoney(true);
+    if (AdFrom) AdFrom->HidePopup();
+}
+
+void AdsManager::X2RevSkip() {
+    pc->CollectMoney(false);
+    if (AdFrom) AdFrom->HidePopup();
+}
+
+void AdsManager::DailyCashRewComp() {
+    const int amount = Rand().Range(500, 2000);
+    pc->CollectMoney(amount);
+    PlayerInfo.lastDailyRewShowTime = device->Now();
+    if (SaveManager::instance) SaveManager::instance->SaveGame();
+    Canvas* canvas = scene().FindComponent<Canvas>();
+    Popup* popup = canvas ? canvas->FindPopup("DailyRew") : nullptr;
+    if (!popup) {
+        Log::Line("popup null");
+        return;
+    }
+    popup->SetTexts({std::to_string(amount)});
+    popup->Show();
+}

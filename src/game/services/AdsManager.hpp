@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/Component.hpp"
+
+class Device;
+class PlayerControl;
+class Popup1Button;
+
+// The ads front. No ad network is connected: a rewarded ad is always ready, a double-cash ad
+// counts as watched at once and a daily-cash ad as skipped at once. The outcome handlers are
+// what a real provider would report through.
+class AdsManager : public Component {
+public:
+    static inline AdsManager* instance = nullptr;
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void ShowBanner() {}
+    void HideBanner() {}
+    bool isRewAdReady() const { return true; }
+    void ShowRewAd(Popup1Button* from);
+    void ShowDailyCashRewAd();
+
+    void X2RevCompl();
+    void X2RevSkip();
+    void DailyCashRewComp();
+    void DailyCashRewSkip() {}
+
+    PlayerControl* pc = nullptr;
+    Popup1Button* AdFrom = nullptr;
+    std::int32_t whatAd = 0;
+    const Device* device = nullptr;
+};

@@ -1,0 +1,33 @@
+#include "game/ui/Popup1Button.hpp"
+
+#include "game/core/GameMngr.hpp"
+#include "game/player/PlayerControl.hpp"
+#include "game/services/AdsManager.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Popup.hpp"
+
+void Popup1Button::OnStart() {
+    gm = scene().FindComponent<GameMngr>();
+    pc = scene().FindComponent<PlayerControl>();
+    am = scene().FindComponent<AdsManager>();
+}
+
+void Popup1Button::OnActivate() {
+    // The decline button stays hidden for the first 3 s of every opening, not only the first.
+    noButton->SetActive(false);
+    Schedule("ShowButton", 3.0f, [this] { ShowButton(); });
+}
+
+void Popup1Button::ShowButton() { noButton->SetActive(true); }
+
+void Popup1Button::ShowAd() { am->ShowRewAd(this); }
+
+void Popup1Button::NoButton() {
+    pc->CollectMoney(false);
+    HidePopup();
+}
+
+void Popup1Button::HidePopup() {
+    gm->RestartGame();
+    popup->Hide();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "platform/scene/Component.hpp"
+
+class AdsManager;
+class AnimationController;
+class Button;
+class Canvas;
+class Device;
+class Image;
+class Label;
+class Popup;
+class SoundSource;
+
+// The heads-up display: cash, multiplier and space-men displays, the stage header, the hold
+// button, the daily reward countdown, the double-cash offer, and the service buttons.
+class UIManager : public Component {
+public:
+    static inline UIManager* instance = nullptr;
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void FrameStep() override;
+    void OnDestroy() override;
+
+    void ChangeCashCount();
+    void ChangeSpaceMansCount();
+    void UpdateVisibleMult();
+    void ShowStageHeader(std::string_view name);
+    void HideStageHeader();
+    void ShowHold();
+    void HideHold();
+    bool ShowX3Popup();
+    void SendReports(bool hideMode);
+
+    void Share();
+    void ShowLeaderboard();
+    void ShowAchivements();
+    void ShowDailyAd();
+    void ShowStartReconnect();
+    void ShowRating() {}
+
+    Label* stageHeader = nullptr;
+    GameObject* bHold = nullptr;
+    AnimationController* stageHeaderAnim = nullptr;
+    AdsManager* am = nullptr;
+    Button* dailyRewButton = nullptr;
+    Label* dailyRewText = nullptr;
+    GameObject* spaceMansImagesHolder = nullptr;
+    std::vector<Image*> spaceMansImages;
+    Label* gameCashCount = nullptr;
+    Label* totalCashCount = nullptr;
+    Label* curVisibleMult = nullptr;
+    glm::vec4 defaultColor{1.0f};
+    glm::vec4 bonusColor{1.0f, 0.8f, 0.2f, 1.0f};
+    SoundSource* AS = nullptr;
+    const Device* device = nullptr;
+    Canvas* canvas = nullptr;
+
+private:
+    void ShowReconnectIC();
+    void ShowReconnectGSPopup();
+    // The popup of that name; null, with the log line "popup null", when the UI has none.
+    Popup* FindPopupOrLog(std::string_view name) const;
+    void ShowPopup(std::string_view name);
+};
