@@ -1,0 +1,5 @@
+#include "game/ui/ManCollected.hpp"
+
+void ManCollected::ShowSprite() {}
+
+void ManCollected::ShowSprite(int /*cash*/) {}

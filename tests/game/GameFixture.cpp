@@ -1,0 +1,49 @@
+#include "GameFixture.hpp"
+
+#include "game/core/GameInfo.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "platform/core/ScriptedRandom.hpp"
+#include "platform/ui/ElementRect.hpp"
+
+GameFixture::GameFixture() {
+    GameInfo = GameInfoRecord{};
+    PlayerInfo = PlayerInfoRecord{};
+    auto settable = std::make_unique<SettableClock>(kToday);
+    clock = settable.get();
+    device.SetClock(std::move(settable));
+    auto fixed = std::make_unique<FixedReachability>(Reachability::Reachable);
+    network = fixed.get();
+    device.SetReachability(std::move(fixed));
+}
+
+GameFixture::~GameFixture() = default;
+
+void GameFixture::Build(std::uint64_t seed) {
+    if (!store) store = std::make_unique<SaveStore>(folder.Path(), *clock);
+    game_ = std::make_unique<Game>(GameServices{device, *store}, seed);
+    auto scripted = std::make_unique<ScriptedInput>();
+    input = scripted.get();
+    game_->scene().SetInputSource(std::move(scripted));
+}
+
+Game& GameFixture::game() {
+    if (!game_) Build();
+    return *game_;
+}
+
+void GameFixture::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) scene().Tick(kDelta);
+}
+
+void GameFixture::RunFor(float seconds) { Tick(static_cast<int>(seconds / kDelta + 0.5f)); }
+
+void GameFixture::PressHold() {
+    if (scene().Time().frameCount == 0) Tick();  // every component has started
+    input->SetPointer(true, game().HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+    Tick();
+    input->ReleasePointer();
+}
+
+void GameFixture::ScriptRandom(std::vector<double> values) {
+    scene().Rand().SetSource(std::make_unique<ScriptedRandom>(std::move(values)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/content/Game.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/ScriptedInput.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/FixedReachability.hpp"
+#include "platform/device/SettableClock.hpp"
+#include "platform/save/SaveStore.hpp"
+#include "sim/ScratchFolder.hpp"
+
+// The whole game, freshly built for each test: fresh run and player records, an empty save in a
+// scratch folder, a clock set to a fixed date, a network that is there, and scripted input.
+// Ticks at 1/60 s. Tests drive it as a player would: through the hold button, the pointer and
+// the passing of game time.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kDelta = 1.0f / 60.0f;
+    static inline const DateTime kToday{2026, 12, 23, 12, 0, 0};
+
+    GameFixture();
+    ~GameFixture() override;
+
+    // Builds the game; tests that need a save or settings in place first call it themselves.
+    void Build(std::uint64_t seed = 1);
+    Game& game();
+    Scene& scene() { return game().scene(); }
+
+    void Tick(int frames = 1);
+    void RunFor(float seconds);
+    // Presses the hold button, releases it in the next frame: starts a run.
+    void PressHold();
+    // Every later random draw returns these values in order (see ScriptedRandom).
+    void ScriptRandom(std::vector<double> values);
+
+    ScratchFolder folder;
+    SettableClock* clock = nullptr;
+    FixedReachability* network = nullptr;
+    Device device;
+    std::unique_ptr<SaveStore> store;
+    ScriptedInput* input = nullptr;
+    Log::Capture log;
+
+private:
+    std::unique_ptr<Game> game_;
+};

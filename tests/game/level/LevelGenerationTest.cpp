@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "GameFixture.hpp"
+#include "game/core/GameInfo.hpp"
+#include "game/core/GameMngr.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/level/Space.hpp"
+#include "game/level/Tutorial.hpp"
+#include "game/shop/GameUpgradesControl.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace {
+class Level : public GameFixture {
+protected:
+    LevelGeneration& lg() { return game().Level(); }
+    std::string ScoreText() { return lg().scoreText->Text(); }
+};
+
+struct ScoreCase {
+    int score;
+    const char* shown;
+};
+
+class ScoreFormat : public Level, public ::testing::WithParamInterface<ScoreCase> {};
+}  // namespace
+
+TEST_P(ScoreFormat, PadsBelowAMillionToSixDigitsAboveToEight) {
+    PlayerInfo.tutorialWas = true;
+    PressHold();
+    lg().score = static_cast<float>(GetParam().score);
+    Tick();  // adds a quarter of a point
+    EXPECT_EQ(ScoreText(), GetParam().shown);
+    EXPECT_EQ(GameInfo.curScore, GetParam().score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormat,
+                         ::testing::Values(ScoreCase{0, "<mspace=30>000000</mspace>"},
+                                           ScoreCase{42, "<mspace=30>000042</mspace>"},
+                                           ScoreCase{999999, "<mspace=30>999999</mspace>"},
+                                           ScoreCase{1000000, "<mspace=30>1000000</mspace>"},
+                                           ScoreCase{1234567, "<mspace=30>01234567</mspace>"}));
+
+TEST_F(Level, NoScoreAccruesWhileTheTutorialIsPending) {
+    const std::string before = ScoreText();
+    PressHold();
+    RunFor(10.0f);
+    EXPECT_EQ(ScoreText(), before);
+    EXPECT_EQ(GameInfo.curScore, 0);
+    EXPECT_EQ(lg().curStage, lg().tutorialLogick.get());
+}
+
+TEST_F(Level, ScoreMultiplierPowerUpDoublesTheRate) {
+    PlayerInfo.tutorialWas = true;
+    PressHold();
+    RunFor(2.0f);
+    const float plain = lg().score;
+    GameInfo.scoreMultOn = true;
+    RunFor(2.0f);
+    EXPECT_NEAR(lg().score - plain, 2.0f * 15.0f * 2.0f, 0.6f);
+}
