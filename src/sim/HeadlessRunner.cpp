@@ -5,6 +5,7 @@
 #include "game/content/Game.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/PlayerInfo.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/Space.hpp"
@@ -34,7 +35,9 @@ std::string HeadlessRunner::Run() {
     const std::filesystem::path saveDir = options_.saveDir.empty() ? scratch.Path() : options_.saveDir;
     Device device;
     SaveStore store(saveDir);
+    // Every run starts as a program start does: records at their defaults, then the save.
     GameInfo = GameInfoRecord{};
+    PlayerInfo = PlayerInfoRecord{};
     Game game({device, store}, options_.seed);
     Scene& scene = game.scene();
     auto input = std::make_unique<ScriptedInput>();

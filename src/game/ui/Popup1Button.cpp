@@ -6,7 +6,8 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Popup.hpp"
 
-void Popup1Button::OnStart() {
+// Looked up at the first opening, not at the next frame: the buttons may be pressed before it.
+void Popup1Button::OnCreate() {
     gm = scene().FindComponent<GameMngr>();
     pc = scene().FindComponent<PlayerControl>();
     am = scene().FindComponent<AdsManager>();

@@ -11,7 +11,7 @@ class Popup;
 // after 3 s) and take the plain cash; either way the game restarts.
 class Popup1Button : public Component {
 public:
-    void OnStart() override;
+    void OnCreate() override;
     void OnActivate() override;
 
     void ShowButton();

@@ -39,24 +39,36 @@ void GameObject::RefreshActive() {
         Deactivate();
 }
 
-// Hooks may switch objects on and off or move them while this runs, so every loop re-reads
-// the sizes and checks that this object is still in the state being spread.
+// The whole subtree changes state first and the hooks run after, so that a hook sees every
+// object of the subtree as it now is (a component looking up its active descendants on creation
+// finds them). Hooks may switch objects on and off or move them meanwhile: every loop re-reads
+// the sizes and checks that the object is still in the state being spread.
 void GameObject::Activate() {
-    activeInHierarchy_ = true;
-    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->EnterActive();
-    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) {
-        GameObject& child = *children_[i];
-        if (child.activeSelf_ && !child.activeInHierarchy_) child.Activate();
-    }
+    MarkActive(true);
+    RunActivation();
 }
 
 void GameObject::Deactivate() {
-    activeInHierarchy_ = false;
+    MarkActive(false);
+    RunDeactivation();
+}
+
+void GameObject::MarkActive(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& child : children_)
+        if (active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_) child->MarkActive(active);
+}
+
+void GameObject::RunActivation() {
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->EnterActive();
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
+        if (children_[i]->activeInHierarchy_) children_[i]->RunActivation();
+}
+
+void GameObject::RunDeactivation() {
     for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) components_[i]->LeaveActive();
-    for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) {
-        GameObject& child = *children_[i];
-        if (child.activeInHierarchy_) child.Deactivate();
-    }
+    for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i)
+        if (!children_[i]->activeInHierarchy_) children_[i]->RunDeactivation();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -101,6 +101,9 @@ private:
     void RefreshActive();
     void Activate();
     void Deactivate();
+    void MarkActive(bool active);
+    void RunActivation();
+    void RunDeactivation();
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child);
 

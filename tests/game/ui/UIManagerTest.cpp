@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "GameFixture.hpp"
+#include "game/core/GameInfo.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/ui/UIManager.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Popup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace {
+class Hud : public GameFixture {
+protected:
+    UIManager& ui() { return game().Ui(); }
+    std::vector<float> SeatAlphas() {
+        std::vector<float> alphas;
+        for (Image* seat : ui().spaceMansImages) alphas.push_back(seat->IsEnabled() ? seat->Color().a : 0.0f);
+        return alphas;
+    }
+};
+
+struct Countdown {
+    DateTime::Duration sinceReward;
+    const char* text;
+    bool ready;
+};
+
+class DailyReward : public Hud, public ::testing::WithParamInterface<Countdown> {};
+}  // namespace
+
+TEST_P(DailyReward, CountsDownTheDayInTruncatedHoursMinutesAndSeconds) {
+    PlayerInfo.lastDailyRewShowTime = kToday + -GetParam().sinceReward;
+    Tick();
+    EXPECT_EQ(ui().dailyRewText->Text(), GetParam().text);
+    EXPECT_EQ(ui().dailyRewButton->IsInteractable(), GetParam().ready);
+}
+
+using std::chrono::hours, std::chrono::minutes, std::chrono::seconds, std::chrono::milliseconds;
+INSTANTIATE_TEST_SUITE_P(
+    Times, DailyReward,
+    ::testing::Values(Countdown{seconds(90), "<mspace=35>23<i>:</i>58<i>:</i>30", false},
+                      Countdown{hours(23) + minutes(59) + milliseconds(59500), "<mspace=35>00<i>:</i>00<i>:</i>00", false},
+                      Countdown{hours(24), "watch video", true},
+                      // A clock set back by more than a day shows only the parts of one day.
+                      Countdown{-(hours(26) + minutes(1)), "<mspace=35>02<i>:</i>01<i>:</i>00", false}));
+
+TEST_F(Hud, ANeverTakenRewardIsReady) {
+    Tick();
+    EXPECT_EQ(ui().dailyRewText->Text(), "watch video");
+    EXPECT_TRUE(ui().dailyRewButton->IsInteractable());
+    ui().ShowDailyAd();  // the daily ad counts as skipped: nothing is paid
+    EXPECT_TRUE(log.Contains("Rewarded ad was skipped. The user should NOT be rewarded."));
+}
+
+TEST_F(Hud, SeatsShowTheCapacityEmptyThenTheCarriedMenFull) {
+    Tick();
+    ui().ShowHold();
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));
+    GameInfo.curSpaceMans = 2;
+    ui().ChangeSpaceMansCount();
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(1.0f, 1.0f, 0.5f, 0.5f, 0.5f));
+}
+
+TEST_F(Hud, TheMultiplierShowsInTheBonusColourWhileThePowerUpRuns) {
+    Tick();
+    GameInfo.curVisibleMult = 4;
+    GameInfo.scoreMultOn = true;
+    ui().UpdateVisibleMult();
+    EXPECT_EQ(ui().curVisibleMult->Text(), "<size=40>x</size>4");
+    EXPECT_EQ(ui().curVisibleMult->Color(), ui().bonusColor);
+}
+
+TEST_F(Hud, CashLabelsArePlainIntegers) {
+    Tick();
+    GameInfo.curMoney = -5;
+    PlayerInfo.totalMoney = 1234567;
+    ui().ChangeCashCount();
+    EXPECT_EQ(ui().gameCashCount->Text(), "-5");
+    EXPECT_EQ(ui().totalCashCount->Text(), "1234567");
+}
+
+TEST_F(Hud, ServiceButtonsFallBackToTheReconnectPopups) {
+    Tick();
+    ui().ShowLeaderboard();
+    EXPECT_TRUE(game().UiCanvas().FindPopup("ReconnectGS")->IsShown());
+    ui().Share();  // the network is there: sharing goes through, no popup
+    EXPECT_FALSE(game().UiCanvas().FindPopup("ReconnectIC")->IsShown());
+    network->Set(Reachability::NotReachable);
+    ui().Share();
+    EXPECT_TRUE(game().UiCanvas().FindPopup("ReconnectIC")->IsShown());
+    ui().SendReports(true);  // the silent report after a run shows nothing more
+    EXPECT_FALSE(log.Contains("popup null"));
+}
