@@ -173,8 +173,7 @@ void Game::BuildLane(GameObject& managers) {
     space.difficultSpawnRateStages.assign(Tuning::kObstacleDelaySteps.begin(), Tuning::kObstacleDelaySteps.end());
     space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
     space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
-    Fill(*space.backgroundsHolder, templates_->Planet(), 2);
-    Fill(*space.backgroundsHolder, templates_->RingedPlanet(), 2);
+    Fill(*space.backgroundsHolder, templates_->Planet(), 4);
     lg.tutorialLogick->headerText = "<b>Flight school</b>";
     lg.astersLogick->headerText = "<b>Asteroid field</b>";
     lg.warpLogick->headerText = "<b>Warp</b>";

@@ -10,6 +10,7 @@
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/ObstaclesEnabler.hpp"
+#include "game/world/RandomModel.hpp"
 #include "game/world/Rotation.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "platform/audio/SoundSource.hpp"
@@ -116,14 +117,24 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
         ModelParts::Add(form, MeshShape::Sphere, palette.stationLight, {side * -3.2f, 0.0f, z}, glm::vec3(0.6f));
 }
 
-void PlanetModel(GameObject& root, Material& material, float size, Material* ring) {
+// A planet far below the lane, in one of three looks drawn anew at every spawn.
+void PlanetModel(GameObject& root, const Palette& palette) {
     Obstacle& obstacle = root.AddComponent<Obstacle>();
     obstacle.despawnCoord = Tuning::kBackgroundDespawn;
     obstacle.isDestroyable = false;
     Rotation& spin = root.AddComponent<Rotation>();
     spin.speed = 3.0f;
-    ModelParts::Add(root, MeshShape::Sphere, material, glm::vec3(0.0f), glm::vec3(size));
-    if (ring) ModelParts::Add(root, MeshShape::Cylinder, *ring, glm::vec3(0.0f), {size * 1.8f, size * 0.02f, size * 1.8f}, {15.0f, 0.0f, 0.0f});
+    GameObject& looks = Child(root, "looks");
+    root.AddComponent<RandomModel>().select = &looks;
+    GameObject& plain = Child(looks, "plain");
+    ModelParts::Add(plain, MeshShape::Sphere, palette.planet, glm::vec3(0.0f), glm::vec3(60.0f));
+    GameObject& ringed = Child(looks, "ringed");
+    ModelParts::Add(ringed, MeshShape::Sphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(45.0f));
+    ModelParts::Add(ringed, MeshShape::Cylinder, palette.metal, glm::vec3(0.0f), {81.0f, 0.9f, 81.0f}, {15.0f, 0.0f, 0.0f});
+    GameObject& mooned = Child(looks, "mooned");
+    ModelParts::Add(mooned, MeshShape::Sphere, palette.rock, glm::vec3(0.0f), glm::vec3(50.0f));
+    ModelParts::Add(mooned, MeshShape::Sphere, palette.station, {45.0f, 10.0f, 0.0f}, glm::vec3(12.0f));
+    for (std::size_t i = 0; i < looks.ChildCount(); ++i) looks.Child(i).SetActive(false);
 }
 }  // namespace
 
@@ -223,6 +234,5 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
     shield_ = &Keep({"ShieldPickup", [p](GameObject& root) { PowerUp(root, "shield", p->shield, MeshShape::Sphere); }, false});
     magnet_ = &Keep({"MagnetPickup", [p](GameObject& root) { PowerUp(root, "magnet", p->magnet, MeshShape::Capsule); }, false});
     scoreMult_ = &Keep({"ScoreMultPickup", [p](GameObject& root) { PowerUp(root, "scoreMult", p->scoreMult, MeshShape::Cone); }, false});
-    planet_ = &Keep({"Planet", [p](GameObject& root) { PlanetModel(root, p->planet, 60.0f, nullptr); }, false});
-    ringedPlanet_ = &Keep({"RingedPlanet", [p](GameObject& root) { PlanetModel(root, p->ringedPlanet, 45.0f, &p->metal); }, false});
+    planet_ = &Keep({"Planet", [p](GameObject& root) { PlanetModel(root, *p); }, false});
 }

@@ -25,7 +25,6 @@ public:
     const Template& Magnet() const { return *magnet_; }
     const Template& ScoreMult() const { return *scoreMult_; }
     const Template& Planet() const { return *planet_; }
-    const Template& RingedPlanet() const { return *ringedPlanet_; }
 
 private:
     const Template& Keep(Template recipe);
@@ -39,5 +38,4 @@ private:
     const Template* magnet_;
     const Template* scoreMult_;
     const Template* planet_;
-    const Template* ringedPlanet_;
 };

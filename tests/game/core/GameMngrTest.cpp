@@ -26,11 +26,13 @@ protected:
             if (stage != lg().tutorialLogick.get()) stage->minNextStage = stage->maxNextStage = regular;
     }
 
-    // Seconds of game time until the current stage changes (gives up after `limit`).
+    // Seconds of game time until the next stage change, which starts a new stage timer (the
+    // drawn stage may be the same one again); gives up after `limit`.
     float UntilStageChange(float limit) {
-        const LevelGeneration::Stage* before = lg().curStage;
+        const TaskHandle timer = gm().nextStageWaitCor;
+        auto same = [&] { return gm().nextStageWaitCor.slot == timer.slot && gm().nextStageWaitCor.generation == timer.generation; };
         const double start = scene().Time().time;
-        while (lg().curStage == before && scene().Time().time - start < limit) Tick();
+        while (same() && scene().Time().time - start < limit) Tick();
         return static_cast<float>(scene().Time().time - start);
     }
 
@@ -162,4 +164,13 @@ TEST_F(RunController, ASecondStartDuringARunIsIgnored) {
     const TaskHandle timer = gm().nextStageWaitCor;
     PressHold();
     EXPECT_EQ(gm().nextStageWaitCor.generation, timer.generation);
+}
+
+TEST_F(RunController, AStartBeforeThePartnersAreFoundIsRetriedEveryTenthOfASecond) {
+    Build();
+    gm().StartGame();  // before the first frame: the controller has not looked for its partners
+    EXPECT_FALSE(gm().generateStarted);
+    EXPECT_TRUE(gm().IsScheduled("StartGame"));
+    RunFor(0.15f);
+    EXPECT_TRUE(gm().generateStarted);
 }
