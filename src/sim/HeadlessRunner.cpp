@@ -53,6 +53,10 @@ std::string HeadlessRunner::Run() {
     pools.Add("magnets", *lg.magnetHolder);
     pools.Add("scoreMults", *lg.scoreMultHolder);
     pools.Add("backgrounds", *lg.spaceLogick->backgroundsHolder);
+    pools.Add("asteroids", *lg.astersLogick->obstaclesHolder);
+    pools.Add("warpShots", *lg.warpLogick->obstaclesHolder);
+    pools.Add("battleStatics", *lg.battleLogick->staticObstaclesHolder);
+    pools.Add("battleMovables", *lg.battleLogick->movableObstaclesHolder);
 
     nlohmann::ordered_json stages = nlohmann::json::array();
     const LevelGeneration::Stage* shown = nullptr;

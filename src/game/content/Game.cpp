@@ -6,6 +6,8 @@
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/SoundBank.hpp"
+#include "game/content/StageSetup.hpp"
+#include "game/content/StageTemplates.hpp"
 #include "game/content/Tuning.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/level/LevelMove.hpp"
@@ -63,6 +65,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     : palette_(std::make_unique<Palette>()),
       sounds_(std::make_unique<SoundBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
+      stageTemplates_(std::make_unique<StageTemplates>(*palette_)),
       scene_(seed) {
     // The managers are set up inactive and switched on together once the scene around them
     // exists, so that each of them finds its partners when it is created.
@@ -107,11 +110,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
 
     BuildLane(managers);
     BuildShip();
-    BuildView();
+    DirectionalLight& sun = BuildView();
     const Hud hud = Hud::Build(managers, *hud_, *sounds_);
     canvas_ = hud.canvas;
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
+    StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
@@ -204,7 +208,7 @@ void Game::BuildShip() {
         ModelParts::Add(ship, MeshShape::Cylinder, palette_->metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f}, {90.0f, 0.0f, 0.0f});
 }
 
-void Game::BuildView() {
+DirectionalLight& Game::BuildView() {
     // Straight above the lane, looking down: the finger's point maps onto the ship's plane at
     // the camera's height. From 50 units up a portrait screen shows the lane from just behind
     // the ship to z 41, where obstacles come in, and its whole width with the stations.
@@ -216,5 +220,7 @@ void Game::BuildView() {
 
     GameObject& sun = scene_.CreateObject("Sun");
     sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun.AddComponent<DirectionalLight>().SetColor({1.0f, 0.95f, 0.85f, 1.0f});
+    DirectionalLight& light = sun.AddComponent<DirectionalLight>();
+    light.SetColor({1.0f, 0.95f, 0.85f, 1.0f});
+    return light;
 }

@@ -14,6 +14,8 @@ class Palette;
 class PlayerControl;
 class SaveStore;
 class SoundBank;
+class StageTemplates;
+class DirectionalLight;
 class UIManager;
 
 // What the game takes from the machine it runs on.
@@ -44,11 +46,12 @@ public:
 private:
     void BuildLane(GameObject& managers);
     void BuildShip();
-    void BuildView();
+    DirectionalLight& BuildView();
 
     std::unique_ptr<Palette> palette_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<LaneTemplates> templates_;
+    std::unique_ptr<StageTemplates> stageTemplates_;
     Scene scene_;
     LevelGeneration* level_ = nullptr;
     GameMngr* manager_ = nullptr;

@@ -34,7 +34,8 @@ Palette::Palette()
       visor(Colored(library_, "visor", {0.2f, 0.9f, 1.0f, 1.0f})),
       planet(Colored(library_, "planet", {0.35f, 0.45f, 0.8f, 1.0f})),
       ringedPlanet(Colored(library_, "ringedPlanet", {0.8f, 0.55f, 0.35f, 1.0f})),
-      flame(Colored(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f})) {
+      flame(Colored(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f})),
+      warpPlane(Colored(library_, "warpPlane", {0.0f, 0.0f, 0.02f, 0.0f})) {
     skies = {&Sky(library_, "sky_violet", {0.03f, 0.02f, 0.08f, 1.0f}, {0.45f, 0.2f, 0.6f, 1.0f}),
              &Sky(library_, "sky_teal", {0.01f, 0.04f, 0.06f, 1.0f}, {0.1f, 0.5f, 0.55f, 1.0f}),
              &Sky(library_, "sky_ember", {0.06f, 0.02f, 0.02f, 1.0f}, {0.6f, 0.25f, 0.1f, 1.0f})};

@@ -32,5 +32,6 @@ public:
     Material& planet;
     Material& ringedPlanet;
     Material& flame;
+    Material& warpPlane;
     std::array<Material*, 3> skies{};
 };

@@ -32,6 +32,7 @@ public:
     GameMngr* gm = nullptr;
     UIManager* uim = nullptr;
     bool started = false;
+    bool isCampering = false;
     glm::vec3 startPos{0.0f};
     glm::quat startRot{1.0f, 0.0f, 0.0f, 0.0f};
     TaskHandle holdCashCor;

@@ -1,0 +1,176 @@
+#include "game/content/StageTemplates.hpp"
+
+#include "game/content/ModelParts.hpp"
+#include "game/content/Palette.hpp"
+#include "game/world/Move.hpp"
+#include "game/world/Obstacle.hpp"
+#include "game/world/Rotation.hpp"
+#include "game/world/WarpObstacle.hpp"
+#include "platform/physics/BoxVolume.hpp"
+#include "platform/physics/SphereVolume.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/ProgressIndicator.hpp"
+
+namespace {
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f)) {
+    GameObject& child = parent.scene().CreateObject(name, &parent);
+    child.transform().SetLocalPosition(position);
+    return child;
+}
+
+// A mover heading for the ship along the world's -z.
+Move& TowardShip(GameObject& root, float speed) {
+    Move& move = root.AddComponent<Move>();
+    move.space = ::Space::World;
+    move.direction = {0.0f, 0.0f, -1.0f};
+    move.speed = speed;
+    return move;
+}
+
+// A lifetime and the indicator that shows it: starts empty at every spawn.
+void Lifetime(GameObject& root, float seconds) {
+    ProgressIndicator& fill = root.AddComponent<ProgressIndicator>();
+    fill.SetDuration(seconds);
+    fill.SetResetOnEnable(true);
+    root.AddComponent<WarpObstacle>();
+}
+
+// A spinning model under the root, so that the root's own axes (the mover's) stay put.
+GameObject& Tumbling(GameObject& root, float spin) {
+    GameObject& model = Child(root, "model");
+    Rotation& rotation = model.AddComponent<Rotation>();
+    rotation.speed = spin;
+    return model;
+}
+
+void Asteroid(GameObject& root, Material& material, float radius) {
+    root.SetTag("obstacle");
+    root.AddComponent<Obstacle>();
+    root.AddComponent<Move>();  // direction and speed are the stage's
+    root.AddComponent<SphereVolume>(radius);
+    GameObject& model = Tumbling(root, 30.0f);
+    ModelParts::Add(model, MeshShape::Sphere, material, glm::vec3(0.0f), glm::vec3(2.0f * radius));
+    ModelParts::Add(model, MeshShape::Sphere, material, {radius * 0.6f, radius * 0.3f, 0.0f}, glm::vec3(radius));
+}
+
+// Battle scenery: hulks and wrecks far below or beyond the lane, gone once well behind.
+void Scenery(GameObject& root) {
+    Obstacle& obstacle = root.AddComponent<Obstacle>();
+    obstacle.despawnCoord = -300.0f;
+    obstacle.isDestroyable = false;
+}
+}  // namespace
+
+const Template& StageTemplates::Keep(Template recipe) { return recipes_.emplace_back(std::move(recipe)); }
+
+StageTemplates::StageTemplates(const Palette& palette) {
+    const Palette* p = &palette;
+    asteroids_ = {
+        &Keep({"SmallAsteroid", [p](GameObject& root) { Asteroid(root, p->rock, 1.2f); }, false}),
+        &Keep({"Asteroid", [p](GameObject& root) { Asteroid(root, p->rock, 2.0f); }, false}),
+        &Keep({"BigAsteroid", [p](GameObject& root) { Asteroid(root, p->hazard, 2.8f); }, false}),
+    };
+
+    // A warp shot rushes at the ship for the shot time while its ring fills.
+    warpShot_ = &Keep({"WarpShot",
+                       [p](GameObject& root) {
+                           root.SetTag("obstacle");
+                           Lifetime(root, 2.0f);
+                           TowardShip(root, 25.0f);
+                           root.AddComponent<SphereVolume>(1.3f);
+                           ModelParts::Add(root, MeshShape::Sphere, p->magnet, glm::vec3(0.0f), glm::vec3(2.6f));
+                           ModelParts::Add(root, MeshShape::Cylinder, p->flame, glm::vec3(0.0f), {4.0f, 0.1f, 4.0f});
+                       },
+                       false});
+    warpSpaceMan_ = &Keep({"WarpSpaceMan",
+                           [p](GameObject& root) {
+                               Lifetime(root, 2.0f);
+                               TowardShip(root, 20.0f);
+                               GameObject& man = Child(root, "man");
+                               man.SetTag("spaceMan");
+                               man.AddComponent<SphereVolume>(1.5f);
+                               ModelParts::Add(man, MeshShape::Capsule, p->suit, {0.0f, 0.8f, 0.0f}, {0.9f, 1.6f, 0.9f});
+                               ModelParts::Add(man, MeshShape::Sphere, p->visor, {0.0f, 1.8f, 0.0f}, glm::vec3(0.7f));
+                           },
+                           false});
+    warpStation_ = &Keep({"WarpStation",
+                          [p](GameObject& root) {
+                              root.SetTag("warpStation");
+                              Lifetime(root, 2.0f);
+                              TowardShip(root, 20.0f);
+                              root.AddComponent<BoxVolume>(glm::vec3(6.0f, 4.0f, 6.0f));
+                              ModelParts::Add(root, MeshShape::Cylinder, p->station, glm::vec3(0.0f), {6.0f, 0.5f, 6.0f});
+                              ModelParts::Add(root, MeshShape::Sphere, p->stationLight, {0.0f, 1.0f, 0.0f}, glm::vec3(2.0f));
+                          },
+                          false});
+
+    // Static battle obstacles hold the middle of the lane for their indicator's time.
+    battleStatics_ = {
+        &Keep({"Cruiser",
+               [p](GameObject& root) {
+                   root.SetTag("obstacle");
+                   Lifetime(root, 4.0f);
+                   root.AddComponent<BoxVolume>(glm::vec3(9.0f, 4.0f, 16.0f));
+                   ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {9.0f, 4.0f, 16.0f});
+                   ModelParts::Add(root, MeshShape::Cube, p->hazard, {0.0f, 2.5f, -3.0f}, {3.0f, 2.0f, 4.0f});
+               },
+               false}),
+        &Keep({"Wreck",
+               [p](GameObject& root) {
+                   root.SetTag("obstacle");
+                   Lifetime(root, 4.0f);
+                   root.AddComponent<SphereVolume>(5.0f);
+                   GameObject& model = Tumbling(root, 15.0f);
+                   ModelParts::Add(model, MeshShape::Cube, p->metal, glm::vec3(0.0f), glm::vec3(7.0f), {20.0f, 30.0f, 10.0f});
+               },
+               false}),
+    };
+    // Movable ones fly at the ship: a drone for a while, or a torpedo that passes and leaves.
+    battleMovables_ = {
+        &Keep({"Drone",
+               [p](GameObject& root) {
+                   root.SetTag("obstacle");
+                   Lifetime(root, 5.0f);
+                   TowardShip(root, 12.0f);
+                   root.AddComponent<SphereVolume>(2.0f);
+                   ModelParts::Add(root, MeshShape::Sphere, p->hazard, glm::vec3(0.0f), glm::vec3(3.0f));
+                   ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {7.0f, 0.3f, 1.0f});
+               },
+               false}),
+        &Keep({"Torpedo",
+               [p](GameObject& root) {
+                   root.SetTag("obstacle");
+                   root.AddComponent<Obstacle>().isDestroyable = true;
+                   TowardShip(root, 20.0f);
+                   root.AddComponent<BoxVolume>(glm::vec3(1.6f, 1.6f, 6.0f));
+                   ModelParts::Add(root, MeshShape::Capsule, p->hazard, glm::vec3(0.0f), {1.6f, 3.0f, 1.6f}, {90.0f, 0.0f, 0.0f});
+               },
+               false}),
+    };
+    battleScenery_ = {
+        &Keep({"Hulk",
+               [p](GameObject& root) {
+                   Scenery(root);
+                   ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {30.0f, 12.0f, 80.0f});
+                   ModelParts::Add(root, MeshShape::Cylinder, p->flame, {0.0f, 0.0f, -42.0f}, {10.0f, 4.0f, 10.0f}, {90.0f, 0.0f, 0.0f});
+               },
+               false}),
+        &Keep({"Carrier",
+               [p](GameObject& root) {
+                   Scenery(root);
+                   ModelParts::Add(root, MeshShape::Capsule, p->station, glm::vec3(0.0f), {25.0f, 60.0f, 25.0f}, {90.0f, 0.0f, 0.0f});
+               },
+               false}),
+    };
+    farBattles_ = {
+        &Keep({"FarBattle",
+               [p](GameObject& root) {
+                   Scenery(root);
+                   for (int i = 0; i < 5; ++i)
+                       ModelParts::Add(root, MeshShape::Sphere, i % 2 ? p->flame : p->hazard,
+                                       {-40.0f + 20.0f * static_cast<float>(i), 5.0f * static_cast<float>(i % 3), 0.0f},
+                                       glm::vec3(8.0f + 2.0f * static_cast<float>(i)));
+               },
+               false}),
+    };
+}
