@@ -7,6 +7,7 @@
 #include "game/content/Palette.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/Tuning.hpp"
+#include "game/content/TutorialMarks.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/level/LevelMove.hpp"
 #include "game/level/SkyBoxController.hpp"
@@ -63,6 +64,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     : palette_(std::make_unique<Palette>()),
       sounds_(std::make_unique<SoundBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
+      marks_(std::make_unique<TutorialMarks>()),
       scene_(seed) {
     // The managers are set up inactive and switched on together once the scene around them
     // exists, so that each of them finds its partners when it is created.
@@ -176,6 +178,7 @@ void Game::BuildLane(GameObject& managers) {
     Fill(*space.backgroundsHolder, templates_->Planet(), 2);
     Fill(*space.backgroundsHolder, templates_->RingedPlanet(), 2);
     lg.tutorialLogick->headerText = "<b>Flight school</b>";
+    marks_->Equip(*lg.tutorialLogick);
     lg.astersLogick->headerText = "<b>Asteroid field</b>";
     lg.warpLogick->headerText = "<b>Warp</b>";
     lg.battleLogick->headerText = "<b>Battle zone</b>";

@@ -14,6 +14,7 @@ class Palette;
 class PlayerControl;
 class SaveStore;
 class SoundBank;
+class TutorialMarks;
 class UIManager;
 
 // What the game takes from the machine it runs on.
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<Palette> palette_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<LaneTemplates> templates_;
+    std::unique_ptr<TutorialMarks> marks_;
     Scene scene_;
     LevelGeneration* level_ = nullptr;
     GameMngr* manager_ = nullptr;
