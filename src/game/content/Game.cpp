@@ -5,6 +5,7 @@
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
+#include "game/content/PickupNotices.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/Tuning.hpp"
 #include "game/content/TutorialMarks.hpp"
@@ -114,6 +115,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     canvas_ = hud.canvas;
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
+    PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
