@@ -39,8 +39,9 @@ ManCollected& CashPool(GameObject& canvasRoot) {
                                         UiParts::At({0.0f, 1.0f}, {440.0f, -50.0f}, {320.0f, 360.0f}, {0.0f, 1.0f}));
     for (int i = 0; i < kCashNotices; ++i) {
         const float y = -45.0f - 80.0f * static_cast<float>(i);
-        Label& label = UiParts::Text(pool, "notice", UiParts::At({0.0f, 1.0f}, {0.0f, y}, {320.0f, 80.0f}, {0.0f, 0.5f}),
-                                     "", {0.45f, 1.0f, 0.5f, 1.0f});
+        Label& label =
+            UiParts::Text(pool, "notice", UiParts::At({0.0f, 1.0f}, {0.0f, y}, {320.0f, 80.0f}, {0.0f, 0.5f}), "",
+                          {0.45f, 1.0f, 0.5f, 1.0f});
         label.gameObject().SetActive(false);
         label.gameObject().AddComponent<CollectedSprite>().disapearAlphaStep = kCashFade;
     }

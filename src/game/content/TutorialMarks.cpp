@@ -11,14 +11,16 @@ namespace {
 // An arrow pointing down at the spot from `height` above it and a glowing disc of radius `size`
 // on the lane under it; the ship touching its volume, as wide as the disc, takes the marker away.
 Template Beacon(const char* name, Material& glow, float size, float height) {
-    return {name,
-            [&glow, size, height](GameObject& root) {
-                root.AddComponent<SphereVolume>(size);
-                root.AddComponent<Destroy>().trigger = true;
-                ModelParts::Add(root, MeshShape::Cone, glow, {0.0f, height, 0.0f}, {1.2f, 2.0f, 1.2f}, {180.0f, 0.0f, 0.0f});
-                ModelParts::Add(root, MeshShape::Cylinder, glow, {0.0f, -0.4f, 0.0f}, {2.0f * size, 0.05f, 2.0f * size});
-            },
-            true};
+    return {
+        name,
+        [&glow, size, height](GameObject& root) {
+            root.AddComponent<SphereVolume>(size);
+            root.AddComponent<Destroy>().trigger = true;
+            ModelParts::Add(root, MeshShape::Cone, glow, {0.0f, height, 0.0f}, {1.2f, 2.0f, 1.2f},
+                            {180.0f, 0.0f, 0.0f});
+            ModelParts::Add(root, MeshShape::Cylinder, glow, {0.0f, -0.4f, 0.0f}, {2.0f * size, 0.05f, 2.0f * size});
+        },
+        true};
 }
 
 Material& Glow(MaterialLibrary& library) {
