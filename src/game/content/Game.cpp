@@ -5,10 +5,12 @@
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
+#include "game/content/PickupNotices.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/StageSetup.hpp"
 #include "game/content/StageTemplates.hpp"
 #include "game/content/Tuning.hpp"
+#include "game/content/TutorialMarks.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/level/LevelMove.hpp"
 #include "game/level/SkyBoxController.hpp"
@@ -66,6 +68,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
       sounds_(std::make_unique<SoundBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
       stageTemplates_(std::make_unique<StageTemplates>(*palette_)),
+      marks_(std::make_unique<TutorialMarks>()),
       scene_(seed) {
     // The managers are set up inactive and switched on together once the scene around them
     // exists, so that each of them finds its partners when it is created.
@@ -116,6 +119,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
     StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
+    PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
@@ -179,6 +183,7 @@ void Game::BuildLane(GameObject& managers) {
     space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
     Fill(*space.backgroundsHolder, templates_->Planet(), 4);
     lg.tutorialLogick->headerText = "<b>Flight school</b>";
+    marks_->Equip(*lg.tutorialLogick);
     lg.astersLogick->headerText = "<b>Asteroid field</b>";
     lg.warpLogick->headerText = "<b>Warp</b>";
     lg.battleLogick->headerText = "<b>Battle zone</b>";

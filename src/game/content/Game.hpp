@@ -16,6 +16,7 @@ class SaveStore;
 class SoundBank;
 class StageTemplates;
 class DirectionalLight;
+class TutorialMarks;
 class UIManager;
 
 // What the game takes from the machine it runs on.
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<LaneTemplates> templates_;
     std::unique_ptr<StageTemplates> stageTemplates_;
+    std::unique_ptr<TutorialMarks> marks_;
     Scene scene_;
     LevelGeneration* level_ = nullptr;
     GameMngr* manager_ = nullptr;

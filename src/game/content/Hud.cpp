@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/content/ResultScreen.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -158,6 +159,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
 
+    ResultScreen::Build(root, *manager.device);
     BuildX3Money(root);
     BuildDailyRew(root);
     BuildReconnect(root, "ReconnectIC", "No connection to the internet.");

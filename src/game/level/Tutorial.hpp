@@ -1,28 +1,42 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "game/level/Stage.hpp"
 
-// The first launch's lesson: marked space men until the ship is full, then stations until all
-// are delivered. For now it follows the stage contract only; the lesson comes with the ship.
+class GameMngr;
+
+// The first launch's lesson: marked space men until the ship carries five, then marked stations
+// with their solid parts off until all are delivered; then the shop tutorial and the hand-over
+// to the open space stage.
 class LevelGeneration::Tutorial : public LevelGeneration::Stage {
 public:
     using Stage::Stage;
 
-    void Init(GameObject& manHolder, GameObject& manLevelHolder, GameObject& stationsHolder,
-              GameObject& stationsLevelHolder) {
-        mansHolder = &manHolder;
-        mansLevelHolder = &manLevelHolder;
-        stopsHolder = &stationsHolder;
-        stopsLevelHolder = &stationsLevelHolder;
-    }
-    void PreLogick() override { disabled = false; }
-    void ObstaclesLogick() override {}
-    void PostLogick(bool /*achivement*/) override { disabled = true; }
+    void Init(GameObject& spaceMansHolder_, GameObject& spaceMansLevelHolder_, GameObject& stopsHolder_,
+              GameObject& stopsLevelHolder_);
+    void PreLogick() override;
+    void ObstaclesLogick() override;
+    void PostLogick(bool achivement) override;
     void RestartLogick() override {}
 
     bool disabled = true;
-    GameObject* mansHolder = nullptr;
-    GameObject* mansLevelHolder = nullptr;
+    GameMngr* gm = nullptr;
+    const Template* markSpaceMan = nullptr;
+    const Template* markStation = nullptr;
+    GameObject* spaceMansHolder = nullptr;
+    GameObject* spaceMansLevelHolder = nullptr;
     GameObject* stopsHolder = nullptr;
     GameObject* stopsLevelHolder = nullptr;
+    bool isFirstStage = true;
+    float delayToNextSpaceManSpawn = 3.0f;
+    float nextSpaceManSpawn = 0.0f;
+    float delayToNextStationSpawn = 15.0f;
+    float nextStationSpawn = 0.0f;
+
+private:
+    void CollectLogick(float now);
+    void DeliverLogick(float now);
+    // A marker copy standing at `at` under `levelHolder`; it removes itself.
+    void Mark(const Template* marker, GameObject& levelHolder, glm::vec3 at);
 };

@@ -2,10 +2,15 @@
 
 #include "platform/scene/Component.hpp"
 
-// A pickup notice shown over the ship: a space man taken or refused, or the amount of a cash
-// award.
+// A pool of pickup notices: its direct children, in order. Showing one takes the first that is
+// not showing; when all are busy fading the notice is dropped.
 class ManCollected : public Component {
 public:
+    // The next free notice as it is: a space man taken or refused.
     void ShowSprite();
+    // The next free notice with the text of a cash gain.
     void ShowSprite(int cash);
+
+private:
+    GameObject* FirstFree() const;
 };

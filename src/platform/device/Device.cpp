@@ -6,7 +6,10 @@
 #include "platform/device/SystemClock.hpp"
 #include "platform/device/SystemReachability.hpp"
 
-Device::Device() : clock_(std::make_unique<SystemClock>()), reachability_(std::make_unique<SystemReachability>()) {}
+Device::Device()
+    : clock_(std::make_unique<SystemClock>()),
+      reachability_(std::make_unique<SystemReachability>()),
+      numbers_(NumberFormat::OfLocale("")) {}
 
 void Device::SetClock(std::unique_ptr<Clock> clock) {
     assert(clock && "Device needs a clock");
