@@ -1,32 +1,38 @@
-#include "game/content/Game.hpp"
 
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/content/Game.hpp"
+#include "game/content/Garage.hpp"
 #include "game/content/Hud.hpp"
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PickupNotices.hpp"
+#include "game/content/ShopScreen.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/StageSetup.hpp"
 #include "game/content/StageTemplates.hpp"
+#include "game/content/TaxiModel.hpp"
 #include "game/content/Tuning.hpp"
 #include "game/content/TutorialMarks.hpp"
+#include "game/content/UpgradeTables.hpp"
 #include "game/core/GameMngr.hpp"
-#include "game/level/LevelMove.hpp"
-#include "game/level/SkyBoxController.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
+#include "game/level/LevelMove.hpp"
+#include "game/level/SkyBoxController.hpp"
 #include "game/level/Space.hpp"
+#include "game/level/Stage.hpp"
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
-#include "game/level/Stage.hpp"
 #include "game/player/CheckHold.hpp"
+#include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ServicesInitializer.hpp"
 #include "game/services/ShareManager.hpp"
+#include "game/shop/Cars.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/world/DestroyManager.hpp"
@@ -47,15 +53,6 @@
 namespace {
 GameObject& Holder(Scene& scene, const char* name, GameObject* parent = nullptr) {
     return scene.CreateObject(name, parent);
-}
-
-// A power-up track: owning level 0 puts the pickup in the lane; each level lengthens it.
-Upgrade PowerUpTrack(float firstSeconds, int firstPrice) {
-    Upgrade track;
-    track.specs = {{true, 0, firstSeconds},
-                   {false, firstPrice, firstSeconds + 3.0f},
-                   {false, firstPrice * 3, firstSeconds + 6.0f}};
-    return track;
 }
 
 void Fill(GameObject& holder, const Template& recipe, int count) {
@@ -83,9 +80,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     mixer.AddSnapshot("Effect", crashed);
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
-    powerUps.shield = PowerUpTrack(6.0f, 3000);
-    powerUps.magnet = PowerUpTrack(8.0f, 2500);
-    powerUps.scoreMult = PowerUpTrack(8.0f, 4000);
+    UpgradeTables::Fill(powerUps);
 
     AudioCollectManager& audio = managers.AddComponent<AudioCollectManager>();
     audio.ACCollectSounds = {&sounds_->pickup};
@@ -120,6 +115,10 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     level_->scoreText = hud.score;
     StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
     PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
+    const Garage garage = Garage::Build(scene_, *palette_);
+    ShopScreen::Build(*hud.shopLayer, *holdButton_, *garage.cars->taxi, powerUps, *garage.tutorial);
+    saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
+    saves.uim = hud_;
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
@@ -206,11 +205,8 @@ void Game::BuildShip() {
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
     ship.AddComponent<CheckHold>();
-    ModelParts::Add(ship, MeshShape::Capsule, palette_->hull, glm::vec3(0.0f), {1.4f, 1.0f, 3.2f}, {90.0f, 0.0f, 0.0f});
-    ModelParts::Add(ship, MeshShape::Sphere, palette_->cockpit, {0.0f, 0.45f, 0.5f}, {0.9f, 0.6f, 1.2f});
-    ModelParts::Add(ship, MeshShape::Cube, palette_->hull, {0.0f, -0.1f, -0.4f}, {4.2f, 0.2f, 1.4f});
-    for (float x : {-1.2f, 1.2f})
-        ModelParts::Add(ship, MeshShape::Cylinder, palette_->metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f}, {90.0f, 0.0f, 0.0f});
+    ship.AddComponent<ModelControls>();
+    TaxiModel::Add(ship, *palette_);
 }
 
 DirectionalLight& Game::BuildView() {

@@ -4,6 +4,7 @@
 
 #include "game/content/ResultScreen.hpp"
 #include "game/content/SoundBank.hpp"
+#include "game/content/UiParts.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
 #include "game/ui/Popup3.hpp"
@@ -19,42 +20,13 @@
 #include "platform/ui/Popup.hpp"
 
 namespace {
-constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
-
-RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f)) {
-    return {anchor, anchor, pivot, position, size};
-}
-
-const RectLayout kFill{};
-
-GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout) {
-    GameObject& element = parent.scene().CreateObject(name, &parent);
-    element.SetLayer("UI");
-    element.AddComponent<ElementRect>(layout);
-    return element;
-}
-
-Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text, glm::vec4 color = kWhite) {
-    Label& label = Element(parent, name, layout).AddComponent<Label>();
-    label.SetText(text);
-    label.SetColor(color);
-    return label;
-}
-
-Image& Picture(GameObject& element, const char* picture, glm::vec4 color = kWhite) {
-    Image& image = element.AddComponent<Image>();
-    image.SetPicture(picture);
-    image.SetColor(color);
-    return image;
-}
-
-Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption) {
-    GameObject& element = Element(parent, name, layout);
-    Picture(element, "button");
-    Text(element, "caption", kFill, caption);
-    return element.AddComponent<Button>();
-}
+using UiParts::At;
+using UiParts::Element;
+using UiParts::kFill;
+using UiParts::kGold;
+using UiParts::Picture;
+using UiParts::PushButton;
+using UiParts::Text;
 
 // A popup over a dimmed screen: the dim layer catches every press so nothing below reacts.
 GameObject& PopupPanel(GameObject& canvas, const char* name) {
@@ -160,6 +132,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
 
     ResultScreen::Build(root, *manager.device);
+    hud.shopLayer = &Element(root, "shop", kFill);
     BuildX3Money(root);
     BuildDailyRew(root);
     BuildReconnect(root, "ReconnectIC", "No connection to the internet.");

@@ -17,4 +17,5 @@ public:
     Canvas* canvas = nullptr;
     Label* score = nullptr;
     GameObject* holdButton = nullptr;
+    GameObject* shopLayer = nullptr;  // for the shop screen: above the HUD, below the popups
 };

@@ -1,6 +1,8 @@
 #include "game/content/UiParts.hpp"
 
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace UiParts {
@@ -21,6 +23,20 @@ Label& Text(GameObject& parent, const char* name, const RectLayout& layout, cons
     label.SetText(text);
     label.SetColor(color);
     return label;
+}
+
+Image& Picture(GameObject& element, const char* picture, glm::vec4 color) {
+    Image& image = element.AddComponent<Image>();
+    image.SetPicture(picture);
+    image.SetColor(color);
+    return image;
+}
+
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption) {
+    GameObject& element = Element(parent, name, layout);
+    Picture(element, "button");
+    Text(element, "caption", kFill, caption);
+    return element.AddComponent<Button>();
 }
 
 }  // namespace UiParts

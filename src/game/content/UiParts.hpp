@@ -5,18 +5,26 @@
 
 #include "platform/ui/ElementRect.hpp"
 
+class Button;
 class GameObject;
+class Image;
 class Label;
 
-// UI elements on the portrait reference canvas, as ModelParts are for models: each part is a
-// child object on the "UI" layer with its rectangle.
+// The building blocks of the UI tree on the portrait reference canvas: elements on the layer
+// "UI", texts, pictures and buttons with a caption.
 namespace UiParts {
 
-// Pinned at one anchor point of the parent, at `position` from it, `size` big.
-RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
+inline constexpr glm::vec4 kWhite{1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+// Fills the parent.
+inline const RectLayout kFill{};
 
+// A fixed-size element at `position` from the `anchor` point of its parent.
+RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
 GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout);
-Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text,
-            glm::vec4 color = glm::vec4(1.0f));
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text, glm::vec4 color = kWhite);
+Image& Picture(GameObject& element, const char* picture, glm::vec4 color = kWhite);
+// A button with its picture and a caption label named "caption".
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption);
 
 }  // namespace UiParts

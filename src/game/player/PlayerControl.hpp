@@ -28,13 +28,22 @@ public:
     void CollectMoney(bool isX2);
     void CollectMoney(int value);
     void StationEnter();
+    // Moves the limit line to follow bottomLineLimit; the line comes with the steering.
+    void SetupLine() {}
 
     GameMngr* gm = nullptr;
     UIManager* uim = nullptr;
     bool started = false;
     bool isCampering = false;
+    float health = 1.0f;
+    float bottomLineLimit = 140.0f;
     glm::vec3 startPos{0.0f};
     glm::quat startRot{1.0f, 0.0f, 0.0f, 0.0f};
+    float maxMoveSpeed = 2.0f;
+    float increseMoveSpeedStep = 0.1f;
+    float backSpeedDecreseMult = 4.0f;
+    float sideSpeedDecreseMult = 3.0f;
+    float maxRotSide = 45.0f;
     TaskHandle holdCashCor;
     bool holdCashCorRun = false;
     int holdedCash = 0;

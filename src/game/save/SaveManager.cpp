@@ -1,26 +1,67 @@
 #include "game/save/SaveManager.hpp"
 
+#include <cassert>
+#include <span>
+#include <utility>
+
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
+#include "game/shop/Cars.hpp"
+#include "game/shop/CarsTutorial.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
+#include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
-#include "platform/core/InputSnapshot.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace {
-UpgradesSave Snapshot(const std::vector<const Upgrade*>& tracks) {
-    UpgradesSave save;
+// A table's owned flags, track by track, level 0 first.
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {
+    UpgradeSave save;
+    save.upgrade.reserve(tracks.size());
     for (const Upgrade* track : tracks) {
         UpgradeSpecsSave& specs = save.upgrade.emplace_back();
+        specs.specUnlocked.reserve(track->specs.size());
         for (const Upgrade::UpgradeSpecs& level : track->specs) specs.specUnlocked.push_back(level.unlocked);
     }
     return save;
 }
+
+void Apply(const PlayerInfoSave& saved) {
+    PlayerInfo.totalMoney = saved.totalMoney;
+    PlayerInfo.totalUpgradeCores = saved.totalUpgradeCores;
+    PlayerInfo.totalSpaceMans = saved.totalSpaceMans;
+    PlayerInfo.tutorialWas = saved.tutorialWas;
+    PlayerInfo.carsTutorialWas = saved.carsTutorialWas;
+    PlayerInfo.asterUnlocked = saved.asterUnlocked;
+    PlayerInfo.warpUnlocked = saved.warpUnlocked;
+    PlayerInfo.battleUnlocked = saved.battleUnlocked;
+    PlayerInfo.curRecord = saved.curRecord;
+    PlayerInfo.lastDailyRewShowTime = saved.lastDailyRedShowTime;
+    PlayerInfo.lastTimePrivacyPolicyAcepted = saved.lastTimePrivacyPolicyAcepted;
+}
+
+PlayerInfoSave Record() {
+    return {PlayerInfo.totalMoney,
+            PlayerInfo.totalSpaceMans,
+            PlayerInfo.totalUpgradeCores,
+            PlayerInfo.tutorialWas,
+            PlayerInfo.carsTutorialWas,
+            PlayerInfo.asterUnlocked,
+            PlayerInfo.warpUnlocked,
+            PlayerInfo.battleUnlocked,
+            PlayerInfo.curRecord,
+            PlayerInfo.lastDailyRewShowTime,
+            PlayerInfo.lastTimePrivacyPolicyAcepted};
+}
 }  // namespace
 
-void SaveManager::OnStart() { uim = scene().FindComponent<UIManager>(); }
+void SaveManager::OnStart() {
+    if (!uim) uim = scene().FindComponent<UIManager>();
+    if (!cars) cars = scene().FindComponent<Cars>();
+}
 
 void SaveManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -33,40 +74,41 @@ void SaveManager::FrameStep() {
 }
 
 void SaveManager::LoadGame() {
-    if (std::optional<UpgradesSave> upgrades = store->Load<UpgradesSave>("GameUpgrades")) guc->LoadSave(*upgrades);
-    if (std::optional<PlayerInfoSave> loaded = store->Load<PlayerInfoSave>("PlayerInfo")) {
-        playerInfoSave = *loaded;
-        PlayerInfo.totalMoney = loaded->totalMoney;
-        PlayerInfo.totalUpgradeCores = loaded->totalUpgradeCores;
-        PlayerInfo.totalSpaceMans = loaded->totalSpaceMans;
-        PlayerInfo.tutorialWas = loaded->tutorialWas;
-        PlayerInfo.carsTutorialWas = loaded->carsTutorialWas;
-        PlayerInfo.asterUnlocked = loaded->asterUnlocked;
-        PlayerInfo.warpUnlocked = loaded->warpUnlocked;
-        PlayerInfo.battleUnlocked = loaded->battleUnlocked;
-        PlayerInfo.curRecord = loaded->curRecord;
-        PlayerInfo.lastDailyRewShowTime = loaded->lastDailyRedShowTime;
-        PlayerInfo.lastTimePrivacyPolicyAcepted = loaded->lastTimePrivacyPolicyAcepted;
+    if (!cars) {
+        Schedule("LoadGame", 0.1f, [this] { LoadGame(); });
+        return;
+    }
+    assert(cars->taxi && guc && store && "the save manager needs the ship table, the power-up table and the store");
+    if (std::optional<CarUpgradesSave> ship = store->Load<CarUpgradesSave>("Taxi"))
+        cars->taxi->LoadSave(*ship);
+    else
+        cars->taxi->Setup();
+    if (std::optional<UpgradesSave> powerUps = store->Load<UpgradesSave>("GameUpgrades"))
+        guc->LoadSave(*powerUps);
+    else
+        guc->Setup();
+    if (std::optional<PlayerInfoSave> player = store->Load<PlayerInfoSave>("PlayerInfo")) {
+        playerInfoSave = *player;
+        Apply(playerInfoSave);
         if (uim) uim->ChangeCashCount();
     }
-    LevelGeneration::instance->Init();
+    loaded_ = true;
+    if (LevelGeneration::instance) LevelGeneration::instance->Init();
+    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
     Schedule("EndLoadScreen", 5.0f, [this] { EndLoadScreen(); });
 }
 
 void SaveManager::SaveGame() {
-    gameUpgradesSave = Snapshot(guc->GetUpgrades());
+    // Before the load, memory holds the start values: writing them would wipe the progress.
+    if (!loaded_) {
+        Log::Line("save: not written, the saved game has not been loaded yet");
+        return;
+    }
+    carUpgradesSave.taxiUpgrades = Snapshot(std::as_const(*cars->taxi).GetUpgrades());
+    store->Save("Taxi", carUpgradesSave);
+    static_cast<UpgradeSave&>(gameUpgradesSave) = Snapshot(std::as_const(*guc).GetUpgrades());
     store->Save("GameUpgrades", gameUpgradesSave);
-    playerInfoSave = PlayerInfoSave{PlayerInfo.totalMoney,
-                                    PlayerInfo.totalSpaceMans,
-                                    PlayerInfo.totalUpgradeCores,
-                                    PlayerInfo.tutorialWas,
-                                    PlayerInfo.carsTutorialWas,
-                                    PlayerInfo.asterUnlocked,
-                                    PlayerInfo.warpUnlocked,
-                                    PlayerInfo.battleUnlocked,
-                                    PlayerInfo.curRecord,
-                                    PlayerInfo.lastDailyRewShowTime,
-                                    PlayerInfo.lastTimePrivacyPolicyAcepted};
+    playerInfoSave = Record();
     store->Save("PlayerInfo", playerInfoSave);
 }
 

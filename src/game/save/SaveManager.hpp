@@ -4,12 +4,14 @@
 #include "game/save/UpgradeSave.hpp"
 #include "platform/scene/Component.hpp"
 
+class Cars;
 class GameUpgradesControl;
 class SaveStore;
 class UIManager;
 
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
 // after every run. With developer keys on, C deletes the save and S writes it at once.
+// Records: "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player.
 class SaveManager : public Component {
 public:
     static inline SaveManager* instance = nullptr;
@@ -19,16 +21,26 @@ public:
     void FrameStep() override;
     void OnDestroy() override;
 
+    // Waits for the garage holder (retrying every 0.1 s), applies the three records or sets up
+    // the defaults, initialises the level, shows a due shop tutorial and, 5 s later, sends
+    // "GameLoaded".
     void LoadGame();
+    // Writes all three records whole; does nothing before LoadGame has read them.
     void SaveGame();
+    // Deletes the three records; the progress in memory stays.
     void Clear();
     void EndLoadScreen();
 
     UIManager* uim = nullptr;
+    Cars* cars = nullptr;
     PlayerInfoSave playerInfoSave;
+    CarUpgradesSave carUpgradesSave;
     UpgradesSave gameUpgradesSave;
     GameUpgradesControl* guc = nullptr;
     SaveStore* store = nullptr;
     // The C and S keys wipe or write a player's progress with one press: developers only.
     bool developerKeys = false;
+
+private:
+    bool loaded_ = false;
 };

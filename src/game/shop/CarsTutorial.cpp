@@ -1,7 +1,19 @@
 #include "game/shop/CarsTutorial.hpp"
 
-void CarsTutorial::OnDestroy() {
-    if (instance == this) instance = nullptr;
+#include "game/core/PlayerInfo.hpp"
+#include "platform/scene/GameObject.hpp"
+
+void CarsTutorial::EnableShopTutorial() {
+    if (PlayerInfo.carsTutorialWas) return;
+    SetHints(true);
 }
 
-void CarsTutorial::EnableShopTutorial() {}
+void CarsTutorial::DisableShopTutorial() {
+    if (PlayerInfo.carsTutorialWas) return;
+    SetHints(false);
+    PlayerInfo.carsTutorialWas = true;
+}
+
+void CarsTutorial::SetHints(bool shown) {
+    for (GameObject* hint : disableObjects) hint->SetActive(shown);
+}

@@ -1,13 +1,57 @@
 #include "game/shop/GameUpgradesControl.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
-void GameUpgradesControl::LoadSave(const UpgradesSave& save) {
-    Upgrade* tracks[] = {&shield, &magnet, &scoreMult};
-    const std::size_t count = std::min(save.upgrade.size(), std::size(tracks));
-    for (std::size_t t = 0; t < count; ++t) {
-        const std::vector<bool>& owned = save.upgrade[t].specUnlocked;
-        std::vector<Upgrade::UpgradeSpecs>& specs = tracks[t]->specs;
-        for (std::size_t level = 0; level < std::min(owned.size(), specs.size()); ++level) specs[level].unlocked = owned[level];
+#include "game/shop/Shop.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace {
+constexpr std::size_t kPowerUpBars = 3;
+
+// "7.5<size=25>s": the shortest form that reads back as the same duration. Written the same on
+// every machine, with a point, as the game has no locale of its own.
+std::string DurationText(float seconds) {
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, seconds);
+    return std::string(digits, written.ptr) + "<size=25>s";
+}
+
+void Show(const std::vector<Label*>& labels, int level) {
+    if (level >= 0 && level < static_cast<int>(labels.size()))
+        labels[static_cast<std::size_t>(level)]->SetEnabled(true);
+}
+}  // namespace
+
+void GameUpgradesControl::Setup() {
+    SetupImages(shield, shieldItem);
+    SetupImages(magnet, magnetItem);
+    SetupImages(scoreMult, scoreMultItem);
+}
+
+void GameUpgradesControl::LoadSave(const UpgradesSave& gameUpgradesSave) {
+    Shop::ApplySaved(GetUpgrades(), gameUpgradesSave);
+    Setup();
+}
+
+void GameUpgradesControl::SetupImages(const Upgrade& upgrade, const ShopItem& item) {
+    const std::size_t bars = std::min(kPowerUpBars, item.progresBars.size());
+    for (std::size_t i = 0; i < bars; ++i) item.progresBars[i]->SetEnabled(false);
+    for (std::size_t i = 0; i < std::min(upgrade.specs.size(), item.progressTexts.size()); ++i) {
+        item.progressTexts[i]->SetText(DurationText(upgrade.specs[i].value));
+        item.progressTexts[i]->SetEnabled(false);
     }
+    const std::size_t owned = static_cast<std::size_t>(upgrade.GetElementsNumber());
+    for (std::size_t i = 0; i < std::min(bars, owned); ++i) item.progresBars[i]->SetEnabled(true);
+    const int current = upgrade.GetElementNumber();
+    Show(item.progressTexts, current);
+    if (static_cast<int>(upgrade.specs.size()) > current + 1) Show(item.progressTexts, current + 1);
+    Shop::ShowCost(upgrade, item.cost);
+}
+
+void GameUpgradesControl::BuyUpgrade(int what) {
+    Upgrade* track = Shop::Pick(GetUpgrades(), what);
+    if (track && Shop::BuyNextLevel(*track)) Setup();
 }

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "game/save/UpgradeSave.hpp"
+#include "game/shop/ShopItem.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "platform/scene/Component.hpp"
 
 // The power-up upgrade table: one track per power-up, whose values are the power-up's
-// durations; a power-up appears in the lane only once level 0 of its track is owned.
+// durations in seconds; a power-up appears in the lane only once level 0 of its track is owned.
+// Track order (buy buttons, GetUpgrades, the save record): shield, magnet, scoreMult.
 class GameUpgradesControl : public Component {
 public:
+    static constexpr int kTracks = 3;
     static inline GameUpgradesControl* instance = nullptr;
 
     void OnCreate() override { instance = this; }
@@ -17,12 +20,21 @@ public:
         if (instance == this) instance = nullptr;
     }
 
-    // The three tracks in their fixed order: shield, magnet, score multiplier.
-    std::vector<const Upgrade*> GetUpgrades() const { return {&shield, &magnet, &scoreMult}; }
-    // Takes the owned flags of a loaded record; levels the record does not have stay as they are.
-    void LoadSave(const UpgradesSave& save);
+    // Redraws the three rows; the durations are read where the power-ups start.
+    void Setup();
+    // Takes the owned flags of a loaded record, then redraws.
+    void LoadSave(const UpgradesSave& gameUpgradesSave);
+    std::array<Upgrade*, kTracks> GetUpgrades() { return {&shield, &magnet, &scoreMult}; }
+    std::array<const Upgrade*, kTracks> GetUpgrades() const { return {&shield, &magnet, &scoreMult}; }
+    // One lit bar per owned level, the current and the next duration, the next price.
+    void SetupImages(const Upgrade& upgrade, const ShopItem& item);
+    // Buys the next level of track `what` (0 to 2); any other index logs "bug".
+    void BuyUpgrade(int what);
 
     Upgrade shield;
     Upgrade magnet;
     Upgrade scoreMult;
+    ShopItem shieldItem;
+    ShopItem magnetItem;
+    ShopItem scoreMultItem;
 };

@@ -1,0 +1,107 @@
+#include "game/content/ShopScreen.hpp"
+
+#include <array>
+#include <functional>
+
+#include "game/content/UiParts.hpp"
+#include "game/shop/CarsTutorial.hpp"
+#include "game/shop/GameUpgradesControl.hpp"
+#include "game/shop/PressShopButton.hpp"
+#include "game/shop/UpgradesControl.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+using UiParts::At;
+using UiParts::Element;
+using UiParts::kGold;
+using UiParts::Picture;
+using UiParts::PushButton;
+using UiParts::Text;
+
+namespace {
+constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 0.96f};
+constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
+constexpr glm::vec4 kBarSlot{1.0f, 1.0f, 1.0f, 0.18f};
+// The HUD's cash and seats stay in sight above the shop.
+constexpr float kTopMargin = 300.0f;
+constexpr float kFirstRowTop = -190.0f;
+constexpr float kRowPitch = 135.0f;
+constexpr int kBars = 3;
+
+// One row of the shop at position `index` from the top; `withDurations` adds a label under each
+// bar for the power-ups' durations.
+ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations, std::function<void()> buy) {
+    const float top = kFirstRowTop - kRowPitch * static_cast<float>(index);
+    GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, 125.0f}, {0.5f, 1.0f}));
+    Picture(row, "row", kRow);
+    Text(row, "name", At({0.0f, 0.5f}, {20.0f, 0.0f}, {330.0f, 100.0f}, {0.0f, 0.5f}), name);
+
+    ShopItem item;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const float x = 370.0f + 95.0f * static_cast<float>(bar);
+        const float y = withDurations ? 22.0f : 0.0f;
+        GameObject& slot = Element(row, "barSlot", At({0.0f, 0.5f}, {x, y}, {80.0f, 30.0f}, {0.0f, 0.5f}));
+        Picture(slot, "bar", kBarSlot);
+        Image& lit = Picture(Element(slot, "bar", UiParts::kFill), "bar", kGold);
+        lit.SetEnabled(false);
+        item.progresBars.push_back(&lit);
+        if (withDurations)
+            item.progressTexts.push_back(
+                &Text(row, "duration", At({0.0f, 0.5f}, {x, -28.0f}, {80.0f, 44.0f}, {0.0f, 0.5f}), ""));
+    }
+    item.cost = &Text(row, "cost", At({1.0f, 0.5f}, {-220.0f, 0.0f}, {190.0f, 90.0f}, {1.0f, 0.5f}), "", kGold);
+    PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 100.0f}, {1.0f, 0.5f}), "Buy")
+        .AddClickAction(std::move(buy));
+    return item;
+}
+}  // namespace
+
+void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, UpgradesControl& ship, GameUpgradesControl& powerUps,
+                       CarsTutorial& tutorial) {
+    GameObject& screen =
+        Element(layer, "shopScreen", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, -kTopMargin}});
+    Picture(screen, "panel", kPanel);
+    screen.SetActive(false);
+    Text(screen, "title", At({0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 100.0f}, {0.5f, 1.0f}), "<b>Garage</b>");
+    GameObject& hint = Text(screen, "hint", At({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 60.0f}, {0.5f, 1.0f}),
+                            "Spend your cash on upgrades: tap <b>Buy</b>", kGold)
+                           .gameObject();
+    hint.SetActive(false);
+
+    const std::array<const char*, UpgradesControl::kTracks> shipNames{
+        "Main engine", "Side thrusters", "Reverse thrusters", "Acceleration", "Hull", "Room to fall back"};
+    const std::array<ShopItem*, UpgradesControl::kTracks> shipRows{&ship.mainSpeedItem,    &ship.sideSpeedItem,
+                                                                   &ship.backSpeedItem,    &ship.startSpeedItem,
+                                                                   &ship.hullStrengthItem, &ship.bottomLineItem};
+    for (int i = 0; i < UpgradesControl::kTracks; ++i)
+        *shipRows[i] = Row(screen, i, shipNames[i], false, [&ship, i] { ship.UpgradePart(i); });
+    const std::array<const char*, GameUpgradesControl::kTracks> powerUpNames{"Shield", "Magnet", "Score x2"};
+    const std::array<ShopItem*, GameUpgradesControl::kTracks> powerUpRows{&powerUps.shieldItem, &powerUps.magnetItem,
+                                                                          &powerUps.scoreMultItem};
+    for (int i = 0; i < GameUpgradesControl::kTracks; ++i)
+        *powerUpRows[i] = Row(screen, UpgradesControl::kTracks + i, powerUpNames[i], true,
+                              [&powerUps, i] { powerUps.BuyUpgrade(i); });
+
+    // Leaving the shop ends its tutorial: the player has seen the hints by then.
+    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}), "Back")
+        .AddClickAction([&screen, &tutorial] {
+            tutorial.DisableShopTutorial();
+            screen.SetActive(false);
+        });
+
+    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 110.0f}, {360.0f, 120.0f}), "Shop");
+    shop.AddClickAction([&screen] { screen.SetActive(true); });
+    GameObject& shopButton = shop.gameObject();
+    GameObject& arrow = Element(shopButton, "arrow", At({0.5f, 1.0f}, {0.0f, 70.0f}, {100.0f, 100.0f}));
+    Picture(arrow, "arrow_down", kGold);
+    arrow.GetComponent<ElementRect>()->SetHitTarget(false);
+    arrow.SetActive(false);
+    // Built switched off so that the arrow is known before the first activation shows it.
+    shopButton.SetActive(false);
+    shopButton.AddComponent<PressShopButton>().arrow = &arrow;
+    shopButton.SetActive(true);
+
+    tutorial.disableObjects = {&arrow, &hint};
+}

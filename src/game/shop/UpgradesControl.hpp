@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "game/save/UpgradeSave.hpp"
+#include "game/shop/ShopItem.hpp"
+#include "game/shop/Upgrade.hpp"
+#include "platform/scene/Component.hpp"
+
+class ModelControls;
+class PlayerControl;
+
+// The ship types; the taxi is the only one.
+enum class Car { Taxi = 0 };
+
+// The ship's upgrade table: six tracks, each shown in its shop row, bought with the player's
+// total cash, and pushed into the ship controller and the ship model whenever they change.
+// Track order (buy buttons, GetUpgrades, the save record): mainSpeed, sideSpeed, backSpeed,
+// startSpeed, hullStrength, bottomLine.
+class UpgradesControl : public Component {
+public:
+    static constexpr int kTracks = 6;
+
+    void OnStart() override;
+
+    // Refreshes the six rows and pushes every value into the ship; until the ship controller and
+    // model are known it retries itself every 0.1 s.
+    void Setup();
+    // Takes the owned flags of a loaded record; level 0 of every track stays owned.
+    void LoadSave(const CarUpgradesSave& carUpgradesSave);
+    std::array<Upgrade*, kTracks> GetUpgrades();
+    std::array<const Upgrade*, kTracks> GetUpgrades() const;
+    // Lights one bar per level bought beyond level 0.
+    void SetupImages(const Upgrade& upgrade, const ShopItem& item);
+    // Buys the next level of track `what` (0 to 5); any other index logs "bug".
+    void UpgradePart(int what);
+
+    PlayerControl* pc = nullptr;
+    ModelControls* mc = nullptr;
+    Car taxi = Car::Taxi;
+    ShopItem mainSpeedItem;
+    ShopItem sideSpeedItem;
+    ShopItem backSpeedItem;
+    ShopItem startSpeedItem;
+    ShopItem hullStrengthItem;
+    ShopItem bottomLineItem;
+    Upgrade mainSpeed;
+    Upgrade sideSpeed;
+    Upgrade backSpeed;
+    Upgrade startSpeed;
+    Upgrade hullStrength;
+    Upgrade bottomLine;
+
+private:
+    std::array<const ShopItem*, kTracks> Items() const;
+};
