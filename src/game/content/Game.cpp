@@ -5,6 +5,7 @@
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
+#include "game/content/ShipModel.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/Tuning.hpp"
 #include "game/core/GameMngr.hpp"
@@ -18,6 +19,7 @@
 #include "game/level/Stage.hpp"
 #include "game/player/CheckHold.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/player/TriggerObstacles.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
@@ -198,11 +200,11 @@ void Game::BuildShip() {
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
     ship.AddComponent<CheckHold>();
-    ModelParts::Add(ship, MeshShape::Capsule, palette_->hull, glm::vec3(0.0f), {1.4f, 1.0f, 3.2f}, {90.0f, 0.0f, 0.0f});
-    ModelParts::Add(ship, MeshShape::Sphere, palette_->cockpit, {0.0f, 0.45f, 0.5f}, {0.9f, 0.6f, 1.2f});
-    ModelParts::Add(ship, MeshShape::Cube, palette_->hull, {0.0f, -0.1f, -0.4f}, {4.2f, 0.2f, 1.4f});
-    for (float x : {-1.2f, 1.2f})
-        ModelParts::Add(ship, MeshShape::Cylinder, palette_->metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f}, {90.0f, 0.0f, 0.0f});
+    ship.AddComponent<TriggerObstacles>();
+    ship_->taxi = &ShipModel::Build(ship, *palette_, *sounds_);
+    const SoundMixer& mixer = *scene_.FindComponent<SoundMixer>();
+    ship_->AMSDefault = mixer.FindSnapshot("Default");
+    ship_->AMSEffect = mixer.FindSnapshot("Effect");
 }
 
 void Game::BuildView() {

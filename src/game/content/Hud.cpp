@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -157,6 +158,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
+    ShipHud::Build(root);
 
     BuildX3Money(root);
     BuildDailyRew(root);
