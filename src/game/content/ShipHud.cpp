@@ -23,7 +23,10 @@ ElementRect& Element(GameObject& parent, const char* name, const RectLayout& lay
 }
 
 ProgressIndicator& Ring(GameObject& canvas, const char* name, int row, glm::vec4 color) {
-    const RectLayout layout{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-70.0f, -170.0f - 120.0f * static_cast<float>(row)},
+    const RectLayout layout{{1.0f, 1.0f},
+                            {1.0f, 1.0f},
+                            {1.0f, 1.0f},
+                            {-70.0f, -170.0f - 120.0f * static_cast<float>(row)},
                             {100.0f, 100.0f}};
     GameObject& ring = Element(canvas, name, layout).gameObject();
     Image& image = ring.AddComponent<Image>();

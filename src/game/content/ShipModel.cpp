@@ -47,7 +47,8 @@ std::vector<GameObject*> MainEngine(GameObject& model, const Palette& palette, i
         pieces.push_back(&ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {x, 0.0f, -1.95f},
                                           {nozzle, 0.3f, nozzle}, {90.0f, 0.0f, 0.0f}));
         if (level >= 2)
-            pieces.push_back(&ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.45f, -1.4f}, {0.1f, 0.5f, 0.9f}));
+            pieces.push_back(
+                &ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.45f, -1.4f}, {0.1f, 0.5f, 0.9f}));
     }
     if (level == 3)
         pieces.push_back(&ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {0.0f, 0.35f, -1.5f},
@@ -63,7 +64,8 @@ std::vector<GameObject*> SideEngines(GameObject& model, const Palette& palette, 
         pieces.push_back(&ModelParts::Add(model, MeshShape::Capsule, palette.metal, {x, 0.0f, -0.4f},
                                           {0.35f, length, 0.35f}, {90.0f, 0.0f, 0.0f}));
         if (level == 3)
-            pieces.push_back(&ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.25f, -0.7f}, {0.06f, 0.4f, 0.5f}));
+            pieces.push_back(
+                &ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.25f, -0.7f}, {0.06f, 0.4f, 0.5f}));
     }
     return pieces;
 }
@@ -98,7 +100,8 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     ModelParts::Add(model, MeshShape::Sphere, palette.cockpit, {0.0f, 0.45f, 0.5f}, {0.9f, 0.6f, 1.2f});
     ModelParts::Add(model, MeshShape::Cube, palette.hull, {0.0f, -0.1f, -0.4f}, {4.2f, 0.2f, 1.4f});
     for (float x : {-kMainNacelleX, kMainNacelleX})
-        ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f}, {90.0f, 0.0f, 0.0f});
+        ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {x, 0.0f, -1.5f}, {0.6f, 0.8f, 0.6f},
+                        {90.0f, 0.0f, 0.0f});
     controls.parts = {EnginePart("main engine", MainEngine, model, palette),
                       EnginePart("side engines", SideEngines, model, palette)};
 
@@ -106,19 +109,22 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     for (float x : {-kMainNacelleX, kMainNacelleX})
         controls.mainFlames.push_back(Flame(model, palette, {x, 0.0f, -2.1f}, backward, 0.45f, 1.0f, 2.4f));
     controls.backFlames.push_back(Flame(model, palette, {0.0f, 0.0f, -1.7f}, backward, 0.3f, 0.5f, 1.2f));
-    controls.sideFlames.push_back(Flame(model, palette, {-kWingTipX - 0.2f, 0.0f, -0.4f}, toLeft, 0.22f, 0.4f, 1.0f, true));
+    controls.sideFlames.push_back(
+        Flame(model, palette, {-kWingTipX - 0.2f, 0.0f, -0.4f}, toLeft, 0.22f, 0.4f, 1.0f, true));
     controls.sideFlames.push_back(Flame(model, palette, {kWingTipX + 0.2f, 0.0f, -0.4f}, toRight, 0.22f, 0.4f, 1.0f));
     controls.ASEngine = &EngineSound(*controls.mainFlames.front().FlameGo, "EngineAS", sounds.engineHum);
     controls.ASBoost = &EngineSound(*controls.backFlames.front().FlameGo, "BoostAS", sounds.boost);
 
-    controls.shield = &Translucent(ModelParts::Add(model, MeshShape::Sphere, palette.shield, glm::vec3(0.0f), {5.2f, 2.2f, 5.6f}), 0.3f);
+    controls.shield = &Translucent(
+        ModelParts::Add(model, MeshShape::Sphere, palette.shield, glm::vec3(0.0f), {5.2f, 2.2f, 5.6f}), 0.3f);
     controls.shield->SetActive(false);
     GameObject& ring = ship.scene().CreateObject("MagnetRing", &model);
     constexpr int kOrbs = 10;
     for (int i = 0; i < kOrbs; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kOrbs;
-        Translucent(ModelParts::Add(ring, MeshShape::Sphere, palette.magnet, {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)},
-                                    glm::vec3(0.35f)), 0.7f);
+        Translucent(ModelParts::Add(ring, MeshShape::Sphere, palette.magnet,
+                                    {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)}, glm::vec3(0.35f)),
+                    0.7f);
     }
     ring.SetActive(false);
     controls.magnet = &ring;

@@ -25,9 +25,11 @@ void ModelControls::Part::Enable(int num) {
     SetAll(objects1, false);
     SetAll(objects2, false);
     SetAll(objects3, false);
-    if (num == 1) SetAll(objects1, true);
-    else if (num == 2) SetAll(objects2, true);
-    else if (num == 3) SetAll(objects3, true);
+    const std::vector<GameObject*>* shown = num == 1   ? &objects1
+                                            : num == 2 ? &objects2
+                                            : num == 3 ? &objects3
+                                                       : nullptr;
+    if (shown) SetAll(*shown, true);
 }
 
 void ModelControls::OnCreate() {

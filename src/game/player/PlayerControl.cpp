@@ -34,15 +34,24 @@ struct PlayerControl::PowerUp {
     bool doublesVisibleMult;
 };
 
-const PlayerControl::PowerUp PlayerControl::kShield{&PlayerControl::shieldBonusCorRun, &PlayerControl::shieldBonusCor,
-                                                    &GameInfoRecord::shieldOn, &GameUpgradesControl::shield,
-                                                    &ModelControls::SetShield, false};
-const PlayerControl::PowerUp PlayerControl::kMagnet{&PlayerControl::magnetBonusCorRun, &PlayerControl::magnetBonusCor,
-                                                    &GameInfoRecord::magnetOn, &GameUpgradesControl::magnet,
-                                                    &ModelControls::SetMagnet, false};
-const PlayerControl::PowerUp PlayerControl::kScoreMult{
-    &PlayerControl::scoreMultBonusCorRun, &PlayerControl::scoreMultBonusCor, &GameInfoRecord::scoreMultOn,
-    &GameUpgradesControl::scoreMult,      &ModelControls::SetScoreMult,      true};
+const PlayerControl::PowerUp PlayerControl::kShield{.running = &PlayerControl::shieldBonusCorRun,
+                                                    .cor = &PlayerControl::shieldBonusCor,
+                                                    .on = &GameInfoRecord::shieldOn,
+                                                    .track = &GameUpgradesControl::shield,
+                                                    .show = &ModelControls::SetShield,
+                                                    .doublesVisibleMult = false};
+const PlayerControl::PowerUp PlayerControl::kMagnet{.running = &PlayerControl::magnetBonusCorRun,
+                                                    .cor = &PlayerControl::magnetBonusCor,
+                                                    .on = &GameInfoRecord::magnetOn,
+                                                    .track = &GameUpgradesControl::magnet,
+                                                    .show = &ModelControls::SetMagnet,
+                                                    .doublesVisibleMult = false};
+const PlayerControl::PowerUp PlayerControl::kScoreMult{.running = &PlayerControl::scoreMultBonusCorRun,
+                                                       .cor = &PlayerControl::scoreMultBonusCor,
+                                                       .on = &GameInfoRecord::scoreMultOn,
+                                                       .track = &GameUpgradesControl::scoreMult,
+                                                       .show = &ModelControls::SetScoreMult,
+                                                       .doublesVisibleMult = true};
 
 namespace {
 // Switching a power-up off takes no duration; this one is ignored.
@@ -72,6 +81,7 @@ float NearerBound(float angle, float min, float max) {
     return std::abs(DeltaAngle(angle, min)) < std::abs(DeltaAngle(angle, max)) ? min : max;
 }
 
+// Notices and mix snapshots only dress a contact up: a scene that has none still plays.
 void Show(ManCollected* notice) {
     if (notice) notice->ShowSprite();
 }
@@ -216,9 +226,7 @@ void PlayerControl::Approach() {
     transform().SetPosition(playerPos + (lastMousePos - playerPos) * t);
 }
 
-void PlayerControl::SetupLine() {
-    limitLine->SetAnchoredPosition({limitLine->AnchoredPosition().x, -bottomLineLimit});
-}
+void PlayerControl::SetupLine() { limitLine->SetAnchoredPosition({limitLine->AnchoredPosition().x, -bottomLineLimit}); }
 
 void PlayerControl::Check() {
     if (!checkCampCorRun) checkCampCor = StartTask(CheckCampCor());
