@@ -2,7 +2,9 @@
 
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/player/PlayerControl.hpp"
 #include "platform/core/ScriptedRandom.hpp"
+#include "platform/physics/Volume.hpp"
 #include "platform/ui/ElementRect.hpp"
 
 GameFixture::GameFixture() {
@@ -42,6 +44,12 @@ void GameFixture::PressHold() {
     input->SetPointer(true, game().HoldButton().GetComponent<ElementRect>()->ScreenPosition());
     Tick();
     input->ReleasePointer();
+}
+
+void GameFixture::MakeShipUntouchable() {
+    std::vector<Volume*> volumes;
+    game().Ship().gameObject().GetComponentsInChildren(volumes);
+    for (Volume* volume : volumes) volume->SetEnabled(false);
 }
 
 void GameFixture::ScriptRandom(std::vector<double> values) {

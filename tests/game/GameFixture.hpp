@@ -35,6 +35,9 @@ protected:
     void RunFor(float seconds);
     // Presses the hold button, releases it in the next frame: starts a run.
     void PressHold();
+    // Switches off the ship's volumes: nothing in the lane touches it, so a test of the lane can
+    // run for minutes without a crash ending the run.
+    void MakeShipUntouchable();
     // Every later random draw returns these values in order (see ScriptedRandom).
     void ScriptRandom(std::vector<double> values);
 

@@ -13,6 +13,7 @@ protected:
 
     void EnterStage(int index) {
         PlayerInfo.tutorialWas = true;
+        MakeShipUntouchable();
         PressHold();
         RunFor(3.6f);
         ScriptRandom({static_cast<double>(index)});  // the stage draw

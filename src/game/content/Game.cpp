@@ -7,6 +7,7 @@
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PickupNotices.hpp"
+#include "game/content/ShipModel.hpp"
 #include "game/content/ShopScreen.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/StageSetup.hpp"
@@ -27,6 +28,7 @@
 #include "game/player/CheckHold.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/player/TriggerObstacles.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
@@ -114,7 +116,10 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
     StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
-    PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
+    const PickupNotices notices = PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
+    ship_->manCollected = notices.manCollected;
+    ship_->cantManCollected = notices.cantManCollected;
+    ship_->cashText = notices.cashText;
     const Garage garage = Garage::Build(scene_, *palette_);
     ShopScreen::Build(*hud.shopLayer, *holdButton_, *garage.cars->taxi, powerUps, *garage.tutorial);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
@@ -205,8 +210,11 @@ void Game::BuildShip() {
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
     ship.AddComponent<CheckHold>();
-    ship.AddComponent<ModelControls>();
-    TaxiModel::Add(ship, *palette_);
+    ship.AddComponent<TriggerObstacles>();
+    ship_->taxi = &ShipModel::Build(ship, *palette_, *sounds_);
+    const SoundMixer& mixer = *scene_.FindComponent<SoundMixer>();
+    ship_->AMSDefault = mixer.FindSnapshot("Default");
+    ship_->AMSEffect = mixer.FindSnapshot("Effect");
 }
 
 DirectionalLight& Game::BuildView() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/ResultScreen.hpp"
+#include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/ui/Popup1Button.hpp"
@@ -130,6 +131,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
+    ShipHud::Build(root);
 
     ResultScreen::Build(root, *manager.device);
     hud.shopLayer = &Element(root, "shop", kFill);

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(RunController, EachStageTimeIsDrawnFromTheNewStagesBoundsAndCountsFromTheChange) {
     Build();
+    MakeShipUntouchable();
     Tick();
     SetStageTimes(10.0f, 20.0f);
     PressHold();
@@ -58,6 +59,7 @@ TEST_F(RunController, EachStageTimeIsDrawnFromTheNewStagesBoundsAndCountsFromThe
 
 TEST_F(RunController, AStageThatEndsItselfReplacesTheWaitingTimer) {
     Build();
+    MakeShipUntouchable();
     Tick();
     SetStageTimes(10.0f, 20.0f);
     PressHold();
@@ -71,6 +73,7 @@ TEST_F(RunController, AStageThatEndsItselfReplacesTheWaitingTimer) {
 TEST_F(RunController, AStageChangeShowsTheHeaderAfterFiveAndAHalfSecondsAndBeginsTheStageThreeSecondsLater) {
     PlayerInfo.tutorialWas = true;
     Build();
+    MakeShipUntouchable();
     Tick();
     SetStageTimes(100.0f, 100.0f);
     PressHold();

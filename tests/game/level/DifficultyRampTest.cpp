@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         PlayerInfo.tutorialWas = true;
         Build();
+        MakeShipUntouchable();
         lg().nextSpeedDifEverySec = 5;
         lg().difficultSpeedStages = {12.0f, 14.0f};
         lg().spaceLogick->nextSpawnDifEverySec = 5;

@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         PlayerInfo.tutorialWas = true;
         Build();
+        MakeShipUntouchable();
     }
     LevelGeneration& lg() { return game().Level(); }
     Material& Sky() { return *scene().FindComponent<RenderSettings>()->Sky(); }

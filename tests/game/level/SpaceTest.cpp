@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         PlayerInfo.tutorialWas = true;  // a run starts in open space
         Build();
+        MakeShipUntouchable();
     }
     LevelGeneration::Space& space() { return *game().Level().spaceLogick; }
 

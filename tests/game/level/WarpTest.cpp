@@ -69,6 +69,7 @@ TEST_F(WarpStage, ALineStepsOneUnitPerShotTowardTheOtherSide) {
     warp().isTimerRun = true;
     warp().curTimer = 1e6f;
     EnterStage(2);
+    PlayerControl::instance->minDelta = -1.0f;  // never counts as camping
     ScriptRandom({6, 3.0});  // six shots more after the first, starting at x 3
     std::vector<float> xs;
     for (int i = 0; i < 7; ++i)

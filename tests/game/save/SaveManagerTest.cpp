@@ -17,7 +17,9 @@
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Label.hpp"
 
 using ::testing::HasSubstr;
@@ -223,9 +225,13 @@ protected:
         saves = &managers.AddComponent<SaveManager>();
         saves->store = store.get();
         saves->guc = &powerUps;
+        GameObject& eye = scene.CreateObject("camera");
+        eye.SetTag("MainCamera");
+        eye.AddComponent<Camera>();
         GameObject& ship = scene.CreateObject("ship");
-        ship.AddComponent<PlayerControl>();
-        ship.AddComponent<ModelControls>();
+        PlayerControl& pc = ship.AddComponent<PlayerControl>();
+        pc.taxi = &ship.AddComponent<ModelControls>();
+        pc.limitLine = &scene.CreateObject("line", &canvas.gameObject()).AddComponent<ElementRect>();
         GameObject& garage = scene.CreateObject("garage");
         taxi = &garage.AddComponent<UpgradesControl>();
         taxi->mainSpeed.specs = {{true, 0, 2.0f}, {false, 10, 3.0f}};
