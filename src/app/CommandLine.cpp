@@ -47,6 +47,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--seed needs a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--steer") {
+            const std::string* v = value("a point X,Y in fractions of the screen");
+            if (!v) return std::nullopt;
+            const std::size_t comma = v->find(',');
+            glm::vec2 point;
+            if (comma == std::string::npos || !ParseNumber(v->substr(0, comma), point.x) ||
+                !ParseNumber(v->substr(comma + 1), point.y) || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) {
+                error = "--steer needs X,Y with both between 0 and 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            line.steer = point;
         } else if (arg == "--save-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -65,5 +76,7 @@ const char* CommandLine::Usage() {
            "  --seconds N       game seconds to run headless (default 60)\n"
            "  --seed S          seed of the random numbers (default 1)\n"
            "  --save-dir DIR    keep the save here instead of the user's data folder\n"
+           "  --steer X,Y       headless: hold the pointer at X,Y (fractions of the screen, 0,0 at the\n"
+           "                    bottom left) for the whole run\n"
            "  --help            this text\n";
 }

@@ -11,11 +11,15 @@
 #include "game/level/Space.hpp"
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
+#include "game/ui/Popup1Button.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Popup.hpp"
 #include "sim/PoolWatch.hpp"
 #include "sim/ScratchFolder.hpp"
 
@@ -29,6 +33,17 @@ const char* StageName(const LevelGeneration& lg, const LevelGeneration::Stage* s
     return "none";
 }
 }  // namespace
+
+void HeadlessRunner::FinishRun(Game& game, ScriptedInput& pointer) {
+    pointer.ReleasePointer();
+    Popup* offer = game.UiCanvas().FindPopup("x3Money");
+    GameObject* decline = offer ? offer->gameObject().GetComponent<Popup1Button>()->noButton : nullptr;
+    // The restart ends by showing the hold button again; a minute is far more than it takes.
+    for (int frame = 0; frame < 60 * 60 && !game.HoldButton().ActiveSelf(); ++frame) {
+        if (decline && decline->ActiveInHierarchy()) decline->GetComponent<Button>()->Click();
+        game.scene().Tick(kFrameDelta);
+    }
+}
 
 std::string HeadlessRunner::Run() {
     ScratchFolder scratch;
@@ -60,36 +75,48 @@ std::string HeadlessRunner::Run() {
 
     nlohmann::ordered_json stages = nlohmann::json::array();
     const LevelGeneration::Stage* shown = nullptr;
-    std::uint64_t frames = 0;
-    bool pressed = false;
-    std::string stop = "time";
-    while (scene.Time().time + 1e-9 < options_.seconds) {
-        if (!pressed && frames == 1) {
-            // The first frame has started every component; now press the hold button.
-            pointer.SetPointer(true, game.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
-            pressed = true;
-        } else if (pressed) {
-            pointer.ReleasePointer();
-        }
+    const int bank = PlayerInfo.totalMoney;  // as loaded
+    GameMngr& gm = game.Manager();
+    auto tick = [&] {
         scene.Tick(kFrameDelta);
-        ++frames;
-        if (frames == 1) pools.Add("explosions", *DestroyManager::instance->particlesHolder);  // made at the first frame
         pools.Update();
-        if (game.Manager().generateStarted && lg.curStage != shown) {
+        if (gm.generateStarted && lg.curStage != shown) {
             shown = lg.curStage;
             stages.push_back(StageName(lg, shown));
         }
-        if (pressed && frames > 2 && !game.Manager().generateStarted) {
+    };
+    tick();  // every component has started
+    pools.Add("explosions", *DestroyManager::instance->particlesHolder);  // made in the first frame
+    pointer.SetPointer(true, game.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+    tick();
+    const ScreenSize screen = scene.Screen();
+    if (options_.steer)
+        pointer.SetPointer(true, *options_.steer * glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+    else
+        pointer.ReleasePointer();
+
+    std::string stop = "time";
+    while (scene.Time().time + 1e-9 < options_.seconds) {
+        tick();
+        if (!gm.generateStarted) {
             stop = "crash";
             break;
         }
     }
+    const int score = GameInfo.curScore;
+    const int cash = GameInfo.curMoney;
+    const int delivered = GameInfo.spaceMansPerRun;
+    if (stop == "crash") FinishRun(game, pointer);
 
     nlohmann::ordered_json line;
     line["seed"] = options_.seed;
     line["seconds"] = scene.Time().time;
-    line["frames"] = frames;
-    line["score"] = GameInfo.curScore;
+    line["frames"] = scene.Time().frameCount;
+    line["score"] = score;
+    line["cash"] = cash;
+    line["banked"] = PlayerInfo.totalMoney - bank;
+    line["spaceMansDelivered"] = delivered;
+    line["record"] = PlayerInfo.curRecord;
     line["stages"] = stages;
     nlohmann::ordered_json spawned = nlohmann::json::object();
     for (const PoolWatch::Pool& pool : pools.Pools()) spawned[pool.name] = pool.count;

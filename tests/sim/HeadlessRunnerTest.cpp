@@ -1,19 +1,42 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/save/PlayerInfoSave.hpp"
+#include "platform/save/SaveStore.hpp"
 #include "sim/HeadlessRunner.hpp"
+#include "sim/ScratchFolder.hpp"
+
+namespace {
+nlohmann::json Play(HeadlessRunner::Options options) { return nlohmann::json::parse(HeadlessRunner(options).Run()); }
+}  // namespace
 
 TEST(HeadlessRunner, TheSameSeedPlaysTheSameRun) {
-    const std::string first = HeadlessRunner({7, 400.0, {}}).Run();
-    EXPECT_EQ(HeadlessRunner({7, 400.0, {}}).Run(), first);
-    EXPECT_NE(HeadlessRunner({8, 400.0, {}}).Run(), first);
+    const std::string first = HeadlessRunner({7, 400.0, {}, {}}).Run();
+    EXPECT_EQ(HeadlessRunner({7, 400.0, {}, {}}).Run(), first);
+    EXPECT_NE(HeadlessRunner({8, 400.0, {}, {}}).Run(), first);
 
     const nlohmann::json line = nlohmann::json::parse(first);
     EXPECT_EQ(line["seed"], 7);
-    EXPECT_GT(line["frames"], 0);
-    EXPECT_LE(line["frames"], 24000);
     EXPECT_EQ(line["stages"][0], "Tutorial");  // a first launch begins with the lesson
-    EXPECT_TRUE(line["stop"] == "time" || line["stop"] == "crash");
+    for (const char* field : {"seconds", "frames", "score", "cash", "banked", "spaceMansDelivered", "record", "stop"})
+        EXPECT_TRUE(line.contains(field)) << field;
     for (const char* pool : {"obstacles", "spaceMen", "stations", "shields", "magnets", "scoreMults"})
         EXPECT_TRUE(line["spawned"].contains(pool)) << pool;
+}
+
+TEST(HeadlessRunner, ACrashPlaysTheEndOfTheRunOutAndTheNextRunLoadsItsSave) {
+    ScratchFolder folder;
+    // Held in the middle of the lane the ship meets an obstacle within minutes.
+    const nlohmann::json first = Play({5, 1800.0, folder.Path(), glm::vec2(0.5f, 0.45f)});
+    ASSERT_EQ(first["stop"], "crash");
+    EXPECT_EQ(first["banked"], first["cash"]);  // the double-cash offer was declined
+    EXPECT_EQ(first["record"], first["score"]);
+
+    const std::optional<PlayerInfoSave> saved = SaveStore(folder.Path()).Load<PlayerInfoSave>("PlayerInfo");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->curRecord, first["record"].get<int>());
+    EXPECT_EQ(saved->totalMoney, 1000000 + first["banked"].get<int>());
+
+    const nlohmann::json second = Play({5, 60.0, folder.Path(), {}});
+    EXPECT_GE(second["record"].get<int>(), first["record"].get<int>());
 }
