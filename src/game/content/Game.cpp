@@ -53,10 +53,6 @@
 #include "platform/ui/RawImage.hpp"
 
 namespace {
-GameObject& Holder(Scene& scene, const char* name, GameObject* parent = nullptr) {
-    return scene.CreateObject(name, parent);
-}
-
 void Fill(GameObject& holder, const Template& recipe, int count) {
     for (int i = 0; i < count; ++i) Pool::MakeParked(recipe, holder).transform().SetLocalPosition(glm::vec3(0.0f));
 }
@@ -157,18 +153,18 @@ void Game::BuildLane(GameObject& managers) {
     lg.busStation = &templates_->Station();
     lg.stationsCount = Tuning::kStations;
 
-    GameObject& pools = Holder(scene_, "Pools");
-    lg.manHolder = &Holder(scene_, "SpaceMen", &pools);
-    lg.stationsHolder = &Holder(scene_, "Stations", &pools);
-    lg.shieldsHolder = &Holder(scene_, "Shields", &pools);
-    lg.magnetHolder = &Holder(scene_, "Magnets", &pools);
-    lg.scoreMultHolder = &Holder(scene_, "ScoreMults", &pools);
+    GameObject& pools = scene_.CreateObject("Pools");
+    lg.manHolder = &scene_.CreateObject("SpaceMen", &pools);
+    lg.stationsHolder = &scene_.CreateObject("Stations", &pools);
+    lg.shieldsHolder = &scene_.CreateObject("Shields", &pools);
+    lg.magnetHolder = &scene_.CreateObject("Magnets", &pools);
+    lg.scoreMultHolder = &scene_.CreateObject("ScoreMults", &pools);
     Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp);
     Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp);
     Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp);
 
     // Lane edges, shown only while a run goes on.
-    lg.staticBackground = &Holder(scene_, "StaticScenery");
+    lg.staticBackground = &scene_.CreateObject("StaticScenery");
     for (float x : {-13.0f, 14.0f}) {
         GameObject& rail = ModelParts::Add(*lg.staticBackground, MeshShape::Cube, palette_->stationLight,
                                            {x, -2.0f, 60.0f}, {0.15f, 0.15f, 160.0f});
@@ -177,10 +173,10 @@ void Game::BuildLane(GameObject& managers) {
 
     LevelGeneration::Space& space = *lg.spaceLogick;
     space.headerText = "<b>Open space</b>";
-    space.holder = &Holder(scene_, "Obstacles", &pools);
+    space.holder = &scene_.CreateObject("Obstacles", &pools);
     space.obstacles = templates_->ObstacleGroups();
     space.eachObstacleCount = Tuning::kEachObstacleCount;
-    space.backgroundsHolder = &Holder(scene_, "Planets", &pools);
+    space.backgroundsHolder = &scene_.CreateObject("Planets", &pools);
     space.backgroundsMove = &lg.lmb->gameObject();
     space.difficultSpawnRateStages.assign(Tuning::kObstacleDelaySteps.begin(), Tuning::kObstacleDelaySteps.end());
     space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
@@ -197,7 +193,7 @@ void Game::BuildLane(GameObject& managers) {
 
     DestroyManager& explosions = managers.AddComponent<DestroyManager>();
     explosions.poolCount = Tuning::kExplosions;
-    explosions.particlesHolder = &Holder(scene_, "Explosions", &pools);
+    explosions.particlesHolder = &scene_.CreateObject("Explosions", &pools);
     explosions.particlesLevelHolder = lg.levelObstacles;
     explosions.obstaclesHolder = lg.levelObstacles;
     explosions.particlesArray = {&templates_->Explosion()};

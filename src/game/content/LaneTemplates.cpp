@@ -21,11 +21,7 @@
 #include "platform/scene/Scene.hpp"
 
 namespace {
-GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f)) {
-    GameObject& child = parent.scene().CreateObject(name, &parent);
-    child.transform().SetLocalPosition(position);
-    return child;
-}
+using ModelParts::Child;
 
 // A tumbling rock the ship must not touch; destroyable ones burst when hit with a shield.
 void Rock(GameObject& group, Material& material, glm::vec3 position, float radius, bool destroyable) {

@@ -4,6 +4,12 @@
 
 namespace ModelParts {
 
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 position) {
+    GameObject& child = parent.scene().CreateObject(name, &parent);
+    child.transform().SetLocalPosition(position);
+    return child;
+}
+
 GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
                 glm::vec3 eulerDegrees) {
     GameObject& part = parent.scene().CreateObject("part", &parent);

@@ -10,6 +10,9 @@ class Material;
 // Models are built from primitive shapes: each part is a child object with a mesh renderer.
 namespace ModelParts {
 
+// An empty child at a local position: a group of parts, or a part with components of its own.
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f));
+
 GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
                 glm::vec3 eulerDegrees = glm::vec3(0.0f));
 

@@ -18,8 +18,6 @@
 #include "platform/ui/ProgressIndicator.hpp"
 
 namespace {
-GameObject& Holder(Scene& scene, const char* name, GameObject* parent) { return scene.CreateObject(name, parent); }
-
 ParticleEffect& Effect(Scene& scene, const char* kind, glm::vec3 at, bool loop) {
     GameObject& object = scene.CreateObject(kind);
     object.transform().SetPosition(at);
@@ -36,7 +34,7 @@ void BuildAsters(LevelGeneration& lg, const StageTemplates& templates, Canvas& c
     Scene& scene = lg.scene();
     LevelGeneration::Asters& asters = *lg.astersLogick;
     asters.obstacles = templates.Asteroids();
-    asters.obstaclesHolder = &Holder(scene, "Asteroids", &pools);
+    asters.obstaclesHolder = &scene.CreateObject("Asteroids", &pools);
     // The field hangs still ahead of the ship; only launched asteroids come at it.
     asters.obstaclesLevelHolder = &scene.CreateObject("AsteroidField");
     asters.backgroundsHolder = lg.spaceLogick->backgroundsHolder;
@@ -58,12 +56,12 @@ void BuildWarp(LevelGeneration& lg, const StageTemplates& templates, const Palet
     Scene& scene = lg.scene();
     LevelGeneration::Warp& warp = *lg.warpLogick;
     warp.obstacles = &templates.WarpShot();
-    warp.obstaclesHolder = &Holder(scene, "WarpShots", &pools);
+    warp.obstaclesHolder = &scene.CreateObject("WarpShots", &pools);
     warp.obstaclesLevelHolder = lg.levelObstacles;
     warp.spaceMan = &templates.WarpSpaceMan();
-    warp.spaceMansHolder = &Holder(scene, "WarpSpaceMen", &pools);
+    warp.spaceMansHolder = &scene.CreateObject("WarpSpaceMen", &pools);
     warp.spaceStation = &templates.WarpStation();
-    warp.spaceStationsHolder = &Holder(scene, "WarpStations", &pools);
+    warp.spaceStationsHolder = &scene.CreateObject("WarpStations", &pools);
     warp.dirLight = &sun;
     // A violet light over a dark plane: the warp reads at a glance as another place.
     warp.warpDirColor = {0.65f, 0.35f, 1.0f, 1.0f};
@@ -83,21 +81,21 @@ void BuildBattle(LevelGeneration& lg, const StageTemplates& templates, GameObjec
     Scene& scene = lg.scene();
     LevelGeneration::Battle& battle = *lg.battleLogick;
     battle.staticObstacles = templates.BattleStatics();
-    battle.staticObstaclesHolder = &Holder(scene, "BattleStatics", &pools);
+    battle.staticObstaclesHolder = &scene.CreateObject("BattleStatics", &pools);
     battle.staticObstaclesLevelHolder = lg.levelObstacles;
     battle.staticObstaclesPool = 2;
     battle.movableObstacles = templates.BattleMovables();
-    battle.movableObstaclesHolder = &Holder(scene, "BattleMovables", &pools);
+    battle.movableObstaclesHolder = &scene.CreateObject("BattleMovables", &pools);
     battle.movableObstaclesLevelHolder = lg.levelObstacles;
     battle.movableObstaclesPool = 2;
     // Scenery rides on the slow far scroller, well below the lane: parallax, never in the way.
     GameObject& far = lg.bslm->gameObject();
     far.transform().SetPosition({0.0f, -160.0f, 0.0f});
     battle.backgorunds = templates.BattleScenery();
-    battle.backgorundsHolder = &Holder(scene, "BattleScenery", &pools);
+    battle.backgorundsHolder = &scene.CreateObject("BattleScenery", &pools);
     battle.backgroundsLevelHolder = &far;
     battle.farBattlls = templates.FarBattles();
-    battle.farBattleHolder = &Holder(scene, "FarBattles", &pools);
+    battle.farBattleHolder = &scene.CreateObject("FarBattles", &pools);
     GameObject& horizon = scene.CreateObject("Horizon", &far);
     horizon.transform().SetLocalPosition({0.0f, -100.0f, 0.0f});
     battle.farBattleLevelHolder = &horizon;

@@ -12,11 +12,7 @@
 #include "platform/ui/ProgressIndicator.hpp"
 
 namespace {
-GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f)) {
-    GameObject& child = parent.scene().CreateObject(name, &parent);
-    child.transform().SetLocalPosition(position);
-    return child;
-}
+using ModelParts::Child;
 
 // A mover heading for the ship along the world's -z.
 Move& TowardShip(GameObject& root, float speed) {
