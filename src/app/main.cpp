@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    // Until the window lands, every run is headless.
     try {
         HeadlessRunner runner({options->seed, options->seconds, options->saveDir});
         std::puts(runner.Run().c_str());
