@@ -8,6 +8,7 @@
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/ParticleEffect.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
@@ -33,6 +34,7 @@ void DrawList::Collect(const Scene& scene) {
     sprites_.clear();
     canvases_.clear();
     light_ = nullptr;
+    settings_ = nullptr;
     camera_ = nullptr;
     const GameObject& root = scene.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
@@ -70,6 +72,8 @@ void DrawList::Visit(const GameObject& object, const Pose& pose) {
             if (!light_) light_ = light;
         } else if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
             if (!camera_ && object.CompareTag(Camera::kMainTag)) camera_ = camera;
+        } else if (const auto* settings = dynamic_cast<const RenderSettings*>(&component)) {
+            if (!settings_) settings_ = settings;
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
             canvases_.push_back(canvas);
             isCanvas = true;

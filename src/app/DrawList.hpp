@@ -15,6 +15,7 @@ class Canvas;
 class DirectionalLight;
 class GameObject;
 class ParticleEffect;
+class RenderSettings;
 class Scene;
 class SpriteRenderer;
 
@@ -39,7 +40,7 @@ struct Placed {
 
 // What one frame draws, gathered in one walk over the scene's active objects: mesh renderers by
 // shape (opaque) or far to near (see-through: alpha below 1), playing particle effects, sprites,
-// the first directional light, the main camera (the first active object tagged "MainCamera"
+// the first directional light, the first render settings, the main camera (the first active object tagged "MainCamera"
 // with a camera, as Camera::FindMain finds it) and the canvases. World poses are composed on
 // the way down exactly as Transform::WorldPose composes them. The lists keep their memory from
 // frame to frame.
@@ -52,6 +53,7 @@ public:
     const std::vector<Placed<ParticleEffect>>& Particles() const { return particles_; }
     const std::vector<Placed<SpriteRenderer>>& Sprites() const { return sprites_; }
     const DirectionalLight* Light() const { return light_; }
+    const RenderSettings* Settings() const { return settings_; }
     const Camera* MainCamera() const { return camera_; }
     const std::vector<const Canvas*>& Canvases() const { return canvases_; }
     std::size_t MeshCount() const;
@@ -66,5 +68,6 @@ private:
     std::vector<Placed<SpriteRenderer>> sprites_;
     std::vector<const Canvas*> canvases_;
     const DirectionalLight* light_ = nullptr;
+    const RenderSettings* settings_ = nullptr;
     const Camera* camera_ = nullptr;
 };

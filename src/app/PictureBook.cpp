@@ -39,11 +39,12 @@ float Dot(float x, float y) {
 
 float White(float, float) { return 1.0f; }
 
-PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim) {
+PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim, glm::vec4 color = glm::vec4(1.0f)) {
     PictureStyle style;
     style.kind = kind;
     style.radius = radius;
     style.rim = rim;
+    style.color = color;
     return style;
 }
 }  // namespace
@@ -51,7 +52,7 @@ PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim) {
 PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box, 28.0f, 0.0f)) {
     entries_.push_back({"dim", Shape(PictureStyle::Kind::Box, 0.0f, 0.0f)});
     entries_.push_back({"panel", Shape(PictureStyle::Kind::Box, 48.0f, 6.0f)});
-    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f)});
+    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f, {0.2f, 0.42f, 0.85f, 1.0f})});
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);
     AddIcon(atlas, "dot", 32, Dot);

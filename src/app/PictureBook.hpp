@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "Atlas.hpp"
 
 // How a named picture is drawn: a shape the UI shader draws at any size (a box with rounded
@@ -13,6 +15,7 @@ struct PictureStyle {
     Kind kind = Kind::Box;
     float radius = 0.0f;  // Box: corner radius, reference units
     float rim = 0.0f;     // a lighter edge this wide, reference units
+    glm::vec4 color{1.0f};  // the picture's own colour, which the element's colour tints
     AtlasRegion region;   // Icon
 };
 

@@ -19,12 +19,6 @@ void PointerInput::SetButton(bool down) {
 
 void PointerInput::PressKey(Key key) { keys_.set(static_cast<std::size_t>(key)); }
 
-void PointerInput::Discard() {
-    pressedSincePoll_ = releasedSincePoll_ = false;
-    wasDown_ = down_;
-    keys_.reset();
-}
-
 InputSnapshot PointerInput::Poll() {
     InputSnapshot snapshot;
     snapshot.pointerPosition = position_;

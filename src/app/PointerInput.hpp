@@ -15,8 +15,6 @@ public:
     void MoveTo(glm::vec2 windowPoint, glm::vec2 windowSize, ScreenSize pixels);
     void SetButton(bool down);
     void PressKey(Key key);
-    // Forgets everything that happened since the last poll (input met while the game was paused).
-    void Discard();
 
     InputSnapshot Poll() override;
 

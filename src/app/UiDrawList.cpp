@@ -6,6 +6,7 @@
 #include "PictureBook.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kRingThickness = 0.16f;  // of the ring's diameter
 constexpr float kTrackAlpha = 0.3f;
 constexpr float kRingAspect = 1.5f;      // wider than this: a bar
+constexpr float kTextInset = 0.12f;      // of the label's height, kept clear at both sides
+constexpr float kDisabledShade = 0.55f;  // a button that cannot be pressed looks darker
 
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -56,18 +59,23 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     }
     if (alpha <= 0.0f) return;
     if (element) {
+        const Button* button = object.GetComponent<Button>();
+        const glm::vec4 shade = button && !button->IsInteractable() ? glm::vec4(glm::vec3(kDisabledShade), 1.0f) : glm::vec4(1.0f);
         const Image* image = object.GetComponent<Image>();
         const ProgressIndicator* progress = object.GetComponent<ProgressIndicator>();
         const bool imageShown = image && image->IsEnabled();
         if (progress) {
             AddProgress(progress->Value(), rect, Faded(imageShown ? image->Color() : glm::vec4(1.0f), alpha));
         } else if (imageShown) {
-            AddPicture(pictures_.Find(image->Picture()), rect, Faded(image->Color(), alpha), scale);
+            AddPicture(pictures_.Find(image->Picture()), rect, Faded(image->Color() * shade, alpha), scale);
         }
         if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled())
             AddPicture(pictures_.Find(raw->Picture()), rect, Faded(raw->Color(), alpha), scale);
-        if (const auto* label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty())
-            AddText(label->Text(), rect, Faded(label->Color(), alpha), scale, AlignFor(element->Layout().pivot.x));
+        if (const auto* label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty()) {
+            const float inset = std::min(rect.Size().y * kTextInset, rect.Size().x * 0.25f);
+            const PixelRect inner{{rect.min.x + inset, rect.min.y}, {rect.max.x - inset, rect.max.y}};
+            AddText(label->Text(), inner, Faded(label->Color(), alpha), scale, AlignFor(element->Layout().pivot.x));
+        }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha);
 }
@@ -77,7 +85,7 @@ void UiDrawList::AddPicture(const PictureStyle& style, const PixelRect& rect, gl
     UiQuad quad;
     quad.min = rect.min;
     quad.max = rect.max;
-    quad.color = color;
+    quad.color = color * style.color;
     if (style.kind == PictureStyle::Kind::Icon) {
         quad.mode = UiMode::Picture;
         quad.uvMin = style.region.uvMin;

@@ -40,8 +40,8 @@ struct UiQuad {
 // graphics that are disabled draw nothing. An element whose animation controller is in "Show"
 // or "Hide" fades (and slides) in or out with its whole subtree. A progress indicator draws
 // as a ring on a square-ish element and as a bar on a wide one, in the colour of the element's
-// image if it has one (which it then replaces). Text is aligned after the pivot: left, centre
-// or right.
+// image if it has one (which it then replaces). A button that is not interactable is shaded.
+// Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
 class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;

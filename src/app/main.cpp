@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "App.hpp"
 #include "CommandLine.hpp"
 #include "sim/HeadlessRunner.hpp"
 
@@ -18,11 +19,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        HeadlessRunner runner({options->seed, options->seconds, options->saveDir});
-        std::puts(runner.Run().c_str());
+        if (options->headless) {
+            HeadlessRunner runner({options->seed, options->seconds, options->saveDir});
+            std::puts(runner.Run().c_str());
+            return 0;
+        }
+        App app(*options);
+        return app.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;
     }
-    return 0;
 }

@@ -61,17 +61,9 @@ TEST(PointerInput, LettingGoAndPressingAgainBetweenFramesIsAReleaseThenAPress) {
     EXPECT_EQ(Read(input.Poll()), kHeld);
 }
 
-TEST(PointerInput, KeysComeOnceAndDiscardForgetsWhatCameBeforeIt) {
+TEST(PointerInput, KeysComeOnce) {
     PointerInput input;
     input.PressKey(Key::C);
-    InputSnapshot first = input.Poll();
-    EXPECT_TRUE(first.KeyPressed(Key::C));
+    EXPECT_TRUE(input.Poll().KeyPressed(Key::C));
     EXPECT_FALSE(input.Poll().KeyPressed(Key::C));
-
-    input.PressKey(Key::S);
-    input.SetButton(true);
-    input.Discard();  // met while paused
-    const InputSnapshot after = input.Poll();
-    EXPECT_FALSE(after.KeyPressed(Key::S));
-    EXPECT_EQ(Read(after), kHeld) << "the button is still down, but its press was not seen";
 }

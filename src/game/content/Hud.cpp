@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/content/Screens.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -163,5 +164,6 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnect(root, "ReconnectIC", "No connection to the internet.");
     BuildReconnect(root, "ReconnectGS", "Game services are not available.");
     BuildReconnect(root, "StartReconnect", "Game services are not available.");
+    Screens::Build(root, manager, *hud.score);
     return hud;
 }

@@ -1,0 +1,42 @@
+#include "game/content/UiParts.hpp"
+
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace UiParts {
+
+RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
+    return {anchor, anchor, pivot, position, size};
+}
+
+GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout) {
+    GameObject& element = parent.scene().CreateObject(name, &parent);
+    element.SetLayer("UI");
+    element.AddComponent<ElementRect>(layout);
+    return element;
+}
+
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text, glm::vec4 color) {
+    Label& label = Element(parent, name, layout).AddComponent<Label>();
+    label.SetText(text);
+    label.SetColor(color);
+    return label;
+}
+
+Image& Picture(GameObject& element, const char* picture, glm::vec4 color) {
+    Image& image = element.AddComponent<Image>();
+    image.SetPicture(picture);
+    image.SetColor(color);
+    return image;
+}
+
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption) {
+    GameObject& element = Element(parent, name, layout);
+    Picture(element, "button");
+    Text(element, "caption", kFill, caption);
+    return element.AddComponent<Button>();
+}
+
+}  // namespace UiParts
