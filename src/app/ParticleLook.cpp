@@ -32,14 +32,14 @@ void Explosion(float u, glm::vec3 origin, float scale, std::vector<Billboard>& o
     const float fade = (1.0f - u) * (1.0f - u);
     if (u < 0.25f) {
         const float flash = 1.0f - u / 0.25f;
-        out.push_back(Particle(origin, scale * (3.0f + 6.0f * u), {1.0f, 0.9f, 0.6f}, flash));
+        out.push_back(Particle(origin, scale * (6.0f + 10.0f * u), {1.0f, 0.85f, 0.5f}, 1.5f * flash));
     }
     const float travel = 1.0f - (1.0f - u) * (1.0f - u) * (1.0f - u);  // fast out, slowing down
     const glm::vec3 color = glm::mix(glm::vec3(1.0f, 0.95f, 0.6f), glm::vec3(1.0f, 0.25f, 0.05f), std::min(u * 1.6f, 1.0f));
     for (int i = 0; i < ParticleLook::kSparks; ++i) {
         const float speed = 3.0f + 5.0f * Hash(i, 3);
-        const float size = (0.5f + 0.9f * Hash(i, 4)) * (1.0f - 0.6f * u);
-        out.push_back(Particle(origin + Direction(i) * speed * travel * scale, size * scale, color, fade));
+        const float size = (1.0f + 1.4f * Hash(i, 4)) * (1.0f - 0.5f * u);
+        out.push_back(Particle(origin + Direction(i) * speed * travel * scale, size * scale, color, 1.5f * fade));
     }
 }
 

@@ -13,6 +13,8 @@
 #include "platform/ui/Canvas.hpp"
 
 namespace {
+// Lit per vertex: under a software rasteriser the cost per pixel is what counts, and the
+// shapes have vertices enough for smooth light.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,8 +24,10 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
 out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -32,30 +36,19 @@ void main() {
     // Model matrices turn and stretch but never shear, so dividing by the squared stretch of
     // each axis gives the normal matrix without an inverse.
     vec3 stretch = max(vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2])), vec3(1e-8));
-    vNormal = turn * (aNormal / stretch);
-    vWorld = world.xyz;
-    vColor = aColor;
+    vec3 n = normalize(turn * (aNormal / stretch));
+    vec3 toEye = normalize(uEye - world.xyz);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse + 0.35 * rim), aColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
 out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uEye - vWorld);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + vColor.rgb * rim * 0.35;
-    fragColor = vec4(lit, vColor.a);
-}
+void main() { fragColor = vColor; }
 )";
 
 constexpr std::size_t kWarmInstances = 4096;
@@ -100,17 +93,17 @@ Renderer::~Renderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-int Renderer::DrawMeshes(const glm::mat4& view, const glm::mat4& projection) {
+int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen) {
     staging_.clear();
     for (const auto& shape : list_.Opaque()) staging_.insert(staging_.end(), shape.begin(), shape.end());
     for (const BlendedInstance& blended : list_.Blended()) staging_.push_back(blended.instance);
-    if (staging_.empty()) return 0;
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     if (staging_.size() > instanceCapacity_) {
         instanceCapacity_ = std::max({staging_.size(), instanceCapacity_ * 2, kWarmInstances});
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)), staging_.data());
+    if (!staging_.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)), staging_.data());
 
     const glm::mat4 viewProjection = projection * view;
     const Camera& camera = *list_.MainCamera();
@@ -145,6 +138,14 @@ int Renderer::DrawMeshes(const glm::mat4& view, const glm::mat4& projection) {
         first += count;
         ++calls;
     }
+    // The sky after the opaque shapes, behind them: the pixels they cover cost nothing more.
+    if (settings && settings->Sky()) {
+        sky_.Draw(*settings->Sky(), view, projection, screen);
+        calls += 2;
+        meshProgram_.Use();
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -169,12 +170,7 @@ FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay
     if (const Camera* camera = list_.MainCamera()) {
         const glm::mat4 view = camera->ViewMatrix();
         const glm::mat4 projection = camera->ProjectionMatrix();
-        const RenderSettings* settings = list_.Settings();
-        if (settings && settings->Sky()) {
-            sky_.Draw(*settings->Sky(), view, projection);
-            ++stats.drawCalls;
-        }
-        stats.drawCalls += DrawMeshes(view, projection);
+        stats.drawCalls += DrawWorld(view, projection, screen);
         stats.drawCalls += billboards_.Draw(list_, view, projection, atlasTexture_);
     }
     stats.meshes = list_.MeshCount();

@@ -25,9 +25,9 @@ struct FrameStats {
     std::size_t uiQuads = 0;
 };
 
-// Draws whatever the scene holds, in one walk over it per frame: the sky, the opaque meshes in
-// one instanced call per shape, the see-through ones far to near, particles and sprites, then the
-// UI tree. Once warm a frame allocates nothing: every list keeps its memory.
+// Draws whatever the scene holds, in one walk over it per frame: the opaque meshes in one
+// instanced call per shape, the sky behind them, the see-through meshes far to near, particles
+// and sprites, then the UI tree. Once warm a frame allocates nothing: every list keeps its memory.
 class Renderer {
 public:
     // Needs a current context; a missing font is logged and leaves the text out.
@@ -43,7 +43,8 @@ public:
     const GlyphSource* Font() const { return font_.get(); }
 
 private:
-    int DrawMeshes(const glm::mat4& view, const glm::mat4& projection);
+    // The meshes and the sky; returns the draw calls made.
+    int DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen);
 
     Atlas atlas_{1024, 1024};
     PictureBook pictures_{atlas_};
