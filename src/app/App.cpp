@@ -66,7 +66,7 @@ App::App(const CommandLine& options) : options_(options) {
 App::~App() = default;
 
 int App::Run() {
-    const int code = options_.screenshot.empty() ? Play() : Screenshot();
+    const int code = options_.screenshot.empty() ? Play() : TakeScreenshot();
     if (options_.frameStats) std::puts(report_.Json(screen_, window_->Description()).c_str());
     return code;
 }
@@ -82,8 +82,7 @@ void App::UpdateScreen() {
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
     lastFrame_ = renderer_->Draw(game_->scene(), screen_, paused_ ? this : nullptr);
-    // Only for measuring: waiting for the GPU stalls the pipeline.
-    if (options_.frameStats) glFinish();
+    if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
 }
 
@@ -110,7 +109,7 @@ int App::Play() {
     return 0;
 }
 
-int App::Screenshot() {
+int App::TakeScreenshot() {
     Scene& scene = game_->scene();
     window_->SetSwapInterval(0);
     bool pressed = false, released = false;

@@ -39,7 +39,7 @@ public:
 
 private:
     int Play();
-    int Screenshot();
+    int TakeScreenshot();
     void UpdateScreen();
     void DrawFrame();
     void SetPaused(bool paused);

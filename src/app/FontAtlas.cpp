@@ -22,7 +22,7 @@ std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& 
 }
 }  // namespace
 
-std::optional<FontAtlas::Files> FontAtlas::Find() {
+std::optional<FontAtlas::Files> FontAtlas::Locate() {
     for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
                                "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
         Files files{std::filesystem::path(folder) / "DejaVuSans.ttf", std::filesystem::path(folder) / "DejaVuSans-Bold.ttf"};

@@ -20,7 +20,7 @@ public:
         std::filesystem::path regular;
         std::filesystem::path bold;
     };
-    static std::optional<Files> Find();
+    static std::optional<Files> Locate();
 
     // Null, with a log line naming the file, when a font cannot be read.
     static std::unique_ptr<FontAtlas> Load(const Files& files, Atlas& atlas);

@@ -54,7 +54,7 @@ void main() { fragColor = vColor; }
 constexpr std::size_t kWarmInstances = 4096;
 
 std::unique_ptr<FontAtlas> LoadFont(Atlas& atlas) {
-    const std::optional<FontAtlas::Files> files = FontAtlas::Find();
+    const std::optional<FontAtlas::Files> files = FontAtlas::Locate();
     if (!files) {
         Log::Line("no DejaVu Sans font found (install fonts-dejavu-core); the game shows no text");
         return nullptr;

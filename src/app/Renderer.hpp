@@ -39,6 +39,9 @@ public:
     // Into the current framebuffer, `screen` pixels large; `overlay` (may be null) goes on top.
     FrameStats Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay);
 
+    // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
+    void Finish() const { glFinish(); }
+
     // The UI's font, null when none was found.
     const GlyphSource* Font() const { return font_.get(); }
 

@@ -25,8 +25,8 @@ glm::vec3 Around(float turn) {
     return {std::cos(angle), 0.0f, std::sin(angle)};
 }
 
-// A grid of rings x segments + 1 vertices, each ring at the height and radius that `profile`
-// gives for t from 0 (bottom) to 1 (top); `slope` gives the normal's y for a unit outward radius.
+// A grid of (rings + 1) x (segments + 1) vertices, each ring at the height and radius that
+// `profile` gives for t from 0 (bottom) to 1 (top), with the normal's outward and upward parts.
 template <class Profile>
 void Revolve(MeshData& mesh, int rings, Profile profile) {
     const std::uint16_t first = Index(mesh);

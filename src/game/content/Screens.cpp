@@ -32,7 +32,7 @@ void ResultRow(GameObject& card, const char* caption, const char* slot, float y)
 }
 
 GameObject& ResultsCard(GameObject& canvas, ScreenFlow& flow) {
-    GameObject& card = Element(canvas, "results", At({0.5f, 0.62f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
+    GameObject& card = Element(canvas, "results", At({0.5f, 0.51f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
     Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.92f});
     Text(card, "title", At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 110.0f}), "<b>Run over</b>");
     ResultRow(card, "Score", "resultScore", -190.0f);
