@@ -18,10 +18,25 @@ bool ParseNumber(const std::string& text, T& out) {
         return ec == std::errc() && end == text.data() + text.size();
     }
 }
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
+    bool afterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -62,10 +77,49 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             line.saveDir = *v;
+        } else if (arg == "--fullscreen") {
+            line.fullscreen = true;
+        } else if (arg == "--size") {
+            const std::string* v = value("a size such as 540x960");
+            if (!v) return std::nullopt;
+            if (!ParseSize(*v, line.width, line.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--dev") {
+            line.developerKeys = true;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            line.screenshot = *v;
+        } else if (arg == "--after") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.after) || line.after < 0) {
+                error = "--after needs a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+            afterGiven = true;
+        } else if (arg == "--idle") {
+            line.idle = true;
+        } else if (arg == "--frame-stats") {
+            line.frameStats = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (line.headless && !line.screenshot.empty()) {
+        error = "--screenshot draws the game in a window; it cannot go with --headless";
+        return std::nullopt;
+    }
+    if (line.screenshot.empty() && (afterGiven || line.idle)) {
+        error = std::string(afterGiven ? "--after" : "--idle") + " goes with --screenshot";
+        return std::nullopt;
     }
     return line;
 }
@@ -78,5 +132,13 @@ const char* CommandLine::Usage() {
            "  --save-dir DIR    keep the save here instead of the user's data folder\n"
            "  --steer X,Y       headless: hold the pointer at X,Y (fractions of the screen, 0,0 at the\n"
            "                    bottom left) for the whole run\n"
+           "  --size WxH        window size in pixels (default 540x960)\n"
+           "  --fullscreen      start in full screen (F11 toggles it)\n"
+           "  --dev             developer keys: C deletes the save, S saves at once\n"
+           "  --screenshot FILE play N game seconds (see --after), pressing the hold button after\n"
+           "                    the first second, write the picture as PNG and exit\n"
+           "  --after N         game seconds before the screenshot (default 8)\n"
+           "  --idle            with --screenshot: never press the hold button\n"
+           "  --frame-stats     print the frame times and draw calls as one JSON line at exit\n"
            "  --help            this text\n";
 }

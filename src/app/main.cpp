@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "App.hpp"
 #include "CommandLine.hpp"
 #include "sim/HeadlessRunner.hpp"
 
@@ -17,13 +18,16 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    // Until the window lands, every run is headless.
     try {
-        HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer});
-        std::puts(runner.Run().c_str());
+        if (options->headless) {
+            HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer});
+            std::puts(runner.Run().c_str());
+            return 0;
+        }
+        App app(*options);
+        return app.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;
     }
-    return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/content/ResultScreen.hpp"
 #include "game/content/ShipHud.hpp"
+#include "game/content/Screens.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/ui/Popup1Button.hpp"
@@ -133,12 +133,12 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
     ShipHud::Build(root);
 
-    ResultScreen::Build(root, *manager.device);
     hud.shopLayer = &Element(root, "shop", kFill);
     BuildX3Money(root);
     BuildDailyRew(root);
     BuildReconnect(root, "ReconnectIC", "No connection to the internet.");
     BuildReconnect(root, "ReconnectGS", "Game services are not available.");
     BuildReconnect(root, "StartReconnect", "Game services are not available.");
+    Screens::Build(root, manager, *hud.score);
     return hud;
 }

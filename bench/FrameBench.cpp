@@ -1,0 +1,108 @@
+// Drawing one frame of the busiest lane the game can show, in a real window: every pooled lane
+// object out on the screen at once and the explosions playing, over the sky, with the HUD up.
+// Needs a display; under a virtual one Mesa draws with llvmpipe on the CPU:
+//   xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
+//   LP_NUM_THREADS=1 taskset -c 0 xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
+// Reports milliseconds per frame (drawing and the GPU's work finished), draw calls, meshes and
+// heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "AllocationCounter.hpp"
+#include "app/Renderer.hpp"
+#include "app/Window.hpp"
+#include "game/content/Game.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/level/LevelGeneration.hpp"
+#include "game/level/Space.hpp"
+#include "game/world/DestroyManager.hpp"
+#include "platform/core/ScriptedInput.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/render/ParticleEffect.hpp"
+#include "platform/save/SaveStore.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/ElementRect.hpp"
+#include "sim/ScratchFolder.hpp"
+
+namespace {
+constexpr float kDelta = 1.0f / 60.0f;
+
+class NoEvents final : public WindowEvents {
+public:
+    void OnKey(WindowKey) override {}
+    void OnPointerButton(bool) override {}
+    void OnPointerMove(glm::vec2) override {}
+    void OnFocus(bool) override {}
+};
+
+// Every parked member of the pools, spread over the visible lane.
+void FillTheLane(Game& game) {
+    LevelGeneration& lg = game.Level();
+    std::vector<GameObject*> parked;
+    for (GameObject* holder : {lg.spaceLogick->holder, lg.manHolder, lg.stationsHolder, lg.shieldsHolder, lg.magnetHolder,
+                               lg.scoreMultHolder, DestroyManager::instance->particlesHolder})
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+            if (!holder->Child(i).ActiveSelf()) parked.push_back(&holder->Child(i));
+    for (std::size_t i = 0; i < parked.size(); ++i) {
+        GameObject& object = *parked[i];
+        object.SetParent(lg.levelObstacles);
+        object.transform().SetPosition({-10.0f + 5.0f * static_cast<float>(i % 5), 0.0f, -4.0f + 1.6f * static_cast<float>(i % 28)});
+        object.SetActive(true);
+        if (ParticleEffect* burst = object.GetComponent<ParticleEffect>()) burst->Play();
+    }
+}
+
+void DrawBusyLane(benchmark::State& state) {
+    const ScreenSize screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    NoEvents events;
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(Window::Options{screen.width, screen.height, false}, events);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return;
+    }
+    Renderer renderer(window->Api());
+    ScratchFolder folder;
+    Device device;
+    SaveStore store(folder.Path());
+    PlayerInfo.tutorialWas = true;
+    Game game({device, store}, 1);
+    Scene& scene = game.scene();
+    auto input = std::make_unique<ScriptedInput>();
+    ScriptedInput& pointer = *input;
+    scene.SetInputSource(std::move(input));
+    scene.SetScreen(window->Pixels());
+    scene.Tick(kDelta);
+    pointer.SetPointer(true, game.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+    scene.Tick(kDelta);
+    pointer.ReleasePointer();
+    for (int i = 0; i < 360; ++i) scene.Tick(kDelta);  // past the load screen, the header shown
+    FillTheLane(game);
+    for (int i = 0; i < 20; ++i) scene.Tick(kDelta);  // the bursts spread
+
+    FrameStats stats;
+    for (int i = 0; i < 30; ++i) stats = renderer.Draw(scene, scene.Screen(), nullptr);  // warm
+    // Counted outside the timed loop, which allocates a little of its own.
+    constexpr int kCounted = 120;
+    const std::size_t before = AllocationCounter::Count();
+    for (int i = 0; i < kCounted; ++i) stats = renderer.Draw(scene, scene.Screen(), nullptr);
+    const std::size_t allocations = AllocationCounter::Count() - before;
+    renderer.Finish();
+    for (auto _ : state) {
+        stats = renderer.Draw(scene, scene.Screen(), nullptr);
+        renderer.Finish();
+    }
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["meshes"] = static_cast<double>(stats.meshes);
+    state.counters["ui_quads"] = static_cast<double>(stats.uiQuads);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kCounted;
+    state.SetLabel(window->Description());
+}
+BENCHMARK(DrawBusyLane)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "Gl.hpp"
+#include "ParticleLook.hpp"
+#include "ShaderProgram.hpp"
+
+class DrawList;
+class PictureBook;
+
+// Draws the world's particle effects and sprites as camera-facing squares from the UI atlas, in
+// one instanced draw after the see-through meshes (depth tested, not written).
+class BillboardRenderer {
+public:
+    BillboardRenderer(GlApi api, const PictureBook& pictures);
+    ~BillboardRenderer();
+    BillboardRenderer(const BillboardRenderer&) = delete;
+    BillboardRenderer& operator=(const BillboardRenderer&) = delete;
+
+    // Returns the number of draw calls made (0 or 1).
+    int Draw(const DrawList& list, const glm::mat4& view, const glm::mat4& projection, GLuint atlas);
+
+private:
+    const PictureBook& pictures_;
+    ShaderProgram program_;
+    GLint viewProjection_, right_, up_;
+    GLuint vertexArray_ = 0;
+    GLuint buffer_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<Billboard> billboards_;
+};

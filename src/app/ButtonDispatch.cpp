@@ -1,0 +1,24 @@
+#include "ButtonDispatch.hpp"
+
+#include "platform/core/InputSnapshot.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+
+Button* ButtonDispatch::ButtonAt(glm::vec2 point) {
+    const std::vector<ElementRect*>& hits = canvas_.ElementsAt(point);
+    if (hits.empty()) return nullptr;
+    for (const GameObject* at = &hits.front()->gameObject(); at && at != &canvas_.gameObject(); at = at->Parent())
+        if (Button* button = at->GetComponent<Button>()) return button;
+    return nullptr;
+}
+
+void ButtonDispatch::Update(const InputSnapshot& input) {
+    if (input.pointerPressed) pressed_ = ButtonAt(input.pointerPosition);
+    if (!input.pointerReleased) return;
+    const Button* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed) return;
+    Button* released = ButtonAt(input.pointerPosition);
+    if (released == pressed) released->Click();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "ShapeMeshes.hpp"
+#include "platform/scene/Transform.hpp"
+
+class Camera;
+class Canvas;
+class DirectionalLight;
+class GameObject;
+class ParticleEffect;
+class RenderSettings;
+class Scene;
+class SpriteRenderer;
+
+// One shape to draw: its world matrix and its colour (material colour times tint).
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+};
+
+struct BlendedInstance {
+    MeshInstance instance;
+    MeshShape shape;
+    float depth;  // along the view axis
+};
+
+// A particle effect or a sprite, with the world pose of its object.
+template <class T>
+struct Placed {
+    const T* item;
+    Pose pose;
+};
+
+// What one frame draws, gathered in one walk over the scene's active objects: mesh renderers by
+// shape (opaque) or far to near (see-through: alpha below 1), playing particle effects, sprites,
+// the first directional light, the first render settings, the main camera (the first active object tagged "MainCamera"
+// with a camera, as Camera::FindMain finds it) and the canvases. World poses are composed on
+// the way down exactly as Transform::WorldPose composes them. The lists keep their memory from
+// frame to frame.
+class DrawList {
+public:
+    void Collect(const Scene& scene);
+
+    const std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount>& Opaque() const { return opaque_; }
+    const std::vector<BlendedInstance>& Blended() const { return blended_; }
+    const std::vector<Placed<ParticleEffect>>& Particles() const { return particles_; }
+    const std::vector<Placed<SpriteRenderer>>& Sprites() const { return sprites_; }
+    const DirectionalLight* Light() const { return light_; }
+    const RenderSettings* Settings() const { return settings_; }
+    const Camera* MainCamera() const { return camera_; }
+    const std::vector<const Canvas*>& Canvases() const { return canvases_; }
+    std::size_t MeshCount() const;
+
+private:
+    void Visit(const GameObject& object, const Pose& parent);
+
+    std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount> opaque_;
+    std::vector<BlendedInstance> blended_;
+    std::vector<glm::vec3> blendedPositions_;
+    std::vector<Placed<ParticleEffect>> particles_;
+    std::vector<Placed<SpriteRenderer>> sprites_;
+    std::vector<const Canvas*> canvases_;
+    const DirectionalLight* light_ = nullptr;
+    const RenderSettings* settings_ = nullptr;
+    const Camera* camera_ = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Atlas.hpp"
+#include "GlyphSource.hpp"
+
+// The UI's two faces, regular and bold, baked as signed distance fields into the atlas, so that
+// one bake draws crisp text at every size. Covers printable ASCII and a few symbols the game may
+// write (× – — … • € £ °).
+class FontAtlas final : public GlyphSource {
+public:
+    // The files of the distro's DejaVu Sans, searched where Debian, Fedora and Arch put them;
+    // nothing when one is missing.
+    struct Files {
+        std::filesystem::path regular;
+        std::filesystem::path bold;
+    };
+    static std::optional<Files> Locate();
+
+    // Null, with a log line naming the file, when a font cannot be read.
+    static std::unique_ptr<FontAtlas> Load(const Files& files, Atlas& atlas);
+
+    const Glyph* Find(char32_t codepoint, bool bold) const override;
+    float Ascent() const override { return ascent_; }
+    float Descent() const override { return descent_; }
+
+private:
+    FontAtlas() = default;
+    bool Bake(const std::vector<unsigned char>& font, bool bold, Atlas& atlas);
+
+    struct Extra {
+        char32_t codepoint;
+        Glyph glyph;
+    };
+    std::array<std::array<std::optional<Glyph>, 128>, 2> ascii_;
+    std::array<std::vector<Extra>, 2> extras_;
+    float ascent_ = 0.8f;
+    float descent_ = 0.2f;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/core/ScreenSize.hpp"
+
+// Frame times and draw calls of a session, for --frame-stats: one JSON line at the end.
+class FrameReport {
+public:
+    FrameReport() { frames_.reserve(kMostFrames); }
+
+    // `frameMs` the CPU time of the whole frame, `drawMs` of drawing it (with the GPU's work
+    // finished, which under llvmpipe is CPU time too).
+    void Add(double frameMs, double drawMs, int drawCalls, std::size_t meshes);
+    std::string Json(ScreenSize screen, const std::string& gl) const;
+
+private:
+    static constexpr std::size_t kMostFrames = 1 << 16;
+    struct Frame {
+        double frameMs;
+        double drawMs;
+        int drawCalls;
+        std::size_t meshes;
+    };
+    std::vector<Frame> frames_;
+};

@@ -1,0 +1,43 @@
+#include "PointerInput.hpp"
+
+void PointerInput::MoveTo(glm::vec2 windowPoint, glm::vec2 windowSize, ScreenSize pixels) {
+    position_ = ToPixels(windowPoint, windowSize, pixels);
+}
+
+glm::vec2 PointerInput::ToPixels(glm::vec2 windowPoint, glm::vec2 windowSize, ScreenSize pixels) {
+    const glm::vec2 size(static_cast<float>(pixels.width), static_cast<float>(pixels.height));
+    const glm::vec2 ratio(windowSize.x > 0.0f ? size.x / windowSize.x : 1.0f,
+                          windowSize.y > 0.0f ? size.y / windowSize.y : 1.0f);
+    return {windowPoint.x * ratio.x, size.y - windowPoint.y * ratio.y};
+}
+
+void PointerInput::SetButton(bool down) {
+    if (down == down_) return;
+    down_ = down;
+    (down ? pressedSincePoll_ : releasedSincePoll_) = true;
+}
+
+void PointerInput::PressKey(Key key) { keys_.set(static_cast<std::size_t>(key)); }
+
+InputSnapshot PointerInput::Poll() {
+    InputSnapshot snapshot;
+    snapshot.pointerPosition = position_;
+    snapshot.keysPressed = keys_;
+    keys_.reset();
+    if (!wasDown_ && pressedSincePoll_) {
+        // A click that went down and up again since the last frame keeps its release for the next.
+        snapshot.pointerPressed = true;
+        wasDown_ = true;
+        pressedSincePoll_ = false;
+        releasedSincePoll_ = !down_;
+    } else if (wasDown_ && (releasedSincePoll_ || !down_)) {
+        snapshot.pointerReleased = true;
+        wasDown_ = false;
+        releasedSincePoll_ = false;
+        pressedSincePoll_ = down_;  // down again already: that press comes in the next frame
+    } else {
+        pressedSincePoll_ = releasedSincePoll_ = false;
+    }
+    snapshot.pointerHeld = wasDown_;
+    return snapshot;
+}

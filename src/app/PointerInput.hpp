@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/InputSource.hpp"
+#include "platform/core/ScreenSize.hpp"
+
+// The window's mouse and keys as the game's input. The window reports what happened between two
+// frames; each Poll hands it over as one snapshot. A press and a release that both fall between
+// two frames still give one frame with the press and the next with the release, so a quick click
+// is never lost.
+class PointerInput final : public InputSource {
+public:
+    // `windowPoint` in the window's coordinates (y down, possibly fewer units than pixels).
+    void MoveTo(glm::vec2 windowPoint, glm::vec2 windowSize, ScreenSize pixels);
+    void SetButton(bool down);
+    void PressKey(Key key);
+
+    InputSnapshot Poll() override;
+
+    // Pixels, origin bottom left, of a point in window coordinates.
+    static glm::vec2 ToPixels(glm::vec2 windowPoint, glm::vec2 windowSize, ScreenSize pixels);
+
+private:
+    glm::vec2 position_{0.0f};
+    bool down_ = false;
+    bool wasDown_ = false;  // as the last snapshot said
+    bool pressedSincePoll_ = false;
+    bool releasedSincePoll_ = false;
+    InputSnapshot::KeySet keys_;
+};

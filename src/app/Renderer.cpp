@@ -1,0 +1,183 @@
+#include "Renderer.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "UiOverlay.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/DirectionalLight.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
+
+namespace {
+// Lit per vertex: under a software rasteriser the cost per pixel is what counts, and the
+// shapes have vertices enough for smooth light.
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 turn = mat3(model);
+    // Model matrices turn and stretch but never shear, so dividing by the squared stretch of
+    // each axis gives the normal matrix without an inverse.
+    vec3 stretch = max(vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2])), vec3(1e-8));
+    vec3 n = normalize(turn * (aNormal / stretch));
+    vec3 toEye = normalize(uEye - world.xyz);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    vColor = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse + 0.35 * rim), aColor.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr std::size_t kWarmInstances = 4096;
+
+std::unique_ptr<FontAtlas> LoadFont(Atlas& atlas) {
+    const std::optional<FontAtlas::Files> files = FontAtlas::Locate();
+    if (!files) {
+        Log::Line("no DejaVu Sans font found (install fonts-dejavu-core); the game shows no text");
+        return nullptr;
+    }
+    return FontAtlas::Load(*files, atlas);
+}
+}  // namespace
+
+Renderer::Renderer(GlApi api)
+    : font_(LoadFont(atlas_)),
+      meshProgram_(api, "mesh", kMeshVertex, kMeshFragment),
+      viewProjection_(meshProgram_.Uniform("uViewProjection")),
+      lightDirection_(meshProgram_.Uniform("uLightDirection")),
+      lightColor_(meshProgram_.Uniform("uLightColor")),
+      ambient_(meshProgram_.Uniform("uAmbient")),
+      eye_(meshProgram_.Uniform("uEye")),
+      sky_(api),
+      billboards_(api, pictures_),
+      ui_(api),
+      uiList_(pictures_, font_.get()) {
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Width(), atlas_.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas_.Pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenBuffers(1, &instances_);
+    staging_.reserve(kWarmInstances);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &instances_);
+    glDeleteTextures(1, &atlasTexture_);
+}
+
+int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen) {
+    staging_.clear();
+    for (const auto& shape : list_.Opaque()) staging_.insert(staging_.end(), shape.begin(), shape.end());
+    for (const BlendedInstance& blended : list_.Blended()) staging_.push_back(blended.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    if (staging_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max({staging_.size(), instanceCapacity_ * 2, kWarmInstances});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
+    }
+    if (!staging_.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)), staging_.data());
+
+    const glm::mat4 viewProjection = projection * view;
+    const Camera& camera = *list_.MainCamera();
+    const glm::vec3 eye = camera.transform().Position();
+    glm::vec3 direction(0.0f, -1.0f, 0.0f), color(0.0f);
+    if (const DirectionalLight* light = list_.Light()) {
+        direction = glm::normalize(light->Direction());
+        color = glm::vec3(light->Color()) * light->Intensity();
+    }
+    const RenderSettings* settings = list_.Settings();
+    const glm::vec3 ambient = settings ? glm::vec3(settings->Ambient()) : glm::vec3(0.2f);
+    meshProgram_.Use();
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(lightDirection_, 1, &direction[0]);
+    glUniform3fv(lightColor_, 1, &color[0]);
+    glUniform3fv(ambient_, 1, &ambient[0]);
+    glUniform3fv(eye_, 1, &eye[0]);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(ShapeMeshes::kFrontFacesClockwise ? GL_CW : GL_CCW);
+
+    int calls = 0;
+    std::size_t first = 0;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+        const std::size_t count = list_.Opaque()[static_cast<std::size_t>(s)].size();
+        if (count == 0) continue;
+        meshes_.Draw(static_cast<MeshShape>(s), instances_, first, count);
+        first += count;
+        ++calls;
+    }
+    // The sky after the opaque shapes, behind them: the pixels they cover cost nothing more.
+    if (settings && settings->Sky()) {
+        sky_.Draw(*settings->Sky(), view, projection, screen);
+        calls += 2;
+        meshProgram_.Use();
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const std::vector<BlendedInstance>& blended = list_.Blended();
+    for (std::size_t i = 0; i < blended.size();) {
+        std::size_t run = 1;
+        while (i + run < blended.size() && blended[i + run].shape == blended[i].shape) ++run;
+        meshes_.Draw(blended[i].shape, instances_, first + i, run);
+        i += run;
+        ++calls;
+    }
+    return calls;
+}
+
+FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay) {
+    FrameStats stats;
+    list_.Collect(scene);
+    glViewport(0, 0, screen.width, screen.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const Camera* camera = list_.MainCamera()) {
+        const glm::mat4 view = camera->ViewMatrix();
+        const glm::mat4 projection = camera->ProjectionMatrix();
+        stats.drawCalls += DrawWorld(view, projection, screen);
+        stats.drawCalls += billboards_.Draw(list_, view, projection, atlasTexture_);
+    }
+    stats.meshes = list_.MeshCount();
+    uiList_.Clear();
+    for (const Canvas* canvas : list_.Canvases()) uiList_.AddCanvas(*canvas);
+    if (overlay) overlay->AddTo(uiList_, screen);
+    stats.uiQuads = uiList_.Quads().size();
+    stats.drawCalls += ui_.Draw(uiList_.Quads(), screen, atlasTexture_);
+    return stats;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Atlas.hpp"
+#include "BillboardRenderer.hpp"
+#include "DrawList.hpp"
+#include "FontAtlas.hpp"
+#include "Gl.hpp"
+#include "MeshLibrary.hpp"
+#include "PictureBook.hpp"
+#include "ShaderProgram.hpp"
+#include "SkyRenderer.hpp"
+#include "UiDrawList.hpp"
+#include "UiRenderer.hpp"
+#include "platform/core/ScreenSize.hpp"
+
+class Scene;
+class UiOverlay;
+
+struct FrameStats {
+    int drawCalls = 0;
+    std::size_t meshes = 0;
+    std::size_t uiQuads = 0;
+};
+
+// Draws whatever the scene holds, in one walk over it per frame: the opaque meshes in one
+// instanced call per shape, the sky behind them, the see-through meshes far to near, particles
+// and sprites, then the UI tree. Once warm a frame allocates nothing: every list keeps its memory.
+class Renderer {
+public:
+    // Needs a current context; a missing font is logged and leaves the text out.
+    explicit Renderer(GlApi api);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Into the current framebuffer, `screen` pixels large; `overlay` (may be null) goes on top.
+    FrameStats Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay);
+
+    // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
+    void Finish() const { glFinish(); }
+
+    // The UI's font, null when none was found.
+    const GlyphSource* Font() const { return font_.get(); }
+
+private:
+    // The meshes and the sky; returns the draw calls made.
+    int DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen);
+
+    Atlas atlas_{1024, 1024};
+    PictureBook pictures_{atlas_};
+    std::unique_ptr<FontAtlas> font_;
+    GLuint atlasTexture_ = 0;
+    MeshLibrary meshes_;
+    ShaderProgram meshProgram_;
+    GLint viewProjection_, lightDirection_, lightColor_, ambient_, eye_;
+    GLuint instances_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<MeshInstance> staging_;
+    SkyRenderer sky_;
+    BillboardRenderer billboards_;
+    UiRenderer ui_;
+    DrawList list_;
+    UiDrawList uiList_;
+};

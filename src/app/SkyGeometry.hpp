@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+// The sky as geometry around the eye, which costs far less per pixel than a texture or a
+// procedural shader under a software rasteriser: a sphere of directions (a cube's faces
+// subdivided and pushed out to unit length, so the cells are even everywhere, the poles too)
+// coloured per vertex with soft clouds, and a fixed field of stars drawn as points.
+namespace SkyGeometry {
+
+struct Dome {
+    std::vector<glm::vec3> directions;  // unit length
+    std::vector<std::uint16_t> indices;
+};
+
+struct Star {
+    glm::vec3 direction;
+    float brightness;  // 0..1
+};
+
+// `cells` to an edge of each of the six faces.
+Dome Build(int cells);
+// The same stars for every call with the same count.
+std::vector<Star> Stars(int count);
+// The sky's colour in a direction: clouds of `glow` over `deep`.
+glm::vec3 Nebula(glm::vec3 direction, glm::vec4 deep, glm::vec4 glow);
+
+}  // namespace SkyGeometry

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "RichText.hpp"
+#include "TextLayout.hpp"
+#include "platform/ui/ElementRect.hpp"
+
+class Canvas;
+class GameObject;
+class GlyphSource;
+class PictureBook;
+struct PictureStyle;
+
+// How the UI shader fills a quad.
+enum class UiMode : int { Glyph = 0, Picture = 1, Box = 2, Ring = 3 };
+
+// One quad of the UI in pixels, origin bottom left. Box: `radius` rounds the corners and `rim`
+// lightens an edge that wide. Ring: `radius` is the ring's thickness and `rim` the part filled.
+struct UiQuad {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{1.0f};
+    glm::vec4 color{1.0f};
+    UiMode mode = UiMode::Box;
+    float radius = 0.0f;
+    float rim = 0.0f;
+    float skewTop = 0.0f;
+    float skewBottom = 0.0f;
+};
+
+// The UI of one frame as quads in drawing order: the canvas tree depth first, later siblings
+// over earlier ones and children over their parent (the order Canvas::ElementsAt assumes), and
+// on one element its image, then its progress, then its text. Elements that are inactive or
+// graphics that are disabled draw nothing. An element whose animation controller is in "Show"
+// or "Hide" fades (and slides) in or out with its whole subtree. A progress indicator draws
+// as a ring on a square-ish element and as a bar on a wide one, in the colour of the element's
+// image if it has one (which it then replaces). A button that is not interactable is shaded.
+// Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
+class UiDrawList {
+public:
+    static constexpr float kRevealSeconds = 0.35f;
+    static constexpr float kRevealSlide = 60.0f;  // reference units
+
+    // `glyphs` may be null (no font): text is then left out.
+    UiDrawList(const PictureBook& pictures, const GlyphSource* glyphs) : pictures_(pictures), glyphs_(glyphs) {}
+
+    void Clear() { quads_.clear(); }
+    void AddCanvas(const Canvas& canvas);
+    // For the front end's own overlays.
+    void AddPicture(const PictureStyle& style, const PixelRect& rect, glm::vec4 color, float scale);
+    void AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align);
+
+    const std::vector<UiQuad>& Quads() const { return quads_; }
+
+    // Opacity and upward offset (reference units) of an element in an animation state.
+    static glm::vec2 Reveal(std::string_view state, float timeInState);
+
+private:
+    void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha);
+    void AddProgress(float value, const PixelRect& rect, glm::vec4 color);
+
+    const PictureBook& pictures_;
+    const GlyphSource* glyphs_;
+    RichText rich_;
+    TextLayout layout_;
+    std::vector<UiQuad> quads_;
+};

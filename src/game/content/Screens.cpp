@@ -1,0 +1,90 @@
+#include "game/content/Screens.hpp"
+
+#include "game/content/UiParts.hpp"
+#include "game/ui/GetGameCash.hpp"
+#include "game/ui/GetGameScore.hpp"
+#include "game/ui/GetNewRecord.hpp"
+#include "game/ui/GetRecordScore.hpp"
+#include "game/ui/ScreenFlow.hpp"
+#include "game/ui/UIManager.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/ProgressIndicator.hpp"
+
+using namespace UiParts;
+
+namespace {
+constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr glm::vec4 kPale{0.75f, 0.8f, 0.95f, 1.0f};
+constexpr glm::vec4 kNight{0.02f, 0.03f, 0.09f, 1.0f};
+constexpr glm::vec4 kBar{0.3f, 0.75f, 1.0f, 1.0f};
+constexpr glm::vec4 kDoubledCash{0.45f, 1.0f, 0.5f, 1.0f};
+
+GameObject& Title(GameObject& canvas) {
+    GameObject& title = Element(canvas, "title", At({0.5f, 0.8f}, {0.0f, 0.0f}, {1000.0f, 300.0f}));
+    Text(title, "name", At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
+    Text(title, "tagline", At({0.5f, 0.5f}, {0.0f, -100.0f}, {1000.0f, 90.0f}), "carry the space men home", kPale);
+    return title;
+}
+
+// A caption on the left of a row of the card and its value on the right; the value's object
+// gets the component that fills it in each time the card opens.
+GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, float y) {
+    Text(card, "caption", At({0.0f, 1.0f}, {70.0f, y}, {360.0f, 80.0f}, {0.0f, 0.5f}), caption, kPale);
+    return Text(card, slot, At({1.0f, 1.0f}, {-70.0f, y}, {420.0f, 90.0f}, {1.0f, 0.5f}), "-").gameObject();
+}
+
+GameObject& ResultsCard(GameObject& canvas, ScreenFlow& flow, const Device& device) {
+    GameObject& card = Element(canvas, "results", At({0.5f, 0.51f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
+    card.SetActive(false);  // its labels fill themselves in each time it opens
+    Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.92f});
+    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 110.0f}), "<b>Run over</b>");
+    ResultRow(card, "Score", "resultScore", -190.0f).AddComponent<GetGameScore>();
+    GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -290.0f).AddComponent<GetGameCash>();
+    cash.defaultColor = kGold;
+    cash.x2Color = kDoubledCash;
+    ResultRow(card, "Best", "resultBest", -390.0f).AddComponent<GetRecordScore>().device = &device;
+    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -470.0f}, {700.0f, 80.0f}), "<b><i>New record!</i></b>", kGold)
+        .gameObject()
+        .AddComponent<GetNewRecord>();
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 70.0f}, {320.0f, 100.0f}), "OK").AddClickAction([&flow] {
+        flow.CloseResults();
+    });
+    return card;
+}
+
+// Opaque over the whole screen; it lets presses through, so a press that starts a run before
+// the loading ends still reaches the hold button (the game's own tests press it at once).
+GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
+    GameObject& screen = Element(canvas, "loadScreen", kFill);
+    Picture(screen, "dim", kNight);
+    screen.GetComponent<ElementRect>()->SetHitTarget(false);
+    Text(screen, "name", At({0.5f, 0.6f}, {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
+    GameObject& track = Element(screen, "bar", At({0.5f, 0.4f}, {0.0f, 0.0f}, {700.0f, 36.0f}));
+    Picture(track, "bar", kBar);
+    track.GetComponent<ElementRect>()->SetHitTarget(false);
+    bar = &track.AddComponent<ProgressIndicator>();
+    Text(screen, "loading", At({0.5f, 0.4f}, {0.0f, -80.0f}, {600.0f, 80.0f}), "<i>loading</i>", kPale);
+    return screen;
+}
+}  // namespace
+
+namespace Screens {
+
+ScreenFlow& Build(GameObject& canvas, const UIManager& hud, Label& score) {
+    GameObject& holder = canvas.scene().CreateObject("screens", &canvas);
+    holder.SetActive(false);  // the controller starts listening once it is wired
+    ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
+    flow.canvas = canvas.GetComponent<Canvas>();
+    flow.holdScreen = {&Title(canvas), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
+    flow.results = &ResultsCard(canvas, flow, *hud.device);
+    flow.loadScreen = &LoadScreen(canvas, flow.loadBar);
+    holder.SetActive(true);
+    return flow;
+}
+
+}  // namespace Screens

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "app/ParticleLook.hpp"
+
+namespace {
+const glm::vec3 kCentre{2.0f, 0.0f, 30.0f};
+
+std::vector<Billboard> Explosion(float t, float scale = 1.0f) {
+    std::vector<Billboard> out;
+    ParticleLook::Emit("explosion", t, 1.5f, false, kCentre, scale, out);
+    return out;
+}
+
+float Farthest(const std::vector<Billboard>& particles) {
+    float most = 0.0f;
+    for (const Billboard& b : particles) most = std::max(most, glm::length(b.centre - kCentre));
+    return most;
+}
+}  // namespace
+
+TEST(ParticleLook, AnExplosionFliesOutFromItsCentreGlowingAndIsGoneByItsEnd) {
+    EXPECT_EQ(Farthest(Explosion(0.0f)), 0.0f);
+    const float early = Farthest(Explosion(0.3f)), late = Farthest(Explosion(1.2f));
+    EXPECT_GT(early, 0.5f);
+    EXPECT_GT(late, early);
+    EXPECT_NEAR(Farthest(Explosion(1.2f, 3.0f)), 3.0f * late, 1e-3f) << "a bigger object, a bigger burst";
+    for (const Billboard& b : Explosion(0.3f)) {
+        EXPECT_EQ(b.color.a, 0.0f) << "sparks add light";
+        EXPECT_GT(b.color.r, 0.1f);
+    }
+    for (const Billboard& b : Explosion(1.5f)) EXPECT_LT(b.color.r + b.color.g + b.color.b, 1e-4f);
+}
+
+TEST(ParticleLook, ALoopingEffectLooksTheSameEveryDuration) {
+    std::vector<Billboard> first, second;
+    ParticleLook::Emit("warp", 0.3f, 2.0f, true, kCentre, 1.0f, first);
+    ParticleLook::Emit("warp", 4.3f, 2.0f, true, kCentre, 1.0f, second);
+    ASSERT_EQ(first.size(), second.size());
+    ASSERT_FALSE(first.empty());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(glm::length(first[i].centre - second[i].centre), 0.0f, 1e-3f);
+}
