@@ -38,7 +38,7 @@ GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, f
 }
 
 GameObject& ResultsCard(GameObject& canvas, ScreenFlow& flow, const Device& device) {
-    GameObject& card = Element(canvas, "results", At({0.5f, 0.51f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
+    GameObject& card = Element(canvas, "results", At({0.5f, 0.6f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
     Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.92f});
     Text(card, "title", At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 110.0f}), "<b>Run over</b>");
