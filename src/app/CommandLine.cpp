@@ -31,6 +31,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--autopilot") {
+            line.autopilot = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds") {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::uint64_t seed = 1;
     std::string saveDir;  // empty: the user's data folder
     std::optional<glm::vec2> steer;  // headless: hold the pointer here, in fractions of the screen
+    bool autopilot = false;          // headless: the bot flies
 
     // Null and a message in `error` when an argument is unknown or malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     // Until the window lands, every run is headless.
     try {
-        HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer});
+        HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer, options->autopilot});
         std::puts(runner.Run().c_str());
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());

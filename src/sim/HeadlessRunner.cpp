@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Popup.hpp"
+#include "sim/Autopilot.hpp"
 #include "sim/PoolWatch.hpp"
 #include "sim/ScratchFolder.hpp"
 
@@ -90,7 +91,10 @@ std::string HeadlessRunner::Run() {
     pointer.SetPointer(true, game.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
     tick();
     const ScreenSize screen = scene.Screen();
-    if (options_.steer)
+    std::optional<Autopilot> pilot;
+    if (options_.autopilot)
+        pilot.emplace(game);
+    else if (options_.steer)
         pointer.SetPointer(true, *options_.steer * glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
     else
         pointer.ReleasePointer();
@@ -98,6 +102,7 @@ std::string HeadlessRunner::Run() {
     std::string stop = "time";
     while (scene.Time().time + 1e-9 < options_.seconds) {
         tick();
+        if (pilot) pointer.SetPointer(true, pilot->Steer(kFrameDelta));
         if (!gm.generateStarted) {
             stop = "crash";
             break;

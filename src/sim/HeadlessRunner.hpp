@@ -24,6 +24,7 @@ public:
         double seconds = 60.0;
         std::filesystem::path saveDir;  // empty: a fresh folder, removed afterwards
         std::optional<glm::vec2> steer;  // where to hold the pointer, in fractions of the screen
+        bool autopilot = false;          // the bot flies instead
     };
 
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}
