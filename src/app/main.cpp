@@ -5,6 +5,7 @@
 
 #include "CommandLine.hpp"
 #include "sim/HeadlessRunner.hpp"
+#include "sim/ReplayFormat.hpp"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,8 +20,15 @@ int main(int argc, char** argv) {
     }
     // Until the window lands, every run is headless.
     try {
-        HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer, options->autopilot});
-        std::puts(runner.Run().c_str());
+        HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
+                               options->autopilot, options->runs, options->shop, options->record, options->replay});
+        runner.Run([](const std::string& line) {
+            std::puts(line.c_str());
+            std::fflush(stdout);
+        });
+    } catch (const ReplayFormat::Error& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 2;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;
