@@ -17,6 +17,7 @@ namespace {
 // Faster than anything in the lane: a pooled object taken back and sent out again between two
 // looks has jumped, not flown.
 constexpr float kFastestMotion = 150.0f;
+constexpr float kShortestLook = 1e-3f;
 
 struct TagKind {
     std::string_view tag;
@@ -40,15 +41,18 @@ LaneView::LaneView(const Camera& camera, std::vector<const GameObject*> lanes)
 }
 
 void LaneView::Update(float deltaTime) {
-    deltaTime_ = deltaTime;
+    sinceTracked_ += deltaTime;
+    retrack_ = sinceTracked_ >= kShortestLook;
     const ScreenSize& screen = camera_.scene().Screen();
     const float depth = camera_.transform().Position().y;
     screenTopZ_ = camera_.ScreenToWorldPoint({0.5f * static_cast<float>(screen.width), static_cast<float>(screen.height), depth}).z;
     seen_.clear();
     nextTracks_.clear();
     for (const GameObject* lane : lanes_) Walk(*lane);
+    if (!retrack_) return;
     std::sort(nextTracks_.begin(), nextTracks_.end(), ByVolume<Track, Track>);
     std::swap(tracks_, nextTracks_);
+    sinceTracked_ = 0.0f;
 }
 
 void LaneView::Walk(const GameObject& object) {
@@ -85,7 +89,7 @@ glm::vec2 LaneView::VelocityOf(const Volume& volume, glm::vec2 center) const {
     const Track key{&volume, {}, {}};
     const auto found = std::lower_bound(tracks_.begin(), tracks_.end(), key, ByVolume<Track, Track>);
     if (found == tracks_.end() || found->volume != &volume) return glm::vec2(0.0f);
-    if (deltaTime_ <= 0.0f) return found->velocity;
-    const glm::vec2 velocity = (center - found->center) / deltaTime_;
+    if (!retrack_) return found->velocity;
+    const glm::vec2 velocity = (center - found->center) / sinceTracked_;
     return glm::length(velocity) > kFastestMotion ? glm::vec2(0.0f) : velocity;
 }

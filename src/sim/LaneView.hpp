@@ -26,7 +26,8 @@ public:
     // `lanes` are the holders whose active subtrees hold the lane's objects.
     LaneView(const Camera& camera, std::vector<const GameObject*> lanes);
 
-    // Looks again; `deltaTime` is the game time since the last look (0 keeps the old speeds).
+    // Looks again; `deltaTime` is the game time since the last look. Speeds are measured over at
+    // least a millisecond: across a shorter time, rounding in the positions would swamp them.
     void Update(float deltaTime);
     const std::vector<Seen>& Objects() const { return seen_; }
 
@@ -37,7 +38,8 @@ private:
 
     const Camera& camera_;
     std::vector<const GameObject*> lanes_;
-    float deltaTime_ = 0.0f;
+    float sinceTracked_ = 0.0f;  // game time since the positions speeds are measured from
+    bool retrack_ = false;
     float screenTopZ_ = 0.0f;
     std::vector<Seen> seen_;
     // Where each volume was last frame and how fast it went, sorted by volume for lookup.
