@@ -1,3 +1,5 @@
+#include <algorithm>
+
 
 #include "game/audio/AudioCollectManager.hpp"
 #include "game/content/Game.hpp"
@@ -68,7 +70,8 @@ Game::Game(const GameServices& services, std::uint64_t seed)
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
       stageTemplates_(std::make_unique<StageTemplates>(*palette_)),
       marks_(std::make_unique<TutorialMarks>()),
-      scene_(seed) {
+      scene_(seed),
+      poolScale_(std::max(services.poolScale, 1)) {
     // The managers are set up inactive and switched on together once the scene around them
     // exists, so that each of them finds its partners when it is created.
     GameObject& managers = scene_.CreateObject("Managers");
@@ -115,7 +118,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     canvas_ = hud.canvas;
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
-    StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
+    StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun, poolScale_);
     const PickupNotices notices = PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
     ship_->manCollected = notices.manCollected;
     ship_->cantManCollected = notices.cantManCollected;
@@ -153,9 +156,9 @@ void Game::BuildLane(GameObject& managers) {
     lg.difficultSpeedStages.assign(Tuning::kSpeedSteps.begin(), Tuning::kSpeedSteps.end());
     lg.nextSpeedDifEverySec = Tuning::kSpeedStepEverySeconds;
     lg.spaceMan = &templates_->SpaceMan();
-    lg.mansCount = Tuning::kSpaceMen;
+    lg.mansCount = Tuning::kSpaceMen * poolScale_;
     lg.busStation = &templates_->Station();
-    lg.stationsCount = Tuning::kStations;
+    lg.stationsCount = Tuning::kStations * poolScale_;
 
     GameObject& pools = Holder(scene_, "Pools");
     lg.manHolder = &Holder(scene_, "SpaceMen", &pools);
@@ -163,9 +166,9 @@ void Game::BuildLane(GameObject& managers) {
     lg.shieldsHolder = &Holder(scene_, "Shields", &pools);
     lg.magnetHolder = &Holder(scene_, "Magnets", &pools);
     lg.scoreMultHolder = &Holder(scene_, "ScoreMults", &pools);
-    Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp);
-    Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp);
-    Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp);
+    Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp * poolScale_);
+    Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp * poolScale_);
+    Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp * poolScale_);
 
     // Lane edges, shown only while a run goes on.
     lg.staticBackground = &Holder(scene_, "StaticScenery");
@@ -179,13 +182,13 @@ void Game::BuildLane(GameObject& managers) {
     space.headerText = "<b>Open space</b>";
     space.holder = &Holder(scene_, "Obstacles", &pools);
     space.obstacles = templates_->ObstacleGroups();
-    space.eachObstacleCount = Tuning::kEachObstacleCount;
+    space.eachObstacleCount = Tuning::kEachObstacleCount * poolScale_;
     space.backgroundsHolder = &Holder(scene_, "Planets", &pools);
     space.backgroundsMove = &lg.lmb->gameObject();
     space.difficultSpawnRateStages.assign(Tuning::kObstacleDelaySteps.begin(), Tuning::kObstacleDelaySteps.end());
     space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
     space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
-    Fill(*space.backgroundsHolder, templates_->Planet(), 4);
+    Fill(*space.backgroundsHolder, templates_->Planet(), 4 * poolScale_);
     lg.tutorialLogick->headerText = "<b>Flight school</b>";
     marks_->Equip(*lg.tutorialLogick);
     lg.astersLogick->headerText = "<b>Asteroid field</b>";
@@ -196,7 +199,7 @@ void Game::BuildLane(GameObject& managers) {
     sky.skyBoxMats.assign(palette_->skies.begin(), palette_->skies.end());
 
     DestroyManager& explosions = managers.AddComponent<DestroyManager>();
-    explosions.poolCount = Tuning::kExplosions;
+    explosions.poolCount = Tuning::kExplosions * poolScale_;
     explosions.particlesHolder = &Holder(scene_, "Explosions", &pools);
     explosions.particlesLevelHolder = lg.levelObstacles;
     explosions.obstaclesHolder = lg.levelObstacles;
