@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Scene::Scene(std::uint64_t seed) : random_(seed), root_(std::make_unique<GameObject>(*this, "<root>")) {
     root_->activeInHierarchy_ = true;
@@ -129,10 +130,20 @@ void Scene::RunStarts() {
 void Scene::StepAll(void (Component::*step)(), std::uint8_t bit) {
     const std::uint64_t frame = time_.frameCount;
     const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(stepMasks_[i] & bit)) continue;
+    // Most components take no step: skip them eight masks at a time.
+    const std::uint64_t bits = bit * 0x0101010101010101ull;
+    for (std::size_t i = 0; i < count;) {
+        if (i + 8 <= count) {
+            std::uint64_t masks;
+            std::memcpy(&masks, stepMasks_.data() + i, sizeof masks);
+            if (!(masks & bits)) {
+                i += 8;
+                continue;
+            }
+        }
         Component* component = components_[i];
-        if (component && component->Steps(frame)) (component->*step)();
+        if ((stepMasks_[i] & bit) && component && component->Steps(frame)) (component->*step)();
+        ++i;
     }
 }
 
