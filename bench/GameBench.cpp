@@ -32,7 +32,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 enum StageIndex { kTutorial, kSpace, kAsters, kWarp, kBattle };
 const char* const kNames[] = {"Tutorial", "Space", "Asters", "Warp", "Battle"};
 
-// A game in the middle of a run in the chosen stage, the lane filled by a minute in it.
+// A game in the middle of a run in the chosen stage, the lane filled by five minutes in it.
 class BusyGame {
 public:
     BusyGame(StageIndex stage, int poolScale) {
@@ -59,7 +59,9 @@ public:
             game_->Manager().NextStage();
             Run(10.0f);
         }
-        Run(60.0f);
+        // Long enough for every pooled object to have been out once: its first activation
+        // (OnCreate, joining the trigger world) is the warming of the pool.
+        Run(300.0f);
     }
 
     Scene& scene() { return game_->scene(); }
