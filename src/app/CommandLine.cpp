@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--autopilot") {
+            line.autopilot = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds") {
@@ -55,6 +57,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--seconds needs a number of seconds, not '" + *v + "'";
                 return std::nullopt;
             }
+            line.secondsGiven = true;
+        } else if (arg == "--runs") {
+            const std::string* v = value("a number of runs");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.runs) || line.runs < 1) {
+                error = "--runs needs a number of runs from 1 up, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--shop") {
+            line.shop = true;
+        } else if (arg == "--record" || arg == "--replay") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            (arg == "--record" ? line.record : line.replay) = *v;
         } else if (arg == "--seed") {
             const std::string* v = value("a whole number");
             if (!v) return std::nullopt;
@@ -121,7 +137,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = std::string(afterGiven ? "--after" : "--idle") + " goes with --screenshot";
         return std::nullopt;
     }
+    if (!line.record.empty() && !line.replay.empty()) {
+        error = "--record and --replay cannot be combined";
+        return std::nullopt;
+    }
+    if ((!line.record.empty() || !line.replay.empty()) && !line.saveDir.empty()) {
+        error = "recordings play from a fresh save: --save-dir cannot be combined with --record or --replay";
+        return std::nullopt;
+    }
     return line;
+}
+
+double CommandLine::HeadlessSeconds() const {
+    if (secondsGiven) return seconds;
+    return autopilot || runs > 0 ? 3600.0 : 60.0;
 }
 
 const char* CommandLine::Usage() {
@@ -140,5 +169,11 @@ const char* CommandLine::Usage() {
            "  --after N         game seconds before the screenshot (default 8)\n"
            "  --idle            with --screenshot: never press the hold button\n"
            "  --frame-stats     print the frame times and draw calls as one JSON line at exit\n"
+           "  --autopilot       headless: a bot flies the ship (default time limit: an hour a run)\n"
+           "  --runs K          headless: play K runs in a row, one JSON line each and a summary;\n"
+           "                    --seconds is then each run's limit\n"
+           "  --shop            with --runs: spend the bank on upgrades between runs\n"
+           "  --record FILE     headless: write the seed and every frame's input to FILE\n"
+           "  --replay FILE     headless: play FILE back (it holds the seed, runs and time limit)\n"
            "  --help            this text\n";
 }

@@ -6,6 +6,7 @@
 #include "App.hpp"
 #include "CommandLine.hpp"
 #include "sim/HeadlessRunner.hpp"
+#include "sim/ReplayFormat.hpp"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,12 +21,19 @@ int main(int argc, char** argv) {
     }
     try {
         if (options->headless) {
-            HeadlessRunner runner({options->seed, options->seconds, options->saveDir, options->steer});
-            std::puts(runner.Run().c_str());
+            HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
+                                   options->autopilot, options->runs, options->shop, options->record, options->replay});
+            runner.Run([](const std::string& line) {
+                std::puts(line.c_str());
+                std::fflush(stdout);
+            });
             return 0;
         }
         App app(*options);
         return app.Run();
+    } catch (const ReplayFormat::Error& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 2;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;

@@ -2,37 +2,47 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
-class Game;
-class ScriptedInput;
-
-// Plays the game without a window at a fixed frame delta: presses the hold button through
-// scripted input, optionally holds the pointer at one point of the screen, and runs until the
-// given game time is up or the ship crashes. After a crash it lets the end of the run play out as
-// a player would (declining the double-cash offer, so the bank grows by the run's cash): the
-// banking, the restart and the save. It reports the run as one JSON line.
+// Plays the game without a window at a fixed frame delta, as a player would, through the input
+// snapshot and the on-screen buttons (see BotPlayer): presses the hold button, flies (lets go,
+// holds the pointer at one point, or lets the autopilot fly), and after a crash lets the end of
+// the run play out (declining the double-cash offer, so the bank grows by the run's cash): the
+// banking, the restart and the save.
+//
+// A single run (runs 0) stops at the crash or when the game time is up and is reported as one
+// JSON line. A session of K runs plays them in a row in one game, each to its crash or its time
+// limit, one JSON line per run and a closing summary line. A session can be recorded to a file
+// and played back from it, line for line the same.
 class HeadlessRunner {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
     struct Options {
         std::uint64_t seed = 1;
-        double seconds = 60.0;
-        std::filesystem::path saveDir;  // empty: a fresh folder, removed afterwards
+        double seconds = 60.0;           // a single run: the game time; a session: each run's limit
+        std::filesystem::path saveDir;   // empty: a fresh folder, removed afterwards
         std::optional<glm::vec2> steer;  // where to hold the pointer, in fractions of the screen
+        bool autopilot = false;          // the bot flies instead
+        int runs = 0;                    // 0: a single run; K: a session of K runs
+        bool shop = false;               // spend the bank in the shop between runs
+        std::filesystem::path record{};  // write the session's seed and input here
+        std::filesystem::path replay{};  // play this recording back; it holds the other options
     };
 
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}
 
-    // The JSON line of the run.
+    // Plays, handing each JSON line to `emit` as soon as it is known. Throws ReplayFormat::Error
+    // when the recording to play is damaged or does not fit the game, std::runtime_error for
+    // other failures.
+    void Run(const std::function<void(const std::string&)>& emit);
+    // The lines, each ended by a newline but the last.
     std::string Run();
 
 private:
-    void FinishRun(Game& game, ScriptedInput& pointer);
-
     Options options_;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 
 #include "game/audio/AudioCollectManager.hpp"
 #include "game/content/Game.hpp"
@@ -64,7 +66,8 @@ Game::Game(const GameServices& services, std::uint64_t seed)
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
       stageTemplates_(std::make_unique<StageTemplates>(*palette_)),
       marks_(std::make_unique<TutorialMarks>()),
-      scene_(seed) {
+      scene_(seed),
+      poolScale_(std::max(services.poolScale, 1)) {
     // The managers are set up inactive and switched on together once the scene around them
     // exists, so that each of them finds its partners when it is created.
     GameObject& managers = scene_.CreateObject("Managers");
@@ -111,7 +114,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     canvas_ = hud.canvas;
     holdButton_ = hud.holdButton;
     level_->scoreText = hud.score;
-    StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun);
+    StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun, poolScale_);
     const PickupNotices notices = PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
     ship_->manCollected = notices.manCollected;
     ship_->cantManCollected = notices.cantManCollected;
@@ -149,9 +152,9 @@ void Game::BuildLane(GameObject& managers) {
     lg.difficultSpeedStages.assign(Tuning::kSpeedSteps.begin(), Tuning::kSpeedSteps.end());
     lg.nextSpeedDifEverySec = Tuning::kSpeedStepEverySeconds;
     lg.spaceMan = &templates_->SpaceMan();
-    lg.mansCount = Tuning::kSpaceMen;
+    lg.mansCount = Tuning::kSpaceMen * poolScale_;
     lg.busStation = &templates_->Station();
-    lg.stationsCount = Tuning::kStations;
+    lg.stationsCount = Tuning::kStations * poolScale_;
 
     GameObject& pools = scene_.CreateObject("Pools");
     lg.manHolder = &scene_.CreateObject("SpaceMen", &pools);
@@ -159,9 +162,9 @@ void Game::BuildLane(GameObject& managers) {
     lg.shieldsHolder = &scene_.CreateObject("Shields", &pools);
     lg.magnetHolder = &scene_.CreateObject("Magnets", &pools);
     lg.scoreMultHolder = &scene_.CreateObject("ScoreMults", &pools);
-    Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp);
-    Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp);
-    Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp);
+    Fill(*lg.shieldsHolder, templates_->Shield(), Tuning::kPickupsPerPowerUp * poolScale_);
+    Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp * poolScale_);
+    Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp * poolScale_);
 
     // Lane edges, shown only while a run goes on.
     lg.staticBackground = &scene_.CreateObject("StaticScenery");
@@ -175,13 +178,13 @@ void Game::BuildLane(GameObject& managers) {
     space.headerText = "<b>Open space</b>";
     space.holder = &scene_.CreateObject("Obstacles", &pools);
     space.obstacles = templates_->ObstacleGroups();
-    space.eachObstacleCount = Tuning::kEachObstacleCount;
+    space.eachObstacleCount = Tuning::kEachObstacleCount * poolScale_;
     space.backgroundsHolder = &scene_.CreateObject("Planets", &pools);
     space.backgroundsMove = &lg.lmb->gameObject();
     space.difficultSpawnRateStages.assign(Tuning::kObstacleDelaySteps.begin(), Tuning::kObstacleDelaySteps.end());
     space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
     space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
-    Fill(*space.backgroundsHolder, templates_->Planet(), 4);
+    Fill(*space.backgroundsHolder, templates_->Planet(), 4 * poolScale_);
     lg.tutorialLogick->headerText = "<b>Flight school</b>";
     marks_->Equip(*lg.tutorialLogick);
     lg.astersLogick->headerText = "<b>Asteroid field</b>";
@@ -192,7 +195,7 @@ void Game::BuildLane(GameObject& managers) {
     sky.skyBoxMats.assign(palette_->skies.begin(), palette_->skies.end());
 
     DestroyManager& explosions = managers.AddComponent<DestroyManager>();
-    explosions.poolCount = Tuning::kExplosions;
+    explosions.poolCount = Tuning::kExplosions * poolScale_;
     explosions.particlesHolder = &scene_.CreateObject("Explosions", &pools);
     explosions.particlesLevelHolder = lg.levelObstacles;
     explosions.obstaclesHolder = lg.levelObstacles;

@@ -24,6 +24,7 @@ struct GameServices {
     Device& device;
     SaveStore& store;
     bool developerKeys = false;  // the C and S save keys
+    int poolScale = 1;           // every pool this many times larger (benchmarks); the lane is the same
 };
 
 // The whole game: its content (materials, sounds, templates) and the scene built from it, with
@@ -61,4 +62,5 @@ private:
     UIManager* hud_ = nullptr;
     Canvas* canvas_ = nullptr;
     GameObject* holdButton_ = nullptr;
+    int poolScale_ = 1;
 };

@@ -105,11 +105,18 @@ void BuildBattle(LevelGeneration& lg, const StageTemplates& templates, GameObjec
 namespace StageSetup {
 
 void Build(LevelGeneration& lg, const StageTemplates& templates, const Palette& palette, Canvas& canvas,
-           DirectionalLight& sun) {
+           DirectionalLight& sun, int poolScale) {
     GameObject& pools = *lg.manHolder->Parent();
     BuildAsters(lg, templates, canvas, pools);
     BuildWarp(lg, templates, palette, sun, pools);
     BuildBattle(lg, templates, pools);
+    // The asteroid pool is the largest field as well: it keeps its size, or the lane would change.
+    LevelGeneration::Warp& warp = *lg.warpLogick;
+    for (int* pool : {&warp.obstaclesPoolCount, &warp.spaceMansPool, &warp.spaceStationsPool})
+        *pool *= poolScale;
+    LevelGeneration::Battle& battle = *lg.battleLogick;
+    for (int* pool : {&battle.staticObstaclesPool, &battle.movableObstaclesPool, &battle.farBattlesPool})
+        *pool *= poolScale;
 }
 
 }  // namespace StageSetup

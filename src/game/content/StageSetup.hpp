@@ -11,6 +11,7 @@ class StageTemplates;
 namespace StageSetup {
 
 void Build(LevelGeneration& lg, const StageTemplates& templates, const Palette& palette, Canvas& canvas,
-           DirectionalLight& sun);
+           DirectionalLight& sun,
+           int poolScale = 1);
 
 }  // namespace StageSetup

@@ -30,6 +30,16 @@ void Component::Schedule(std::string_view name, float delay, std::function<void(
 
 bool Component::IsScheduled(std::string_view name) const { return scene().Tasks().IsScheduled(*this, name); }
 
+void Component::FrameStep() {
+    noFrameStep_ = true;
+    scene().RefreshSteps(*this);
+}
+
+void Component::LateFrameStep() {
+    noLateFrameStep_ = true;
+    scene().RefreshSteps(*this);
+}
+
 bool Component::Steps(std::uint64_t frame) const {
     return active_ && started_ && stepFrom_ <= frame;
 }
@@ -49,6 +59,7 @@ void Component::EnterActive() {
 void Component::LeaveActive() {
     if (!active_) return;
     active_ = false;
+    scene().RefreshSteps(*this);
     OnDeactivate();
     scene().Tasks().StopTasksOf(*this);
 }

@@ -53,8 +53,10 @@ public:
     virtual void OnStart() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    virtual void FrameStep() {}
-    virtual void LateFrameStep() {}
+    // The defaults do nothing and tell the scene so, which skips them from then on: an override
+    // must not call them.
+    virtual void FrameStep();
+    virtual void LateFrameStep();
     virtual void OnTriggerEnter(Volume& /*other*/) {}
     virtual void OnTriggerStay(Volume& /*other*/) {}
     virtual void OnTriggerExit(Volume& /*other*/) {}
@@ -74,6 +76,8 @@ private:
     bool active_ = false;  // between OnActivate and OnDeactivate
     bool started_ = false;
     bool pendingStart_ = false;
+    bool noFrameStep_ = false;
+    bool noLateFrameStep_ = false;
     std::uint64_t stepFrom_ = 0;
     std::uint32_t liveTasks_ = 0;
     std::size_t sceneIndex_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Scene::Scene(std::uint64_t seed) : random_(seed), root_(std::make_unique<GameObject>(*this, "<root>")) {
     root_->activeInHierarchy_ = true;
@@ -70,10 +71,21 @@ GameObject* Scene::Find(std::string_view name) const {
 void Scene::Register(Component& component) {
     component.sceneIndex_ = components_.size();
     components_.push_back(&component);
+    stepMasks_.push_back(0);
+}
+
+void Scene::RefreshSteps(const Component& component) {
+    std::uint8_t mask = 0;
+    if (component.active_ && component.started_) {
+        if (!component.noFrameStep_) mask |= kFrameStepBit;
+        if (!component.noLateFrameStep_) mask |= kLateFrameStepBit;
+    }
+    stepMasks_[component.sceneIndex_] = mask;
 }
 
 void Scene::ComponentActivated(Component& component) {
     if (stepping_) component.stepFrom_ = time_.frameCount + 1;
+    RefreshSteps(component);
     if (!component.started_ && !component.pendingStart_) {
         component.pendingStart_ = true;
         pendingStarts_.push_back(&component);
@@ -91,10 +103,10 @@ void Scene::Tick(float deltaTime) {
     RunStarts();
     triggers_.RunPass();
     stepping_ = true;
-    StepAll(&Component::FrameStep);
+    StepAll(&Component::FrameStep, kFrameStepBit);
     stepping_ = false;
     tasks_.RunDue();
-    StepAll(&Component::LateFrameStep);
+    StepAll(&Component::LateFrameStep, kLateFrameStepBit);
     if (draw_) draw_();
     tasks_.RunEndOfFrame();
     DestroyPending();
@@ -108,18 +120,30 @@ void Scene::RunStarts() {
         component->pendingStart_ = false;
         if (component->active_ && !component->started_) {
             component->started_ = true;
+            RefreshSteps(*component);
             component->OnStart();
         }
     }
     pendingStarts_.clear();
 }
 
-void Scene::StepAll(void (Component::*step)()) {
+void Scene::StepAll(void (Component::*step)(), std::uint8_t bit) {
     const std::uint64_t frame = time_.frameCount;
     const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Most components take no step: skip them eight masks at a time.
+    const std::uint64_t bits = bit * 0x0101010101010101ull;
+    for (std::size_t i = 0; i < count;) {
+        if (i + 8 <= count) {
+            std::uint64_t masks;
+            std::memcpy(&masks, stepMasks_.data() + i, sizeof masks);
+            if (!(masks & bits)) {
+                i += 8;
+                continue;
+            }
+        }
         Component* component = components_[i];
-        if (component && component->Steps(frame)) (component->*step)();
+        if ((stepMasks_[i] & bit) && component && component->Steps(frame)) (component->*step)();
+        ++i;
     }
 }
 
@@ -139,7 +163,11 @@ void Scene::DestroyPending() {
     }
     if (componentsRemoved_) {
         std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+        stepMasks_.resize(components_.size());
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->sceneIndex_ = i;
+            RefreshSteps(*components_[i]);
+        }
         componentsRemoved_ = false;
     }
 }
@@ -156,6 +184,7 @@ void Scene::Unregister(GameObject& object) {
         if (component->created_) component->OnDestroy();
         tasks_.Forget(*component);
         components_[component->sceneIndex_] = nullptr;
+        stepMasks_[component->sceneIndex_] = 0;
         if (component->pendingStart_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(), static_cast<Component*>(nullptr));
         componentsRemoved_ = true;
     }

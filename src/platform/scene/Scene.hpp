@@ -86,8 +86,12 @@ private:
     GameObject& Build(const Template& recipe, glm::vec3 position, const glm::quat& rotation, GameObject* parent);
     void Register(Component& component);
     void ComponentActivated(Component& component);
+    // Notes in stepMasks_ which steps the component takes now.
+    void RefreshSteps(const Component& component);
     void RunStarts();
-    void StepAll(void (Component::*step)());
+    static constexpr std::uint8_t kFrameStepBit = 1;
+    static constexpr std::uint8_t kLateFrameStepBit = 2;
+    void StepAll(void (Component::*step)(), std::uint8_t bit);
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void Unregister(GameObject& object);
@@ -102,6 +106,10 @@ private:
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed
+    // Beside each component, the steps it takes (kFrameStepBit, kLateFrameStepBit): active and
+    // started, with its own step. A step pass reads these bytes and visits only the components
+    // that step, which are few among the parked pool objects and the parts that only draw.
+    std::vector<std::uint8_t> stepMasks_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> destroyBatch_;

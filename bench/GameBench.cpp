@@ -1,0 +1,128 @@
+// The whole game, headless, at the fixed frame delta: one Tick in each stage with a busy lane
+// (the ship untouchable, so nothing it would pick up leaves the lane), with and without the
+// autopilot flying, and with every pool 4 and 16 times larger. Reports ns per frame, heap
+// allocations per steady frame and game seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.hpp"
+#include "game/content/Game.hpp"
+#include "game/core/GameMngr.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/core/GameInfo.hpp"
+#include "game/level/Asters.hpp"
+#include "game/level/Battle.hpp"
+#include "game/level/Space.hpp"
+#include "game/level/Tutorial.hpp"
+#include "game/level/Warp.hpp"
+#include "game/player/PlayerControl.hpp"
+#include "platform/core/ScriptedInput.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/SettableClock.hpp"
+#include "platform/physics/Volume.hpp"
+#include "platform/save/SaveStore.hpp"
+#include "platform/ui/ElementRect.hpp"
+#include "sim/Autopilot.hpp"
+#include "sim/ScratchFolder.hpp"
+
+namespace {
+constexpr float kDelta = 1.0f / 60.0f;
+enum StageIndex { kTutorial, kSpace, kAsters, kWarp, kBattle };
+const char* const kNames[] = {"Tutorial", "Space", "Asters", "Warp", "Battle"};
+
+// A game in the middle of a run in the chosen stage, the lane filled by five minutes in it.
+class BusyGame {
+public:
+    BusyGame(StageIndex stage, int poolScale) {
+        GameInfo = GameInfoRecord{};
+        PlayerInfo = PlayerInfoRecord{};
+        device_.SetClock(std::make_unique<SettableClock>(DateTime{2026, 1, 1, 12, 0, 0}));
+        store_ = std::make_unique<SaveStore>(folder_.Path());
+        if (stage != kTutorial) PlayerInfo.tutorialWas = true;
+        game_ = std::make_unique<Game>(GameServices{device_, *store_, false, poolScale}, 7);
+        auto input = std::make_unique<ScriptedInput>();
+        input_ = input.get();
+        scene().SetInputSource(std::move(input));
+        scene().Tick(kDelta);
+        input_->SetPointer(true, game_->HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+        scene().Tick(kDelta);
+        std::vector<Volume*> volumes;
+        game_->Ship().gameObject().GetComponentsInChildren(volumes);
+        for (Volume* volume : volumes) volume->SetEnabled(false);
+        // Stage changes draw the next stage at random: change until the wanted one comes.
+        LevelGeneration& lg = game_->Level();
+        for (LevelGeneration::Stage* each : lg.stages) each->minNextStage = each->maxNextStage = 1e6f;
+        const LevelGeneration::Stage* wanted = stage == kTutorial ? lg.tutorialLogick.get() : lg.stages[stage - 1];
+        for (int tries = 0; lg.curStage != wanted && tries < 200; ++tries) {
+            game_->Manager().NextStage();
+            Run(10.0f);
+        }
+        // Long enough for every pooled object to have been out once: its first activation
+        // (OnCreate, joining the trigger world) is the warming of the pool.
+        Run(300.0f);
+    }
+
+    Scene& scene() { return game_->scene(); }
+    Game& game() { return *game_; }
+    ScriptedInput& input() { return *input_; }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDelta); ++i) scene().Tick(kDelta);
+    }
+
+private:
+    ScratchFolder folder_;
+    Device device_;
+    std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<Game> game_;
+    ScriptedInput* input_ = nullptr;
+};
+
+void Report(benchmark::State& state, std::size_t allocationsBefore) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCounter::Count() - allocationsBefore) / frames;
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kDelta, benchmark::Counter::kIsRate);
+}
+
+void GameTick(benchmark::State& state) {
+    const auto stage = static_cast<StageIndex>(state.range(0));
+    BusyGame busy(stage, static_cast<int>(state.range(1)));
+    state.SetLabel(kNames[stage]);
+    const std::size_t before = AllocationCounter::Count();
+    for (auto _ : state) busy.scene().Tick(kDelta);
+    Report(state, before);
+}
+
+void GameTickWithAutopilot(benchmark::State& state) {
+    const auto stage = static_cast<StageIndex>(state.range(0));
+    BusyGame busy(stage, 1);
+    state.SetLabel(kNames[stage]);
+    Autopilot pilot(busy.game());
+    for (int i = 0; i < 60; ++i) {
+        busy.input().SetPointer(true, pilot.Steer(kDelta));
+        busy.scene().Tick(kDelta);
+    }
+    const std::size_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        busy.input().SetPointer(true, pilot.Steer(kDelta));
+        busy.scene().Tick(kDelta);
+    }
+    Report(state, before);
+}
+
+BENCHMARK(GameTick)
+    ->ArgNames({"stage", "poolScale"})
+    ->ArgsProduct({{kTutorial, kSpace, kAsters, kWarp, kBattle}, {1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTick)
+    ->ArgNames({"stage", "poolScale"})
+    ->ArgsProduct({{kSpace, kAsters, kWarp, kBattle}, {4, 16}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTickWithAutopilot)
+    ->ArgNames({"stage"})
+    ->DenseRange(kTutorial, kBattle)
+    ->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

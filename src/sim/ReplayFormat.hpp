@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/InputSnapshot.hpp"
+#include "platform/core/ScreenSize.hpp"
+#include "sim/SessionAction.hpp"
+
+// A recorded headless session, version 1, as text (see the README's "Replays"):
+//
+//   starlane-replay 1
+//   seed 3                       the session's seed
+//   runs 5                       0: a single run of a plain headless call
+//   seconds 3600                 the time limit (of the call, or of each run)
+//   delta 0x1.111112p-6          the fixed frame delta, as a hexadecimal float
+//   screen 1080 1920
+//   frames
+//   click 0.4.2                  an action, taken before the frame that follows
+//   stop
+//   H 540 960                    one frame's input: flags, pointer x and y in pixels
+//   * 41                         the frame before, 41 more times
+//   end 12345 0123456789abcdef   the frame count and the FNV-1a hash of every line from
+//                                "frames" on (each with its newline), this one excepted
+//
+// Flags are the letters P (pressed), H (held) and R (released) in that order, or "-" for none;
+// pressed keys follow as "k" and their set in hexadecimal.
+namespace ReplayFormat {
+
+inline constexpr std::string_view kMagic = "starlane-replay";
+inline constexpr int kVersion = 1;
+
+struct Header {
+    std::uint64_t seed = 1;
+    int runs = 0;
+    double seconds = 0.0;
+    float delta = 0.0f;
+    ScreenSize screen;
+};
+
+struct Action {
+    std::uint64_t frame;  // taken before this frame
+    SessionAction action;
+};
+
+struct Recording {
+    Header header;
+    std::vector<InputSnapshot> frames;
+    std::vector<Action> actions;  // in frame order
+};
+
+// A file that cannot be played: what is wrong and where.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline std::uint64_t Hash(std::uint64_t hash, std::string_view text) {
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+inline constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
+
+}  // namespace ReplayFormat

@@ -1,0 +1,173 @@
+#include "sim/ReplayReader.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+// Any longer line is not ours.
+constexpr std::size_t kLongestLine = 4096;
+// A repeat count beyond a day of frames is damage, not a recording.
+constexpr std::uint64_t kLongestRepeat = 60ull * 60 * 60 * 24;
+
+class Parser {
+public:
+    Parser(std::istream& in, const std::filesystem::path& path) : in_(in), path_(path.string()) {}
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ReplayFormat::Error("replay " + path_ + (line_ ? " line " + std::to_string(line_) : "") + ": " + what);
+    }
+
+    // The next line split into words; false at the end of the file.
+    bool Next() {
+        if (!std::getline(in_, text_)) return false;
+        ++line_;
+        if (text_.size() > kLongestLine) Fail("line too long");
+        if (in_.eof()) Fail("the last line has no newline (truncated?)");
+        words_.clear();
+        std::istringstream split(text_);
+        for (std::string word; split >> word;) words_.push_back(word);
+        if (words_.empty()) Fail("empty line");
+        return true;
+    }
+    void Expect(bool more, const char* what) {
+        if (!more) Fail(std::string("the file ends before ") + what + " (truncated?)");
+    }
+
+    const std::string& Text() const { return text_; }
+    const std::vector<std::string>& Words() const { return words_; }
+    void Arity(std::size_t count) const {
+        if (words_.size() != count) Fail("'" + words_[0] + "' takes " + std::to_string(count - 1) + " value(s)");
+    }
+
+    template <class T>
+    T Number(std::size_t index) const {
+        const std::string& word = words_.at(index);
+        T value{};
+        if constexpr (std::is_floating_point_v<T>) {
+            char* end = nullptr;
+            const double parsed = std::strtod(word.c_str(), &end);
+            if (*end != '\0' || !std::isfinite(parsed) || std::abs(parsed) > std::numeric_limits<T>::max())
+                Fail("'" + word + "' is not a number");
+            value = static_cast<T>(parsed);
+        } else {
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (ec != std::errc() || end != word.data() + word.size()) Fail("'" + word + "' is not a whole number");
+        }
+        return value;
+    }
+
+    // A header line "name value...": the values' words.
+    void Field(const char* name, std::size_t values) {
+        Expect(Next(), name);
+        if (words_[0] != name) Fail(std::string("expected '") + name + "', found '" + words_[0] + "'");
+        Arity(values + 1);
+    }
+
+private:
+    std::istream& in_;
+    std::string path_;
+    std::string text_;
+    std::vector<std::string> words_;
+    std::size_t line_ = 0;
+};
+
+InputSnapshot ParseFrame(const Parser& p) {
+    const std::vector<std::string>& w = p.Words();
+    if (w.size() != 3 && w.size() != 5) p.Fail("a frame is flags, x, y and optionally k and keys");
+    InputSnapshot snapshot;
+    const std::string& flags = w[0];
+    if (flags != "-") {
+        std::size_t at = 0;
+        auto flag = [&](char letter, bool& out) {
+            if (at < flags.size() && flags[at] == letter) {
+                out = true;
+                ++at;
+            }
+        };
+        flag('P', snapshot.pointerPressed);
+        flag('H', snapshot.pointerHeld);
+        flag('R', snapshot.pointerReleased);
+        if (at != flags.size()) p.Fail("'" + flags + "' are not frame flags");
+    }
+    snapshot.pointerPosition = {p.Number<float>(1), p.Number<float>(2)};
+    if (w.size() == 5) {
+        if (w[3] != "k") p.Fail("expected 'k' before the keys");
+        unsigned long long keys = 0;
+        const auto [end, ec] = std::from_chars(w[4].data(), w[4].data() + w[4].size(), keys, 16);
+        if (ec != std::errc() || end != w[4].data() + w[4].size() || keys >> InputSnapshot::KeySet().size())
+            p.Fail("'" + w[4] + "' is not a key set");
+        snapshot.keysPressed = InputSnapshot::KeySet(keys);
+    }
+    return snapshot;
+}
+}  // namespace
+
+namespace ReplayReader {
+
+ReplayFormat::Recording Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    Parser p(in, path);
+    if (!in) p.Fail("cannot be opened");
+    ReplayFormat::Recording recording;
+    ReplayFormat::Header& header = recording.header;
+
+    p.Expect(p.Next(), "the header");
+    if (p.Words()[0] != ReplayFormat::kMagic) p.Fail("not a Starlane recording");
+    p.Arity(2);
+    if (p.Number<int>(1) != ReplayFormat::kVersion)
+        p.Fail("version " + p.Words()[1] + " (this build plays version " + std::to_string(ReplayFormat::kVersion) + ")");
+    p.Field("seed", 1);
+    header.seed = p.Number<std::uint64_t>(1);
+    p.Field("runs", 1);
+    header.runs = p.Number<int>(1);
+    if (header.runs < 0) p.Fail("a negative number of runs");
+    p.Field("seconds", 1);
+    header.seconds = p.Number<double>(1);
+    if (header.seconds < 0) p.Fail("a negative time limit");
+    p.Field("delta", 1);
+    header.delta = p.Number<float>(1);
+    if (!(header.delta > 0.0f)) p.Fail("the frame delta must be above 0");
+    p.Field("screen", 2);
+    header.screen = {p.Number<int>(1), p.Number<int>(2)};
+    if (header.screen.width <= 0 || header.screen.height <= 0) p.Fail("the screen needs a size above 0");
+    p.Field("frames", 0);
+
+    std::uint64_t hash = ReplayFormat::Hash(ReplayFormat::kHashStart, p.Text() + "\n");
+    while (true) {
+        p.Expect(p.Next(), "its 'end' line");
+        const std::vector<std::string>& w = p.Words();
+        if (w[0] == "end") {
+            p.Arity(3);
+            if (p.Number<std::uint64_t>(1) != recording.frames.size())
+                p.Fail("says " + w[1] + " frames, the file holds " + std::to_string(recording.frames.size()));
+            std::uint64_t stored = 0;
+            const auto [end, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), stored, 16);
+            if (ec != std::errc() || end != w[2].data() + w[2].size() || stored != hash)
+                p.Fail("the hash does not match: the file is damaged");
+            if (p.Next()) p.Fail("text after the 'end' line");
+            return recording;
+        }
+        hash = ReplayFormat::Hash(hash, p.Text() + "\n");
+        const std::uint64_t frame = recording.frames.size();
+        if (w[0] == "click") {
+            p.Arity(2);
+            recording.actions.push_back({frame, {SessionAction::Kind::Click, w[1]}});
+        } else if (w[0] == "stop") {
+            p.Arity(1);
+            recording.actions.push_back({frame, {SessionAction::Kind::Stop, {}}});
+        } else if (w[0] == "*") {
+            p.Arity(2);
+            const auto count = p.Number<std::uint64_t>(1);
+            if (recording.frames.empty() || count == 0 || count > kLongestRepeat) p.Fail("a repeat needs a frame before it and a count from 1 to a day of frames");
+            recording.frames.insert(recording.frames.end(), count, recording.frames.back());
+        } else {
+            recording.frames.push_back(ParseFrame(p));
+        }
+    }
+}
+
+}  // namespace ReplayReader

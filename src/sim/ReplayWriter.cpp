@@ -1,0 +1,74 @@
+#include "sim/ReplayWriter.hpp"
+
+#include <cinttypes>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+std::string FrameLine(const InputSnapshot& snapshot) {
+    std::string flags;
+    if (snapshot.pointerPressed) flags += 'P';
+    if (snapshot.pointerHeld) flags += 'H';
+    if (snapshot.pointerReleased) flags += 'R';
+    if (flags.empty()) flags = "-";
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %.9g %.9g", flags.c_str(), static_cast<double>(snapshot.pointerPosition.x),
+                  static_cast<double>(snapshot.pointerPosition.y));
+    std::string text = line;
+    if (snapshot.keysPressed.any()) {
+        std::snprintf(line, sizeof line, " k %llx", static_cast<unsigned long long>(snapshot.keysPressed.to_ullong()));
+        text += line;
+    }
+    return text;
+}
+}  // namespace
+
+ReplayWriter::ReplayWriter(const std::filesystem::path& path, const ReplayFormat::Header& header)
+    : out_(path, std::ios::binary | std::ios::trunc), path_(path) {
+    if (!out_) throw std::runtime_error("cannot write the recording " + path.string());
+    char text[256];
+    std::snprintf(text, sizeof text, "%s %d\nseed %" PRIu64 "\nruns %d\nseconds %.17g\ndelta %a\nscreen %d %d\n",
+                  ReplayFormat::kMagic.data(), ReplayFormat::kVersion, header.seed, header.runs, header.seconds,
+                  static_cast<double>(header.delta), header.screen.width, header.screen.height);
+    out_ << text;
+    Body("frames");
+}
+
+void ReplayWriter::Action(const SessionAction& action) {
+    FlushRepeats();
+    last_.clear();  // an action between two equal frames breaks the run of repeats
+    Body(action.kind == SessionAction::Kind::Stop ? "stop" : "click " + action.path);
+}
+
+void ReplayWriter::Frame(const InputSnapshot& snapshot) {
+    ++frames_;
+    std::string line = FrameLine(snapshot);
+    if (line == last_) {
+        ++repeats_;
+        return;
+    }
+    FlushRepeats();
+    Body(line);
+    last_ = std::move(line);
+}
+
+void ReplayWriter::Finish() {
+    FlushRepeats();
+    char text[64];
+    std::snprintf(text, sizeof text, "end %" PRIu64 " %016" PRIx64 "\n", frames_, hash_);
+    out_ << text;
+    out_.flush();
+    if (!out_) throw std::runtime_error("cannot write the recording " + path_.string());
+}
+
+void ReplayWriter::Body(const std::string& line) {
+    const std::string text = line + "\n";
+    hash_ = ReplayFormat::Hash(hash_, text);
+    out_ << text;
+}
+
+void ReplayWriter::FlushRepeats() {
+    if (repeats_ == 0) return;
+    Body("* " + std::to_string(repeats_));
+    repeats_ = 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sim/ReplayFormat.hpp"
+
+// Writes a session as it is played: the header first, then each frame's actions and input. A
+// session that stops before Finish leaves a file without its closing line, which no replay takes.
+class ReplayWriter {
+public:
+    // Throws std::runtime_error when the file cannot be written.
+    ReplayWriter(const std::filesystem::path& path, const ReplayFormat::Header& header);
+    ReplayWriter(const ReplayWriter&) = delete;
+    ReplayWriter& operator=(const ReplayWriter&) = delete;
+
+    void Action(const SessionAction& action);
+    void Frame(const InputSnapshot& snapshot);
+    // Writes the closing line; the file is complete only after it.
+    void Finish();
+
+private:
+    void Body(const std::string& line);
+    void FlushRepeats();
+
+    std::ofstream out_;
+    std::filesystem::path path_;
+    std::string last_;
+    std::uint64_t repeats_ = 0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t hash_ = ReplayFormat::kHashStart;
+};

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "sim/HeadlessRunner.hpp"
+#include "sim/ReplayFormat.hpp"
+#include "sim/ScratchFolder.hpp"
+
+namespace {
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Replay(const std::filesystem::path& path) {
+    HeadlessRunner::Options options;
+    options.replay = path;
+    return HeadlessRunner(options).Run();
+}
+
+// A short session with everything a recording holds: the bot's steering, shop taps, the offer
+// declined, runs ended at their limit.
+class ReplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new ScratchFolder;
+        HeadlessRunner::Options options;
+        options.seed = 21;
+        options.seconds = 45.0;
+        options.autopilot = true;
+        options.runs = 2;
+        options.shop = true;
+        options.record = folder_->Path() / "session.rec";
+        lines_ = new std::string(HeadlessRunner(options).Run());
+        text_ = new std::string(Read(options.record));
+    }
+    static void TearDownTestSuite() {
+        delete text_;
+        delete lines_;
+        delete folder_;
+    }
+
+    std::filesystem::path Damaged(const std::string& text) const {
+        const std::filesystem::path path = folder_->Path() / "damaged.rec";
+        Write(path, text);
+        return path;
+    }
+
+    static inline ScratchFolder* folder_ = nullptr;
+    static inline std::string* lines_ = nullptr;
+    static inline std::string* text_ = nullptr;
+};
+
+// The same text with the first occurrence of `from` (after the header) replaced.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from, text.find("frames\n"));
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The closing line redone (the count changed by `frames`), so that a damage the count and the
+// hash would catch reaches the checks behind them.
+std::string Rehashed(const std::string& text, long long frames = 0) {
+    const std::size_t body = text.find("frames\n");
+    const std::size_t end = text.rfind("end ");
+    const std::uint64_t hash = ReplayFormat::Hash(ReplayFormat::kHashStart, std::string_view(text).substr(body, end - body));
+    std::istringstream last(text.substr(end));
+    std::string word;
+    long long count = 0;
+    last >> word >> count;
+    char line[64];
+    std::snprintf(line, sizeof line, "end %lld %016llx\n", count + frames, static_cast<unsigned long long>(hash));
+    return text.substr(0, end) + line;
+}
+}  // namespace
+
+TEST_F(ReplayTest, PlaysTheSessionBackLineForLine) {
+    EXPECT_NE(text_->find("\nclick "), std::string::npos);  // the shop and the offer were tapped
+    EXPECT_NE(text_->find("\nstop\n"), std::string::npos);
+    EXPECT_EQ(Replay(folder_->Path() / "session.rec"), *lines_);
+}
+
+TEST_F(ReplayTest, ASingleRunIsReplayedToo) {
+    HeadlessRunner::Options options;
+    options.seed = 4;
+    options.seconds = 20.0;
+    options.steer = glm::vec2(0.3f, 0.4f);
+    options.record = folder_->Path() / "single.rec";
+    const std::string line = HeadlessRunner(options).Run();
+    EXPECT_EQ(Replay(options.record), line);
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string&)> apply;
+    const char* message;  // part of the error
+};
+
+class ReplayDamage : public ReplayTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(ReplayDamage, IsRefusedWithAClearError) {
+    const std::filesystem::path path = Damaged(GetParam().apply(*text_));
+    try {
+        Replay(path);
+        FAIL() << "played a damaged recording";
+    } catch (const ReplayFormat::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplayDamage,
+    ::testing::Values(
+        Damage{"Empty", [](const std::string&) { return std::string(); }, "truncated"},
+        Damage{"CutMidLine", [](const std::string& rec) { return rec.substr(0, rec.size() / 2 + 3); }, "truncated"},
+        Damage{"CutAtALineEnd", [](const std::string& rec) { return rec.substr(0, rec.rfind("end ")); }, "truncated"},
+        Damage{"ANumberChanged", [](const std::string& rec) { return Replaced(rec, "H 540", "H 541"); }, "damaged"},
+        Damage{"AFrameMore", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nH 1 1\nH ")); },
+               "frames, the file holds"},
+        Damage{"NotOurs", [](const std::string& rec) { return "P1\n" + rec; }, "not a Starlane recording"},
+        Damage{"LaterVersion",
+               [](const std::string& rec) { return "starlane-replay 9" + rec.substr(rec.find('\n')); }, "version 9"},
+        Damage{"BadFlags", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nHX ")); }, "frame flags"},
+        Damage{"BadNumber", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH 540", "\nH 5x0")); },
+               "not a number"},
+        Damage{"ClickOnNothing",
+               [](const std::string& rec) { return Rehashed(Replaced(rec, "\nclick ", "\nclick 999.")); }, "no button"},
+        Damage{"FramesCut",
+               [](const std::string& rec) {
+                   // The last repeat cut short, the file still whole: the session outlasts it.
+                   const std::size_t at = rec.rfind("\n* ") + 3;
+                   const std::size_t eol = rec.find('\n', at);
+                   const long long repeats = std::stoll(rec.substr(at, eol - at));
+                   return Rehashed(rec.substr(0, at) + "1" + rec.substr(eol), 1 - repeats);
+               },
+               "ends before the session does"}),
+    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+TEST_F(ReplayTest, AMissingFileIsNamed) {
+    try {
+        Replay(folder_->Path() / "nothing.rec");
+        FAIL();
+    } catch (const ReplayFormat::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("nothing.rec: cannot be opened"), std::string::npos) << error.what();
+    }
+}
