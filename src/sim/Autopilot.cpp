@@ -25,6 +25,9 @@ constexpr float kMarginAlong = 0.5f;
 // The ship cruises this far ahead of the limit line: close to it for the longest look at what
 // comes, with room to fall back.
 constexpr float kCruiseAboveLimit = 1.5f;
+// How long the memory of where obstacles came lasts, and how much it weighs against a course.
+constexpr float kHeatMemory = 8.0f;
+constexpr float kHeatCost = 8.0f;
 
 const Camera& MainCamera(Game& game) {
     const Camera* camera = Camera::FindMain(game.scene());
@@ -39,11 +42,10 @@ std::vector<const GameObject*> Lanes(Game& game) {
 }  // namespace
 
 Autopilot::Autopilot(Game& game) : camera_(MainCamera(game)), view_(camera_, Lanes(game)) {
-    for (int i = 0; i < kCourses; ++i) courses_[static_cast<std::size_t>(i)].goal = -14.5f + 0.5f * static_cast<float>(i);
+    for (int i = 0; i < kCourses; ++i) goals_[static_cast<std::size_t>(i)] = -15.0f + 0.5f * static_cast<float>(i);
 }
 
 glm::vec2 Autopilot::Steer(float deltaTime) {
-    view_.Update(deltaTime);
     const PlayerControl* ship = PlayerControl::instance;
     assert(ship && "the autopilot flies the ship");
     const glm::vec3 position = ship->transform().Position();
@@ -58,38 +60,55 @@ glm::vec2 Autopilot::Steer(float deltaTime) {
     const float limitY = ship->limitLine ? ship->limitLine->ScreenPosition().y : 0.0f;
     const float cruiseZ = camera_.ScreenToWorldPoint({0.5f * w, limitY, depth}).z + kCruiseAboveLimit;
 
-    const float previous = goal_;
-    float best = 0.0f;
-    for (std::size_t i = 0; i < courses_.size(); ++i) {
-        Course& course = courses_[i];
-        Fly(course, position.x, ship->curMoveSpeed, *ship);
-        float cost = Score(course, position.z, radius);
-        cost += 0.5f * std::abs(course.goal - previous) + 0.1f * std::abs(course.goal);
-        if (i == 0 || cost < best) {
-            best = cost;
-            goal_ = course.goal;
-        }
+    sinceLook_ += deltaTime;
+    if (frame_++ % kPlanEvery == 0) {
+        view_.Update(sinceLook_);
+        Plan(*ship, radius, sinceLook_);
+        sinceLook_ = 0.0f;
     }
-
     const float across = std::clamp(position.x + kLead * (goal_ - position.x), screenLeft_, screenRight_);
     const float along = position.z + kLeadForward * (cruiseZ - position.z);
     return PointerAt(across, along);
 }
 
-void Autopilot::Fly(Course& course, float x, float rate, const PlayerControl& ship) const {
-    const float damping = std::max(ship.sideSpeedDecreseMult, 1.0f);
-    course.x[0] = x;
-    for (int k = 1; k <= kSteps; ++k) {
-        const float finger = std::clamp(x + kLead * (course.goal - x), screenLeft_, screenRight_);
-        x += std::min(rate * kStep, 1.0f) * (finger - x) / damping;
-        rate = std::min(rate + ship.increseMoveSpeedStep * kStep, ship.maxMoveSpeed);
-        course.x[static_cast<std::size_t>(k)] = x;
+void Autopilot::Plan(const PlayerControl& ship, float radius, float elapsed) {
+    const glm::vec3 position = ship.transform().Position();
+    Fly(position.x, ship.curMoveSpeed, ship);
+    Score(position.z, radius, elapsed);
+    const float previous = goal_;
+    float best = 0.0f;
+    for (std::size_t c = 0; c < goals_.size(); ++c) {
+        // Keep to the course taken unless another is clearly better, and to the middle.
+        const float cost = cost_[c] + kHeatCost * heat_[c] + 0.5f * std::abs(goals_[c] - previous) +
+                           0.1f * std::abs(goals_[c]);
+        if (c == 0 || cost < best) {
+            best = cost;
+            goal_ = goals_[c];
+        }
     }
 }
 
-float Autopilot::Score(const Course& course, float shipZ, float radius) const {
+void Autopilot::Fly(float x, float rate, const PlayerControl& ship) {
+    const float damping = std::max(ship.sideSpeedDecreseMult, 1.0f);
+    paths_[0].fill(x);
+    for (std::size_t k = 1; k < paths_.size(); ++k) {
+        const float fraction = std::min(rate * kStep, 1.0f) / damping;
+        const Across& from = paths_[k - 1];
+        Across& to = paths_[k];
+        for (std::size_t c = 0; c < goals_.size(); ++c) {
+            const float finger = std::clamp(from[c] + kLead * (goals_[c] - from[c]), screenLeft_, screenRight_);
+            to[c] = from[c] + fraction * (finger - from[c]);
+        }
+        rate = std::min(rate + ship.increseMoveSpeedStep * kStep, ship.maxMoveSpeed);
+    }
+}
+
+void Autopilot::Score(float shipZ, float radius, float elapsed) {
     constexpr float horizon = kStep * static_cast<float>(kSteps);
-    float cost = 0.0f;
+    constexpr float kNever = 1e9f;
+    cost_.fill(0.0f);
+    const float fade = std::exp(-elapsed / kHeatMemory);
+    for (float& heat : heat_) heat *= fade;
     for (const LaneView::Seen& seen : view_.Objects()) {
         const bool danger = seen.kind == LaneView::Kind::Obstacle;
         const float value = danger ? 0.0f : Value(seen.kind);
@@ -104,29 +123,40 @@ float Autopilot::Score(const Course& course, float shipZ, float radius) const {
         }
         if (vz < -0.01f) t1 = std::min(horizon, (dz + reach) / -vz);
         if (t0 > horizon || t1 < 0.0f) continue;
-        const int k0 = static_cast<int>(std::ceil(t0 / kStep));
+        const int k0 = std::min(static_cast<int>(std::ceil(t0 / kStep)), kSteps);
         const int k1 = std::max(k0, std::min(kSteps, static_cast<int>(std::floor(t1 / kStep))));
-        float closest = 1e9f, closestAt = 0.0f;
-        for (int k = std::min(k0, kSteps); k <= k1; ++k) {
+
+        // Over the time it spends level with the ship: when each course first touches it, and
+        // how close each comes.
+        hitAt_.fill(kNever);
+        closest_.fill(kNever);
+        closestAt_.fill(0.0f);
+        const float width = seen.halfExtent.x + radius;
+        if (danger)
+            for (std::size_t c = 0; c < goals_.size(); ++c)
+                if (std::abs(goals_[c] - seen.center.x) < width) heat_[c] += elapsed;
+        for (int k = k0; k <= k1; ++k) {
             const float t = kStep * static_cast<float>(k);
             const float x = seen.center.x + seen.velocity.x * t;
-            const float gap = std::abs(course.x[static_cast<std::size_t>(k)] - x) - seen.halfExtent.x - radius;
-            if (gap < closest) {
-                closest = gap;
-                closestAt = t;
+            const Across& path = paths_[static_cast<std::size_t>(k)];
+            for (std::size_t c = 0; c < goals_.size(); ++c) {
+                const float gap = std::abs(path[c] - x) - width;
+                hitAt_[c] = gap < 0.0f ? std::min(hitAt_[c], t) : hitAt_[c];
+                closestAt_[c] = gap < closest_[c] ? t : closestAt_[c];
+                closest_[c] = std::min(closest_[c], gap);
             }
-            if (gap < 0.0f) break;
         }
-        if (danger) {
-            if (closest < 0.0f)
-                cost += 1000.0f / (closestAt + 0.3f);
-            else if (closest < kMarginAcross)
-                cost += 60.0f * (1.0f - closest / kMarginAcross) / (closestAt + 0.3f);
-        } else if (closest < -0.2f) {
-            cost -= value / (1.0f + 0.3f * closestAt);
+        for (std::size_t c = 0; c < goals_.size(); ++c) {
+            if (danger) {
+                if (hitAt_[c] < kNever)
+                    cost_[c] += 1000.0f / (hitAt_[c] + 0.3f);
+                else if (closest_[c] < kMarginAcross)
+                    cost_[c] += 60.0f * (1.0f - closest_[c] / kMarginAcross) / (closestAt_[c] + 0.3f);
+            } else if (closest_[c] < -0.2f) {
+                cost_[c] -= value / (1.0f + 0.3f * closestAt_[c]);
+            }
         }
     }
-    return cost;
 }
 
 float Autopilot::Value(LaneView::Kind kind) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -28,24 +27,34 @@ public:
     float Goal() const { return goal_; }
 
 private:
-    static constexpr int kCourses = 59;      // goals from -14.5 to 14.5 across the lane
-    static constexpr int kSteps = 60;        // look ahead 3 s
+    static constexpr int kCourses = 61;  // goals from -15 to 15 across the lane and beyond its edges
+    static constexpr int kSteps = 60;    // look ahead 3 s
     static constexpr float kStep = 0.05f;
+    // A person reacts in a tenth of a second or so: planning every other frame is quick enough.
+    static constexpr int kPlanEvery = 2;
 
-    struct Course {
-        float goal;
-        std::array<float, kSteps + 1> x;  // the ship's x at each step
-    };
+    // Every course in step, so that each step of all of them is one vector operation.
+    using Across = std::array<float, kCourses>;
 
-    void Fly(Course& course, float x, float rate, const PlayerControl& ship) const;
-    float Score(const Course& course, float shipZ, float radius) const;
+    void Plan(const PlayerControl& ship, float radius, float elapsed);
+    void Fly(float x, float rate, const PlayerControl& ship);
+    void Score(float shipZ, float radius, float elapsed);
     float Value(LaneView::Kind kind) const;
     glm::vec2 PointerAt(float x, float z) const;
 
     const Camera& camera_;
     LaneView view_;
-    std::array<Course, kCourses> courses_{};
+    Across goals_{};
+    std::array<Across, kSteps + 1> paths_{};  // the ship's x on each course at each step
+    Across cost_{};
+    Across hitAt_{};
+    Across closest_{};
+    Across closestAt_{};
+    // Where obstacles have come through lately, fading: a player soon learns where they never come.
+    Across heat_{};
     float goal_ = 0.0f;
+    float sinceLook_ = 0.0f;
+    int frame_ = 0;
     float screenLeft_ = 0.0f;
     float screenRight_ = 0.0f;
 };
