@@ -1,10 +1,7 @@
 #include "sim/HeadlessRunner.hpp"
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
