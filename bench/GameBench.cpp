@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "AllocationCounter.hpp"
@@ -25,6 +28,7 @@
 #include "platform/save/SaveStore.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "sim/Autopilot.hpp"
+#include "sim/HeadlessRunner.hpp"
 #include "sim/ScratchFolder.hpp"
 
 namespace {
@@ -111,6 +115,24 @@ void GameTickWithAutopilot(benchmark::State& state) {
     Report(state, before);
 }
 
+// A whole headless session as `starlane --headless --autopilot --runs 5` plays it, on one core:
+// the bot, the ends of the runs, the restarts and the saves included.
+void HeadlessSession(benchmark::State& state) {
+    double flown = 0.0;
+    for (auto _ : state) {
+        HeadlessRunner::Options options;
+        options.seed = 3;
+        options.runs = 5;
+        options.seconds = 600.0;
+        options.autopilot = true;
+        HeadlessRunner(options).Run([&flown](const std::string& text) {
+            const nlohmann::json line = nlohmann::json::parse(text);
+            if (line.contains("run")) flown += line["seconds"].get<double>();
+        });
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(flown, benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(GameTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kTutorial, kSpace, kAsters, kWarp, kBattle}, {1}})
@@ -123,6 +145,7 @@ BENCHMARK(GameTickWithAutopilot)
     ->ArgNames({"stage"})
     ->DenseRange(kTutorial, kBattle)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessSession)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 BENCHMARK_MAIN();

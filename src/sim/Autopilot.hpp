@@ -11,20 +11,17 @@ class Game;
 class PlayerControl;
 
 // A bot that flies the ship as a person would: it looks at what is on screen and holds the
-// finger where it wants the ship to go. Each frame it tries a fan of lateral courses, follows
-// each for a few seconds with the ship's own handling (the fraction of the way to the finger it
-// covers per second and its sideways damping), and takes the course that meets nothing and
-// picks up the most: space men while there is a free seat, stations while it carries anyone,
-// cash and power-ups.
+// finger where it wants the ship to go. Every other frame it tries a fan of lateral courses,
+// follows each for three seconds with the ship's own handling (the fraction of the way to the
+// finger it covers per second and its sideways damping), and takes the course that meets
+// nothing and picks up the most: space men while there is a free seat, stations while it
+// carries anyone, cash and power-ups. It keeps away from where obstacles have come lately.
 class Autopilot {
 public:
     explicit Autopilot(Game& game);
 
     // After a frame: where to hold the pointer during the next one, in screen pixels.
     glm::vec2 Steer(float deltaTime);
-
-    // The lateral position the ship is heading for.
-    float Goal() const { return goal_; }
 
 private:
     static constexpr int kCourses = 61;  // goals from -15 to 15 across the lane and beyond its edges

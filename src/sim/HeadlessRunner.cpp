@@ -1,10 +1,7 @@
 #include "sim/HeadlessRunner.hpp"
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +25,7 @@
 #include "sim/PoolWatch.hpp"
 #include "sim/ReplayReader.hpp"
 #include "sim/ReplayWriter.hpp"
+#include "sim/RunTracker.hpp"
 #include "sim/ScratchFolder.hpp"
 #include "sim/SessionSummary.hpp"
 
@@ -37,15 +35,6 @@ const DateTime kSessionDate{2026, 1, 1, 12, 0, 0};
 // The end of a run takes a few seconds (the offer, the load screen); far longer means the
 // session is stuck.
 constexpr double kLongestBreak = 120.0;
-
-const char* StageName(const LevelGeneration& lg, const LevelGeneration::Stage* stage) {
-    if (stage == lg.spaceLogick.get()) return "Space";
-    if (stage == lg.astersLogick.get()) return "Asters";
-    if (stage == lg.warpLogick.get()) return "Warp";
-    if (stage == lg.battleLogick.get()) return "Battle";
-    if (stage == lg.tutorialLogick.get()) return "Tutorial";
-    return "none";
-}
 
 // The input of the next frame, as the session decided or recorded it.
 class FrameInput final : public InputSource {
@@ -70,6 +59,55 @@ void WatchPools(PoolWatch& pools, LevelGeneration& lg) {
     pools.Add("battleStatics", *lg.battleLogick->staticObstaclesHolder);
     pools.Add("battleMovables", *lg.battleLogick->movableObstaclesHolder);
 }
+
+// Takes an action between two frames; the recording's own actions may be wrong.
+void Apply(Game& game, RunTracker& runs, const SessionAction& action) {
+    if (action.kind == SessionAction::Kind::Stop) {
+        if (!game.Manager().generateStarted) return;
+        runs.StopAsked();
+        game.Manager().StopGame();
+        return;
+    }
+    GameObject* target = ObjectPath::Find(game.scene(), action.path);
+    Button* button = target ? target->GetComponent<Button>() : nullptr;
+    if (!button) throw ReplayFormat::Error("a click on " + action.path + ", where there is no button");
+    button->Click();
+}
+
+nlohmann::ordered_json RunLine(int run, std::uint64_t seed, const RunTracker::Result& result) {
+    nlohmann::ordered_json line;
+    line["run"] = run;
+    line["seed"] = seed;
+    line["seconds"] = result.seconds;
+    line["score"] = result.score;
+    line["cash"] = result.cash;
+    line["banked"] = result.banked;
+    line["spaceMansDelivered"] = result.spaceMansDelivered;
+    line["record"] = PlayerInfo.curRecord;
+    line["stages"] = result.stages;
+    line["stop"] = result.stop;
+    return line;
+}
+
+// The line of a single run: the time is the whole call's, and what each pool sent out is added.
+nlohmann::ordered_json SingleLine(std::uint64_t seed, const GameTime& time, const RunTracker::Result& result,
+                                  const PoolWatch& pools) {
+    nlohmann::ordered_json line;
+    line["seed"] = seed;
+    line["seconds"] = time.time;
+    line["frames"] = time.frameCount;
+    line["score"] = result.score;
+    line["cash"] = result.cash;
+    line["banked"] = result.banked;
+    line["spaceMansDelivered"] = result.spaceMansDelivered;
+    line["record"] = PlayerInfo.curRecord;
+    line["stages"] = result.stages;
+    nlohmann::ordered_json spawned = nlohmann::json::object();
+    for (const PoolWatch::Pool& pool : pools.Pools()) spawned[pool.name] = pool.count;
+    line["spawned"] = spawned;
+    line["stop"] = result.stop;
+    return line;
+}
 }  // namespace
 
 std::string HeadlessRunner::Run() {
@@ -87,10 +125,9 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
 
     ScratchFolder scratch;
     const bool fresh = options_.saveDir.empty() || replay || !options_.record.empty();
-    const std::filesystem::path saveDir = fresh ? scratch.Path() : options_.saveDir;
     Device device;
     device.SetClock(std::make_unique<SettableClock>(kSessionDate));
-    SaveStore store(saveDir);
+    SaveStore store(fresh ? scratch.Path() : options_.saveDir);
     // Every session starts as a program start does: records at their defaults, then the save.
     GameInfo = GameInfoRecord{};
     PlayerInfo = PlayerInfoRecord{};
@@ -107,43 +144,25 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
                     BotPlayer::Options{options_.steer, options_.autopilot, options_.shop, session ? header.seconds : 0.0});
     std::optional<ReplayWriter> writer;
     if (!options_.record.empty()) writer.emplace(options_.record, header);
-
-    LevelGeneration& lg = game.Level();
-    GameMngr& gm = game.Manager();
     PoolWatch pools;
-    WatchPools(pools, lg);
-
-    bool stopAsked = false;
-    auto apply = [&](const SessionAction& action) {
-        if (action.kind == SessionAction::Kind::Stop) {
-            if (gm.generateStarted) {
-                stopAsked = true;
-                gm.StopGame();
-            }
-            return;
-        }
-        GameObject* target = ObjectPath::Find(scene, action.path);
-        Button* button = target ? target->GetComponent<Button>() : nullptr;
-        if (!button) throw ReplayFormat::Error("a click on " + action.path + ", where there is no button");
-        button->Click();
-    };
+    WatchPools(pools, game.Level());
+    RunTracker runs(game);
 
     std::uint64_t frame = 0;
     std::size_t nextAction = 0;
-    nlohmann::ordered_json stages = nlohmann::json::array();
-    const LevelGeneration::Stage* shown = nullptr;
+    // One frame: the player's action and input (the bot's, or the recording's), then the tick.
     auto step = [&] {
         InputSnapshot snapshot;
         if (replay) {
             while (nextAction < replay->actions.size() && replay->actions[nextAction].frame == frame)
-                apply(replay->actions[nextAction++].action);
+                Apply(game, runs, replay->actions[nextAction++].action);
             if (frame >= replay->frames.size())
                 throw ReplayFormat::Error("the recording " + options_.replay.string() + " ends before the session does");
             snapshot = replay->frames[frame];
         } else {
             if (const std::optional<SessionAction> action = bot->Decide()) {
                 if (writer) writer->Action(*action);
-                apply(*action);
+                Apply(game, runs, *action);
             }
             snapshot = finger.Poll();
         }
@@ -152,94 +171,42 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
         scene.Tick(header.delta);
         ++frame;
         pools.Update();
-        if (gm.generateStarted && lg.curStage != shown) {
-            shown = lg.curStage;
-            stages.push_back(StageName(lg, shown));
-        }
+        return runs.Update();
     };
 
     step();                                                              // every component has started
     pools.Add("explosions", *DestroyManager::instance->particlesHolder);  // made in the first frame
 
     SessionSummary summary;
-    bool flying = false, ended = false;
-    int runsDone = 0;
-    double runStart = 0.0, runEnd = 0.0, breakStart = scene.Time().time;
-    int score = 0, cash = 0, delivered = 0, bankAtStart = PlayerInfo.totalMoney, bankAtEnd = PlayerInfo.totalMoney;
-    std::string stop = "time";
-    while (session ? runsDone < header.runs : scene.Time().time + 1e-9 < header.seconds || ended) {
-        step();
-        const double now = scene.Time().time;
-        if (!flying && gm.generateStarted) {
-            flying = true;
-            stopAsked = false;
-            runStart = now;
-            summary.Spend(bankAtEnd - PlayerInfo.totalMoney);
-            bankAtStart = PlayerInfo.totalMoney;
-            if (session) {
-                stages = nlohmann::json::array();
-                shown = lg.curStage;
-                stages.push_back(StageName(lg, shown));
+    int done = 0;
+    std::optional<RunTracker::Result> single;
+    // A session plays its runs; a single run stops when its time is up, or once its end has
+    // played out after a crash.
+    auto more = [&] {
+        if (session) return done < header.runs;
+        return !single && (scene.Time().time + 1e-9 < header.seconds || runs.Ending());
+    };
+    while (more()) {
+        if (const std::optional<RunTracker::Result> result = step()) {
+            if (!session) {
+                single = result;
+                break;
             }
-        } else if (flying && !gm.generateStarted) {
-            flying = false;
-            ended = true;
-            runEnd = now;
-            breakStart = now;
-            score = GameInfo.curScore;
-            cash = GameInfo.curMoney;
-            delivered = GameInfo.spaceMansPerRun;
-            stop = stopAsked ? "time" : "crash";
-        } else if (ended && game.HoldButton().ActiveInHierarchy()) {
-            ended = false;
-            breakStart = now;
-            bankAtEnd = PlayerInfo.totalMoney;
-            if (!session) break;
-            ++runsDone;
-            nlohmann::ordered_json line;
-            line["run"] = runsDone;
-            line["seed"] = header.seed;
-            line["seconds"] = runEnd - runStart;
-            line["score"] = score;
-            line["cash"] = cash;
-            line["banked"] = bankAtEnd - bankAtStart;
-            line["spaceMansDelivered"] = delivered;
-            line["record"] = PlayerInfo.curRecord;
-            line["stages"] = stages;
-            line["stop"] = stop;
-            summary.Add(runEnd - runStart, score, bankAtEnd - bankAtStart, stages);
-            emit(line.dump());
+            ++done;
+            summary.Add(result->seconds, result->score, result->banked, result->stages);
+            emit(RunLine(done, header.seed, *result).dump());
         }
-        if (!flying && now - breakStart > kLongestBreak)
-            throw std::runtime_error("the session is stuck between runs at " + std::to_string(now) + " s");
+        if (!runs.Flying() && runs.SinceRun() > kLongestBreak)
+            throw std::runtime_error("the session is stuck between runs at " + std::to_string(scene.Time().time) + " s");
     }
     if (replay && frame != replay->frames.size())
         throw ReplayFormat::Error("the recording " + options_.replay.string() + " goes on after the session ends");
     if (writer) writer->Finish();
 
     if (session) {
+        summary.Spend(static_cast<int>(runs.Spent()));
         emit(summary.Line(PlayerInfo.totalMoney).dump());
         return;
     }
-    // A single run still under way when the time is up is reported as it stands.
-    if (flying) {
-        score = GameInfo.curScore;
-        cash = GameInfo.curMoney;
-        delivered = GameInfo.spaceMansPerRun;
-    }
-    nlohmann::ordered_json line;
-    line["seed"] = header.seed;
-    line["seconds"] = scene.Time().time;
-    line["frames"] = scene.Time().frameCount;
-    line["score"] = score;
-    line["cash"] = cash;
-    line["banked"] = PlayerInfo.totalMoney - bankAtStart;
-    line["spaceMansDelivered"] = delivered;
-    line["record"] = PlayerInfo.curRecord;
-    line["stages"] = stages;
-    nlohmann::ordered_json spawned = nlohmann::json::object();
-    for (const PoolWatch::Pool& pool : pools.Pools()) spawned[pool.name] = pool.count;
-    line["spawned"] = spawned;
-    line["stop"] = flying ? "time" : stop;
-    emit(line.dump());
+    emit(SingleLine(header.seed, scene.Time(), single ? *single : runs.Current(), pools).dump());
 }

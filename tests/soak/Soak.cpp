@@ -20,7 +20,7 @@
 // Sanitizer findings end the process with an error, so that the test fails on the first one. The
 // address sanitizer keeps freed memory aside for a while to catch late uses; a small reserve
 // fills within the first runs, so that the memory check below sees the game's own growth.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:quarantine_size_mb=8:abort_on_error=0"; }
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:quarantine_size_mb=1:abort_on_error=0"; }
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 namespace {
