@@ -150,15 +150,21 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
 
     std::uint64_t frame = 0;
     std::size_t nextAction = 0;
+    std::size_t repeat = 0;           // the recording's input being played
+    std::uint64_t repeatPlayed = 0;   // frames of it played so far
     // One frame: the player's action and input (the bot's, or the recording's), then the tick.
     auto step = [&] {
         InputSnapshot snapshot;
         if (replay) {
             while (nextAction < replay->actions.size() && replay->actions[nextAction].frame == frame)
                 Apply(game, runs, replay->actions[nextAction++].action);
-            if (frame >= replay->frames.size())
+            if (repeat >= replay->input.size())
                 throw ReplayFormat::Error("the recording " + options_.replay.string() + " ends before the session does");
-            snapshot = replay->frames[frame];
+            snapshot = replay->input[repeat].snapshot;
+            if (++repeatPlayed == replay->input[repeat].count) {
+                ++repeat;
+                repeatPlayed = 0;
+            }
         } else {
             if (const std::optional<SessionAction> action = bot->Decide()) {
                 if (writer) writer->Action(*action);
@@ -199,7 +205,7 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
         if (!runs.Flying() && runs.SinceRun() > kLongestBreak)
             throw std::runtime_error("the session is stuck between runs at " + std::to_string(scene.Time().time) + " s");
     }
-    if (replay && frame != replay->frames.size())
+    if (replay && frame != replay->frames)
         throw ReplayFormat::Error("the recording " + options_.replay.string() + " goes on after the session ends");
     if (writer) writer->Finish();
 

@@ -46,9 +46,16 @@ struct Action {
     SessionAction action;
 };
 
+// The same input for `count` frames in a row: a recording takes the room its file takes.
+struct Repeat {
+    InputSnapshot snapshot;
+    std::uint64_t count;
+};
+
 struct Recording {
     Header header;
-    std::vector<InputSnapshot> frames;
+    std::vector<Repeat> input;
+    std::uint64_t frames = 0;
     std::vector<Action> actions;  // in frame order
 };
 

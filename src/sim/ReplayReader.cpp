@@ -10,8 +10,6 @@
 namespace {
 // Any longer line is not ours.
 constexpr std::size_t kLongestLine = 4096;
-// A repeat count beyond a day of frames is damage, not a recording.
-constexpr std::uint64_t kLongestRepeat = 60ull * 60 * 60 * 24;
 
 class Parser {
 public:
@@ -142,8 +140,8 @@ ReplayFormat::Recording Load(const std::filesystem::path& path) {
         const std::vector<std::string>& w = p.Words();
         if (w[0] == "end") {
             p.Arity(3);
-            if (p.Number<std::uint64_t>(1) != recording.frames.size())
-                p.Fail("says " + w[1] + " frames, the file holds " + std::to_string(recording.frames.size()));
+            if (p.Number<std::uint64_t>(1) != recording.frames)
+                p.Fail("says " + w[1] + " frames, the file holds " + std::to_string(recording.frames));
             std::uint64_t stored = 0;
             const auto [end, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), stored, 16);
             if (ec != std::errc() || end != w[2].data() + w[2].size() || stored != hash)
@@ -152,7 +150,7 @@ ReplayFormat::Recording Load(const std::filesystem::path& path) {
             return recording;
         }
         hash = ReplayFormat::Hash(hash, p.Text() + "\n");
-        const std::uint64_t frame = recording.frames.size();
+        const std::uint64_t frame = recording.frames;
         if (w[0] == "click") {
             p.Arity(2);
             recording.actions.push_back({frame, {SessionAction::Kind::Click, w[1]}});
@@ -162,10 +160,13 @@ ReplayFormat::Recording Load(const std::filesystem::path& path) {
         } else if (w[0] == "*") {
             p.Arity(2);
             const auto count = p.Number<std::uint64_t>(1);
-            if (recording.frames.empty() || count == 0 || count > kLongestRepeat) p.Fail("a repeat needs a frame before it and a count from 1 to a day of frames");
-            recording.frames.insert(recording.frames.end(), count, recording.frames.back());
+            if (recording.input.empty() || count == 0) p.Fail("a repeat needs a frame before it and a count above 0");
+            if (recording.frames + count < recording.frames) p.Fail("more frames than can be counted");
+            recording.input.back().count += count;
+            recording.frames += count;
         } else {
-            recording.frames.push_back(ParseFrame(p));
+            recording.input.push_back({ParseFrame(p), 1});
+            ++recording.frames;
         }
     }
 }

@@ -132,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BadFlags", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nHX ")); }, "frame flags"},
         Damage{"BadNumber", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH 540", "\nH 5x0")); },
                "not a number"},
+        Damage{"EndlessRepeats",
+               [](const std::string& rec) {
+                   // Counts that add up past what a frame counter holds; each alone is a number.
+                   return Replaced(rec, "\n* ", "\n* 18446744073709551615\n* 18446744073709551615\n* ");
+               },
+               "more frames than can be counted"},
         Damage{"ClickOnNothing",
                [](const std::string& rec) { return Rehashed(Replaced(rec, "\nclick ", "\nclick 999.")); }, "no button"},
         Damage{"FramesCut",
