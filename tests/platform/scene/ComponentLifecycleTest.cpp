@@ -72,6 +72,33 @@ TEST_F(Lifecycle, FrameStepsRunInCreationOrder) {
     EXPECT_THAT(journal, ElementsAre("first.step", "second.step", "first.late", "second.late"));
 }
 
+// The step passes skip components that take no step; those that do must be reached in creation
+// order however many others lie between them, after objects before them are destroyed, and
+// after they are switched off and on again.
+TEST_F(Lifecycle, StepsReachEveryStepperAmongManyThatTakeNone) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& object = scene.CreateObject("o" + std::to_string(i));
+        object.AddComponent<Component>();  // draws, or waits parked: no step of its own
+        if (i == 3 || i == 19 || i == 38) object.AddComponent<HookRecorder>(journal, "r" + std::to_string(i));
+        objects.push_back(&object);
+    }
+    Tick(2);
+    scene.Destroy(*objects[0]);
+    scene.Destroy(*objects[10]);
+    Tick();
+    objects[19]->SetActive(false);
+    objects[19]->SetActive(true);
+    objects[38]->SetActive(false);
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("r3.step", "r19.step", "r3.late", "r19.late"));
+    objects[38]->SetActive(true);
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("r3.step", "r19.step", "r38.step", "r3.late", "r19.late", "r38.late"));
+}
+
 TEST_F(Lifecycle, ObjectActivatedDuringTheStepPassStepsFromTheNextFrame) {
     GameObject& later = scene.CreateObject("later");
     later.AddComponent<HookRecorder>(journal, "later");
