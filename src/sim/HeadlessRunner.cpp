@@ -74,17 +74,22 @@ void Apply(Game& game, RunTracker& runs, const SessionAction& action) {
     button->Click();
 }
 
-nlohmann::ordered_json RunLine(int run, std::uint64_t seed, const RunTracker::Result& result) {
-    nlohmann::ordered_json line;
-    line["run"] = run;
-    line["seed"] = seed;
-    line["seconds"] = result.seconds;
+// What a run earned and reached, in the order both kinds of line give it.
+void AddResult(nlohmann::ordered_json& line, const RunTracker::Result& result) {
     line["score"] = result.score;
     line["cash"] = result.cash;
     line["banked"] = result.banked;
     line["spaceMansDelivered"] = result.spaceMansDelivered;
     line["record"] = PlayerInfo.curRecord;
     line["stages"] = result.stages;
+}
+
+nlohmann::ordered_json RunLine(int run, std::uint64_t seed, const RunTracker::Result& result) {
+    nlohmann::ordered_json line;
+    line["run"] = run;
+    line["seed"] = seed;
+    line["seconds"] = result.seconds;
+    AddResult(line, result);
     line["stop"] = result.stop;
     return line;
 }
@@ -96,12 +101,7 @@ nlohmann::ordered_json SingleLine(std::uint64_t seed, const GameTime& time, cons
     line["seed"] = seed;
     line["seconds"] = time.time;
     line["frames"] = time.frameCount;
-    line["score"] = result.score;
-    line["cash"] = result.cash;
-    line["banked"] = result.banked;
-    line["spaceMansDelivered"] = result.spaceMansDelivered;
-    line["record"] = PlayerInfo.curRecord;
-    line["stages"] = result.stages;
+    AddResult(line, result);
     nlohmann::ordered_json spawned = nlohmann::json::object();
     for (const PoolWatch::Pool& pool : pools.Pools()) spawned[pool.name] = pool.count;
     line["spawned"] = spawned;
