@@ -36,6 +36,7 @@ public:
     void OnPointerButton(bool) override {}
     void OnPointerMove(glm::vec2) override {}
     void OnFocus(bool) override {}
+    void OnVisible(bool) override {}
 };
 
 // Every parked member of the pools, spread over the visible lane.

@@ -87,26 +87,32 @@ void App::DrawFrame() {
 }
 
 int App::Play() {
-    Scene& scene = game_->scene();
     window_->SetSwapInterval(1);
-    SteadyClock::time_point last = SteadyClock::now();
+    lastFrameStart_ = SteadyClock::now();
     while (!window_->ShouldClose()) {
-        window_->PollEvents();
-        UpdateScreen();
-        const SteadyClock::time_point start = SteadyClock::now();
-        const float delta = static_cast<float>(std::chrono::duration<double>(start - last).count());
-        last = start;
-        if (paused_) {
-            DrawFrame();
-        } else {
-            scene.Tick(delta);
-            buttons_->Update(scene.Input());
-            if (options_.frameStats) report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
-        }
-        window_->SwapBuffers();
-        std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), paused_ ? kPausedFrameRate : scene.Time().targetFrameRate));
+        Frame();
+        const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
+        std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
     }
     return 0;
+}
+
+void App::Frame() {
+    Scene& scene = game_->scene();
+    window_->PollEvents();
+    UpdateScreen();
+    const SteadyClock::time_point start = SteadyClock::now();
+    if (lastFrameStart_ == SteadyClock::time_point{}) lastFrameStart_ = start;
+    const float delta = static_cast<float>(std::chrono::duration<double>(start - lastFrameStart_).count());
+    lastFrameStart_ = start;
+    if (paused_) {
+        DrawFrame();
+    } else {
+        scene.Tick(delta);
+        buttons_->Update(scene.Input());
+        if (options_.frameStats) report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
+    }
+    window_->SwapBuffers();
 }
 
 int App::TakeScreenshot() {
@@ -140,6 +146,7 @@ int App::TakeScreenshot() {
 void App::SetPaused(bool paused) {
     if (paused == paused_ || !options_.screenshot.empty()) return;
     paused_ = paused;
+    pausedWhileHidden_ = false;
     if (sound_) sound_->SetPaused(paused);
 }
 
@@ -175,6 +182,15 @@ void App::OnPointerMove(glm::vec2 windowPoint) {
 
 void App::OnFocus(bool focused) {
     if (!focused) SetPaused(true);
+}
+
+void App::OnVisible(bool visible) {
+    if (!visible && !paused_) {
+        SetPaused(true);
+        pausedWhileHidden_ = true;
+    } else if (visible && pausedWhileHidden_) {
+        SetPaused(false);
+    }
 }
 
 void App::AddTo(UiDrawList& list, ScreenSize screen) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "CommandLine.hpp"
@@ -24,6 +25,8 @@ class SoundOutputAl;
 // With a screenshot file it plays that many game seconds at a fixed step instead, pressing the
 // hold button after the first second, and writes the last frame as a PNG.
 class App final : public WindowEvents, private UiOverlay {
+    using SteadyClock = std::chrono::steady_clock;
+
 public:
     // Start-up failures (no display, no OpenGL) throw std::runtime_error with the reason.
     explicit App(const CommandLine& options);
@@ -31,11 +34,16 @@ public:
 
     // The program's exit code.
     int Run();
+    // One frame of play: the window's events, a tick of the game (or the pause overlay), the swap.
+    // The browser calls it once per animation frame; Run() calls it in a loop on the desktop.
+    void Frame();
+    Game& game() { return *game_; }
 
     void OnKey(WindowKey key) override;
     void OnPointerButton(bool down) override;
     void OnPointerMove(glm::vec2 windowPoint) override;
     void OnFocus(bool focused) override;
+    void OnVisible(bool visible) override;
 
 private:
     int Play();
@@ -63,4 +71,6 @@ private:
     FrameStats lastFrame_;
     double lastDrawMs_ = 0.0;
     bool paused_ = false;
+    bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
+    SteadyClock::time_point lastFrameStart_;
 };

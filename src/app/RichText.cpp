@@ -1,7 +1,8 @@
 #include "RichText.hpp"
 
-#include <charconv>
 #include <optional>
+
+#include "platform/core/DecimalText.hpp"
 
 namespace {
 // The number before `unit` at the end of `text`, when the rest is exactly that.
@@ -10,10 +11,7 @@ std::optional<float> Number(std::string_view text, std::string_view unit) {
         if (text.size() <= unit.size() || text.substr(text.size() - unit.size()) != unit) return std::nullopt;
         text.remove_suffix(unit.size());
     }
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.0f)) return std::nullopt;
-    return value;
+    return DecimalText::Parse(text);
 }
 
 template <class T>

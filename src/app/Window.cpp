@@ -5,6 +5,10 @@
 
 #include <GLFW/glfw3.h>
 
+#ifdef __EMSCRIPTEN__
+#include "BrowserPage.hpp"
+#endif
+
 namespace {
 std::string lastError;
 
@@ -93,16 +97,24 @@ Window::Window(const Options& options, WindowEvents& events) : events_(events) {
         if (action != GLFW_PRESS) return;
         if (const std::optional<WindowKey> known = KeyFor(key)) From(w).events_.OnKey(*known);
     });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { From(w).events_.OnFocus(focused == GLFW_TRUE); });
+#ifdef __EMSCRIPTEN__
+    page_ = std::make_unique<BrowserPage>(events_);
+#else
     glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
         if (button == GLFW_MOUSE_BUTTON_LEFT) From(w).events_.OnPointerButton(action == GLFW_PRESS);
     });
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
         From(w).events_.OnPointerMove({static_cast<float>(x), static_cast<float>(y)});
     });
-    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { From(w).events_.OnFocus(focused == GLFW_TRUE); });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) { From(w).events_.OnVisible(iconified == GLFW_FALSE); });
+#endif
 }
 
 Window::~Window() {
+#ifdef __EMSCRIPTEN__
+    page_.reset();
+#endif
     glfwDestroyWindow(window_);
     glfwTerminate();
 }
@@ -111,7 +123,12 @@ Window& Window::From(GLFWwindow* window) { return *static_cast<Window*>(glfwGetW
 
 bool Window::ShouldClose() const { return glfwWindowShouldClose(window_); }
 
-void Window::PollEvents() { glfwPollEvents(); }
+void Window::PollEvents() {
+    glfwPollEvents();
+#ifdef __EMSCRIPTEN__
+    page_->FitCanvas();
+#endif
+}
 
 void Window::SwapBuffers() { glfwSwapBuffers(window_); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 #include "platform/core/ScreenSize.hpp"
 
 struct GLFWwindow;
+class BrowserPage;
 
 // The keys the front end listens to.
 enum class WindowKey { C, S, P, Escape, Space, M, F11 };
@@ -20,6 +22,8 @@ public:
     virtual void OnPointerButton(bool down) = 0;
     virtual void OnPointerMove(glm::vec2 windowPoint) = 0;
     virtual void OnFocus(bool focused) = 0;
+    // Minimised or restored; in the browser, the page hidden or shown again.
+    virtual void OnVisible(bool visible) = 0;
 };
 
 // The game's window with its OpenGL context: ES 3.0 where the system has it, else desktop 3.3
@@ -60,5 +64,8 @@ private:
     WindowEvents& events_;
     GlApi api_ = GlApi::Es30;
     std::string description_;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<BrowserPage> page_;  // the pointer, the canvas size and the page's visibility
+#endif
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
 };

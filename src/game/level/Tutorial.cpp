@@ -70,9 +70,9 @@ void LevelGeneration::Tutorial::DeliverLogick(float now) {
         return;
     }
     Pool::Spawn(*station, *stopsLevelHolder, kStationSpot);
-    BusStop& stop = *station->GetComponent<BusStop>();
-    stop.Spawn(false);
-    stop.DisableObstacle();
+    BusStop& busStop = *station->GetComponent<BusStop>();
+    busStop.Spawn(false);
+    busStop.DisableObstacle();
     Mark(markStation, *stopsLevelHolder, kStationSpot);
     nextStationSpawn = now + delayToNextStationSpawn;
 }

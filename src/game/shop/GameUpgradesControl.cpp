@@ -1,10 +1,10 @@
 #include "game/shop/GameUpgradesControl.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "game/shop/Shop.hpp"
+#include "platform/core/DecimalText.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -13,11 +13,7 @@ constexpr std::size_t kPowerUpBars = 3;
 
 // "7.5<size=25>s": the shortest form that reads back as the same duration. Written the same on
 // every machine, with a point, as the game has no locale of its own.
-std::string DurationText(float seconds) {
-    char digits[32];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, seconds);
-    return std::string(digits, written.ptr) + "<size=25>s";
-}
+std::string DurationText(float seconds) { return DecimalText::Shortest(seconds) + "<size=25>s"; }
 
 void Show(const std::vector<Label*>& labels, int level) {
     if (level >= 0 && level < static_cast<int>(labels.size()))

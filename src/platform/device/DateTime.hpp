@@ -39,7 +39,10 @@ public:
     friend Duration operator-(const DateTime& later, const DateTime& earlier) { return later.wall_ - earlier.wall_; }
     friend DateTime operator+(const DateTime& time, Duration offset) { return DateTime(time.wall_ + offset); }
     friend bool operator==(const DateTime&, const DateTime&) = default;
-    friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.wall_ <=> b.wall_; }
+    // On the counts: libc++ 14 (the browser build's) has no <=> for time points yet.
+    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
+        return a.wall_.time_since_epoch().count() <=> b.wall_.time_since_epoch().count();
+    }
 
     // ISO 8601 without a zone: "2026-12-23T06:30:12", with ".250" appended when the milliseconds
     // are not zero. Stable across machines and locales; this is what the save keeps.

@@ -4,11 +4,17 @@
 #include <utility>
 
 #include "platform/device/SystemClock.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/device/BrowserReachability.hpp"
+using MachineReachability = BrowserReachability;
+#else
 #include "platform/device/SystemReachability.hpp"
+using MachineReachability = SystemReachability;
+#endif
 
 Device::Device()
     : clock_(std::make_unique<SystemClock>()),
-      reachability_(std::make_unique<SystemReachability>()),
+      reachability_(std::make_unique<MachineReachability>()),
       numbers_(NumberFormat::OfLocale("")) {}
 
 void Device::SetClock(std::unique_ptr<Clock> clock) {

@@ -93,7 +93,7 @@ void TaskScheduler::Enqueue(std::uint32_t slot, double time) {
 }
 
 void TaskScheduler::Resume(std::uint32_t slot) {
-    const Task::Handle coroutine = entries_[slot].coroutine;
+    Task::Handle coroutine = entries_[slot].coroutine;
     entries_[slot].running = true;
     coroutine.resume();
     // The step may have started tasks and moved the entries: look the slot up again.

@@ -1,0 +1,73 @@
+// The game in a web page: the same App as on the desktop, driven by the browser's animation frames
+// instead of a loop of its own, with a probe the page's tests read the game through.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include "App.hpp"
+#include "game/content/Game.hpp"
+#include "game/level/LevelGeneration.hpp"
+#include "game/ui/UIManager.hpp"
+#include "game/ui/ScreenFlow.hpp"
+#include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace {
+// Lives as long as the page: main returns at once and leaves the frames to the browser.
+std::unique_ptr<App> app;
+long frames = 0;
+double firstFrameMs = -1.0;
+
+const char* ScreenName(ScreenFlow::Screen screen) {
+    switch (screen) {
+        case ScreenFlow::Screen::Loading: return "loading";
+        case ScreenFlow::Screen::Hold: return "hold";
+        case ScreenFlow::Screen::Run: return "run";
+        case ScreenFlow::Screen::Results: return "results";
+    }
+    return "unknown";
+}
+
+std::string TextOf(const Label* label) { return label ? label->Text() : std::string(); }
+
+void Frame(void*) {
+    app->Frame();
+    ++frames;
+    if (firstFrameMs < 0.0) firstFrameMs = emscripten_get_now();
+}
+}  // namespace
+
+// What the page's tests see of the game, as JSON: frames drawn, the time of the first one (ms
+// since the page began), the screen showing, the score and bank labels as drawn, and the hold
+// button's centre in canvas pixels (origin top left, as the page has it).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
+    static std::string text;
+    nlohmann::json probe = {{"frames", frames}, {"firstFrameMs", firstFrameMs}};
+    if (app) {
+        Game& game = app->game();
+        Scene& scene = game.scene();
+        const glm::vec2 hold = game.HoldButton().GetComponent<ElementRect>()->ScreenPosition();
+        probe["screen"] = ScreenFlow::instance ? ScreenName(ScreenFlow::instance->Current()) : "none";
+        probe["score"] = TextOf(game.Level().scoreText);
+        probe["totalCash"] = TextOf(game.Ui().totalCashCount);
+        probe["canvas"] = {scene.Screen().width, scene.Screen().height};
+        probe["hold"] = {hold.x, static_cast<float>(scene.Screen().height) - hold.y};
+    }
+    text = probe.dump();
+    return text.c_str();
+}
+
+int main() {
+    try {
+        app = std::make_unique<App>(CommandLine{});
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 1;
+    }
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "BrowserPage.hpp"
+
+#include <cmath>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "Window.hpp"
+
+namespace {
+constexpr const char* kCanvas = "#canvas";
+
+glm::vec2 CssSize() {
+    double width = 0.0, height = 0.0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+glm::ivec2 CanvasSize() {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    return {width, height};
+}
+}  // namespace
+
+BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
+    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mouseup_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_visibilitychange_callback(this, true, OnVisibility);
+    FitCanvas();
+}
+
+BrowserPage::~BrowserPage() {
+    emscripten_set_touchstart_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_touchend_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_mouseup_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+}
+
+void BrowserPage::FitCanvas() {
+    const glm::vec2 css = CssSize();
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
+    if (wanted.x <= 0 || wanted.y <= 0 || wanted == CanvasSize()) return;
+    // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
+    EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);
+}
+
+glm::vec2 BrowserPage::CanvasPixels(long x, long y) const {
+    const glm::vec2 css = CssSize();
+    const glm::vec2 pixels(CanvasSize());
+    const glm::vec2 scale(css.x > 0.0f ? pixels.x / css.x : 1.0f, css.y > 0.0f ? pixels.y / css.y : 1.0f);
+    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+}
+
+int BrowserPage::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
+    BrowserPage& page = *static_cast<BrowserPage*>(userData);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (!touch.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && page.finger_ < 0) {
+            page.finger_ = touch.identifier;
+            page.events_.OnPointerMove(page.CanvasPixels(touch.targetX, touch.targetY));
+            page.events_.OnPointerButton(true);
+        } else if (touch.identifier == page.finger_) {
+            page.events_.OnPointerMove(page.CanvasPixels(touch.targetX, touch.targetY));
+            if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+                page.events_.OnPointerButton(false);
+                page.finger_ = -1;
+            }
+        }
+    }
+    return EM_TRUE;
+}
+
+int BrowserPage::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
+    BrowserPage& page = *static_cast<BrowserPage*>(userData);
+    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    page.events_.OnPointerMove(page.CanvasPixels(event->targetX, event->targetY));
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) page.events_.OnPointerButton(true);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) page.events_.OnPointerButton(false);
+    return EM_TRUE;
+}
+
+int BrowserPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+    static_cast<BrowserPage*>(userData)->events_.OnVisible(!event->hidden);
+    return EM_FALSE;
+}
