@@ -13,7 +13,9 @@
 #include "game/level/LevelGeneration.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/ui/ScreenFlow.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Popup.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace {
@@ -34,6 +36,21 @@ const char* ScreenName(ScreenFlow::Screen screen) {
 
 std::string TextOf(const Label* label) { return label ? label->Text() : std::string(); }
 
+// Canvas pixels with the origin top left, as the page measures them.
+nlohmann::json PagePoint(const Scene& scene, const GameObject& element) {
+    const glm::vec2 centre = element.GetComponent<ElementRect>()->ScreenPosition();
+    return {centre.x, static_cast<float>(scene.Screen().height) - centre.y};
+}
+
+// The double-cash offer's "No, thanks" while the player can press it.
+const GameObject* OfferDecline(Game& game) {
+    const Popup* offer = game.UiCanvas().FindPopup("x3Money");
+    if (!offer || !offer->gameObject().ActiveInHierarchy()) return nullptr;
+    const GameObject* panel = offer->gameObject().FindChild("panel");
+    const GameObject* decline = panel ? panel->FindChild("no") : nullptr;
+    return decline && decline->ActiveInHierarchy() ? decline : nullptr;
+}
+
 void Frame(void*) {
     app->Frame();
     ++frames;
@@ -42,20 +59,20 @@ void Frame(void*) {
 }  // namespace
 
 // What the page's tests see of the game, as JSON: frames drawn, the time of the first one (ms
-// since the page began), the screen showing, the score and bank labels as drawn, and the hold
-// button's centre in canvas pixels (origin top left, as the page has it).
+// since the page began), the screen showing, the score and bank labels as drawn, the canvas
+// size, and where to tap the hold button and (while it shows) the offer's decline button.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
     static std::string text;
     nlohmann::json probe = {{"frames", frames}, {"firstFrameMs", firstFrameMs}};
     if (app) {
         Game& game = app->game();
         Scene& scene = game.scene();
-        const glm::vec2 hold = game.HoldButton().GetComponent<ElementRect>()->ScreenPosition();
         probe["screen"] = ScreenFlow::instance ? ScreenName(ScreenFlow::instance->Current()) : "none";
         probe["score"] = TextOf(game.Level().scoreText);
         probe["totalCash"] = TextOf(game.Ui().totalCashCount);
         probe["canvas"] = {scene.Screen().width, scene.Screen().height};
-        probe["hold"] = {hold.x, static_cast<float>(scene.Screen().height) - hold.y};
+        probe["hold"] = PagePoint(scene, game.HoldButton());
+        if (const GameObject* decline = OfferDecline(game)) probe["decline"] = PagePoint(scene, *decline);
     }
     text = probe.dump();
     return text.c_str();

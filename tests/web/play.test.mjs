@@ -1,0 +1,171 @@
+// Plays the browser build in Chromium as a phone would (touch, 360 x 640 CSS pixels at a device
+// pixel ratio of 2) and checks what a player sees: the page loads, the load screen ends, a tap on
+// the hold button starts a run, a held finger steers for ten seconds while the score grows, the
+// picture is a real one; a reload keeps the bank, and a damaged stored save starts afresh with a
+// line in the console. Prints the build's sizes, the time to the first frame and the frame rate.
+//   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { serve } from '../../web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
+const saveKey = 'starlane/save.json';
+const returningPlayer = readFileSync(join(here, 'returning-player.json'), 'utf8');
+const seededBank = JSON.parse(returningPlayer).records.PlayerInfo.totalMoney;
+const phone = { width: 360, height: 640, ratio: 2 };
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v "$0"', name], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no chromium on PATH (scripts/install-deps installs it; or set CHROMIUM)');
+}
+
+const digits = (text) => Number(String(text).replace(/<[^>]*>|[^0-9]/g, '') || NaN);
+
+function sizes() {
+  const report = {};
+  for (const file of ['starlane.wasm', 'starlane.js', 'starlane.data']) {
+    const bytes = readFileSync(join(buildDir, file));
+    report[file] = { bytes: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+  }
+  return report;
+}
+
+const server = await serve(buildDir, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root without it
+const browser = await chromium.launch({ executablePath: findChromium(), args });
+const console_ = [];
+const failures = [];
+try {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
+  });
+  // A returning player (past the tutorial, so the score counts from the first second), written
+  // once: the reloads below must find what the game itself saved.
+  await context.addInitScript(([key, save]) => {
+    if (!sessionStorage.getItem('seeded')) {
+      localStorage.setItem(key, save);
+      sessionStorage.setItem('seeded', 'yes');
+    }
+  }, [saveKey, returningPlayer]);
+  const page = await context.newPage();
+  page.on('console', (message) => console_.push(message.text()));
+  page.on('pageerror', (error) => failures.push(error.message));
+  const probe = async () =>
+    JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
+  const waitFor = async (what, test, seconds) => {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const state = await probe();
+      if (test(state)) return state;
+      assert.ok(failures.length === 0, `page error: ${failures.join('; ')}`);
+      assert.ok(Date.now() < end, `${what}: not within ${seconds} s (last probe ${JSON.stringify(state)})`);
+      await page.waitForTimeout(100);
+    }
+  };
+  // Canvas pixels (origin top left) to the page's CSS pixels.
+  const toPage = async ([x, y]) => {
+    const box = await page.locator('#canvas').boundingBox();
+    const state = await probe();
+    return { x: box.x + (x * box.width) / state.canvas[0], y: box.y + (y * box.height) / state.canvas[1] };
+  };
+  const tap = async (point) => {
+    const at = await toPage(point);
+    await page.touchscreen.tap(at.x, at.y);
+  };
+
+  await page.goto(url);
+  const first = await waitFor('the first frame', (s) => s.frames > 0, 30);
+  assert.deepEqual(first.canvas, [phone.width * phone.ratio, phone.height * phone.ratio], 'the canvas is drawn at the device pixel ratio');
+  const loaded = await waitFor('the load screen ends', (s) => s.screen === 'hold', 30);
+  assert.equal(digits(loaded.totalCash), seededBank, 'the stored save is loaded');
+  const scroll = await page.evaluate(() => [document.scrollingElement.scrollHeight, innerHeight]);
+  assert.ok(scroll[0] <= scroll[1], `the page does not scroll (${scroll[0]} > ${scroll[1]})`);
+
+  await tap(loaded.hold);
+  const running = await waitFor('a tap on the hold button starts a run', (s) => s.screen === 'run', 5);
+
+  // A finger on the screen, swaying left and right, for ten seconds.
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const started = Date.now();
+  await touch('touchStart', [{ x: 180, y: 450 }]);
+  let shot = null;
+  let steered = running;
+  for (let t = 0; Date.now() - started < 10000; t += 0.1) {
+    await touch('touchMove', [{ x: 180 + 110 * Math.sin(t), y: 450 }]);
+    await page.waitForTimeout(100);
+    if (!shot && Date.now() - started > 3000) shot = await page.screenshot();
+  }
+  steered = await probe();
+  const seconds = (Date.now() - started) / 1000;
+  await touch('touchEnd', []);
+  assert.ok(digits(steered.score) > digits(running.score), `the score grows (${running.score} -> ${steered.score})`);
+
+  const colours = await page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context2d = canvas.getContext('2d');
+    context2d.drawImage(image, 0, 0);
+    const pixels = context2d.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    let lit = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) ++lit;
+    }
+    return { distinct: seen.size, lit: lit / (pixels.length / 4) };
+  }, shot.toString('base64'));
+  assert.ok(colours.distinct >= 64 && colours.lit > 0.001, `the picture is a real one (${JSON.stringify(colours)})`);
+
+  // Whatever the run came to, the bank shown before a reload is the one shown after it.
+  const settle = async () => {
+    for (let i = 0; i < 200; ++i) {
+      const state = await probe();
+      if (state.screen === 'hold') return state;
+      if (state.decline) await tap(state.decline);
+      else if (state.screen === 'run' && i % 20 === 0) await tap([state.canvas[0] / 2, state.canvas[1] / 2]);
+      await page.waitForTimeout(250);
+    }
+    return probe();
+  };
+  const before = await settle();
+  await page.reload();
+  const after = await waitFor('the game loads again', (s) => s.screen === 'hold', 30);
+  assert.equal(after.totalCash, before.totalCash, 'a reload keeps the bank');
+
+  await page.evaluate((key) => localStorage.setItem(key, '{"version": 1, "records": [tor'), saveKey);
+  console_.length = 0;
+  await page.reload();
+  const fresh = await waitFor('a damaged save loads', (s) => s.screen === 'hold', 30);
+  assert.notEqual(digits(fresh.totalCash), digits(after.totalCash), 'a damaged save starts with the defaults');
+  assert.ok(console_.some((line) => /damaged/.test(line)), `a console line tells of the damaged save (${console_.join(' | ')})`);
+  assert.ok(failures.length === 0, `page errors: ${failures.join('; ')}`);
+
+  console.log(JSON.stringify({
+    sizes: sizes(),
+    firstFrameMs: Math.round(first.firstFrameMs),
+    framesPerSecond: Number(((steered.frames - running.frames) / seconds).toFixed(1)),
+    score: digits(steered.score),
+    bank: [digits(loaded.totalCash), digits(before.totalCash)],
+  }));
+  console.log('web: the browser build plays');
+} finally {
+  await browser.close();
+  server.close();
+}
