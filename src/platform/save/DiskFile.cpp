@@ -88,16 +88,16 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, 
     return FlushFolder(folder);
 }
 
-Content ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
-    Content content;
+SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
+    SaveContent content;
     Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (handle.Get() < 0) {
         if (errno == ENOENT) return content;
-        content.outcome = Content::Outcome::Failed;
+        content.outcome = SaveContent::Outcome::Failed;
         content.failure = Failure("cannot open");
         return content;
     }
-    content.outcome = Content::Outcome::Failed;
+    content.outcome = SaveContent::Outcome::Failed;
     struct stat info {};
     if (::fstat(handle.Get(), &info) != 0) {
         content.failure = Failure("cannot inspect");
@@ -124,7 +124,7 @@ Content ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
         filled += static_cast<std::size_t>(got);
     }
     content.bytes.resize(filled);
-    content.outcome = Content::Outcome::Read;
+    content.outcome = SaveContent::Outcome::Read;
     return content;
 }
 

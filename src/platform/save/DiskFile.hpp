@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/save/SaveContent.hpp"
+
 // Whole-file reads and crash-safe replacement, on POSIX calls so that every failure carries its
 // errno text.
 namespace DiskFile {
@@ -20,14 +22,7 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 // folder that cannot be flushed is a failure too, though the new content is then in place.
 std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-struct Content {
-    enum class Outcome { Missing, Failed, Read };
-    Outcome outcome = Outcome::Missing;
-    std::string bytes;    // when Read
-    std::string failure;  // when Failed
-};
-
 // The whole of a regular file of at most `maxBytes`.
-Content ReadWhole(const std::filesystem::path& file, std::size_t maxBytes);
+SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes);
 
 }  // namespace DiskFile

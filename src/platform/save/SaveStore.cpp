@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/core/Log.hpp"
-#include "platform/save/DiskFile.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 
 namespace {
-// Records are a few kilobytes; anything this big is not our file and is not worth the memory.
-constexpr std::size_t kMaxFileBytes = 16u << 20;
+// Records are a few kilobytes; anything this big is not our save and is not worth the memory.
+constexpr std::size_t kMaxSaveBytes = 16u << 20;
 
 // The records of a save file, or why there are none: nothing in `problem` means they were read.
 nlohmann::json ParseSave(const std::string& bytes, std::string& problem) {
@@ -54,8 +54,10 @@ std::string Stamp(const DateTime& time) {
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path folder, const Clock& clock)
-    : folder_(std::move(folder)), file_(folder_ / "save.json") {
-    ReadFile(clock);
+    : SaveStore(std::make_unique<SaveFolderMedium>(std::move(folder)), clock) {}
+
+SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : medium_(std::move(medium)) {
+    ReadSave(clock);
 }
 
 bool SaveStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -66,7 +68,7 @@ const nlohmann::json* SaveStore::Find(std::string_view key) const {
 }
 
 void SaveStore::LogWrongShape(std::string_view key, const char* what) const {
-    Log::Line("save: record \"" + std::string(key) + "\" in " + file_.string() + " has the wrong shape (" + what +
+    Log::Line("save: record \"" + std::string(key) + "\" in " + Name() + " has the wrong shape (" + what +
               "); treating it as missing");
 }
 
@@ -80,55 +82,45 @@ bool SaveStore::Delete(std::string_view key) {
     return Write();
 }
 
-void SaveStore::ReadFile(const Clock& clock) {
-    const DiskFile::Content content = DiskFile::ReadWhole(file_, kMaxFileBytes);
-    if (content.outcome == DiskFile::Content::Outcome::Missing) return;
+void SaveStore::ReadSave(const Clock& clock) {
+    const SaveContent content = medium_->Read(kMaxSaveBytes);
+    if (content.outcome == SaveContent::Outcome::Missing) return;
     std::string problem = content.failure;
-    if (content.outcome == DiskFile::Content::Outcome::Read) {
+    if (content.outcome == SaveContent::Outcome::Read) {
         nlohmann::json records = ParseSave(content.bytes, problem);
         if (problem.empty()) {
             records_ = std::move(records);
             return;
         }
     }
-    damagedStem_ = file_.string() + ".damaged-" + Stamp(clock.Now());
-    std::filesystem::path movedTo;
-    const std::optional<std::string> failure = MoveDamagedAside(movedTo);
-    Log::Line("save: " + file_.string() + " is damaged (" + problem + "); " +
-              (failure ? *failure + ", so it stays in place until a write can move it"
-                       : "moved it aside to " + movedTo.string()) +
+    damagedStamp_ = Stamp(clock.Now());
+    std::string keptAs;
+    const std::optional<std::string> failure = SetDamagedAside(keptAs);
+    Log::Line("save: " + Name() + " is damaged (" + problem + "); " +
+              (failure          ? *failure + ", so it stays in place until a write can move it"
+               : keptAs.empty() ? std::string("it is gone already")
+                                : "moved it aside to " + keptAs) +
               "; starting empty");
 }
 
-std::optional<std::string> SaveStore::MoveDamagedAside(std::filesystem::path& movedTo) {
-    std::error_code error;
-    movedTo = damagedStem_;
-    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(movedTo, error)); ++copy)
-        movedTo = damagedStem_ + "-" + std::to_string(copy);
-    std::filesystem::rename(file_, movedTo, error);
-    if (error && error != std::errc::no_such_file_or_directory)  // gone meanwhile: nothing left to keep
-        return "cannot move it aside to " + movedTo.string() + ": " + error.message();
-    damagedStem_.clear();
-    return std::nullopt;
+std::optional<std::string> SaveStore::SetDamagedAside(std::string& keptAs) {
+    std::optional<std::string> failure = medium_->SetAside(damagedStamp_, keptAs);
+    if (!failure) damagedStamp_.clear();
+    return failure;
 }
 
 bool SaveStore::Write() {
     std::optional<std::string> failure;
-    std::error_code error;
-    if (!folder_.empty()) std::filesystem::create_directories(folder_, error);
-    if (error) failure = "cannot create the folder " + folder_.string() + ": " + error.message();
-    std::filesystem::path movedTo;
-    if (!failure && !damagedStem_.empty()) {
-        failure = MoveDamagedAside(movedTo);
-        if (!failure && std::filesystem::exists(movedTo))
-            Log::Line("save: moved the damaged " + file_.string() + " aside to " + movedTo.string());
+    if (!damagedStamp_.empty()) {
+        std::string keptAs;
+        failure = SetDamagedAside(keptAs);
+        if (!keptAs.empty()) Log::Line("save: moved the damaged " + Name() + " aside to " + keptAs);
     }
     if (!failure) {
         const nlohmann::json root = {{"version", kFormatVersion}, {"records", records_}};
-        failure = DiskFile::ReplaceAtomically(
-            file_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        failure = medium_->Replace(root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
     if (!failure) return true;
-    Log::Line("save: could not write " + file_.string() + " (" + *failure + "); keeping the records in memory");
+    Log::Line("save: could not write " + Name() + " (" + *failure + "); keeping the records in memory");
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/SystemClock.hpp"
+#include "platform/save/SaveMedium.hpp"
 
-// The game's persistent records, JSON values by key, all kept in one file `save.json` in a folder:
+// The game's persistent records, JSON values by key, all kept in one save on a medium (the file
+// `save.json` in a folder on the desktop):
 //   {"version": 1, "records": {"PlayerInfo": {...}, "Taxi": {...}}}
-// The file is read once, when the store is made; every Save and Delete writes it whole again,
-// atomically. Nothing here stops play: a file that cannot be read is logged and moved aside
+// The save is read once, when the store is made; every Save and Delete writes it whole again,
+// atomically. Nothing here stops play: a save that cannot be read is logged and set aside
 // (never deleted) and the store starts empty; a write that fails is logged, the records stay in
 // memory, and the next write tries again with all of them.
 class SaveStore {
@@ -23,6 +26,8 @@ public:
     // Reads `folder`/save.json if it exists; `clock` only stamps the name of a damaged file moved
     // aside. The folder is made on the first write.
     explicit SaveStore(std::filesystem::path folder, const Clock& clock = SystemClock{});
+    // The same on any medium.
+    explicit SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock = SystemClock{});
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
@@ -43,21 +48,21 @@ public:
         }
     }
 
-    // Both write the file; true when it now holds every record in memory.
+    // Both write the save; true when it now holds every record in memory.
     bool Save(std::string_view key, nlohmann::json record);
     bool Delete(std::string_view key);
 
-    const std::filesystem::path& File() const { return file_; }
+    // How log lines name the save: its medium's name.
+    std::string Name() const { return medium_->Name(); }
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
     void LogWrongShape(std::string_view key, const char* what) const;
-    void ReadFile(const Clock& clock);
-    std::optional<std::string> MoveDamagedAside(std::filesystem::path& movedTo);
+    void ReadSave(const Clock& clock);
+    std::optional<std::string> SetDamagedAside(std::string& keptAs);
     bool Write();
 
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
-    std::string damagedStem_;  // the name a damaged file is moved to; empty when none is in the way
+    std::unique_ptr<SaveMedium> medium_;
+    std::string damagedStamp_;  // when the damaged save still in the way was found; empty when none is
     nlohmann::json records_ = nlohmann::json::object();
 };

@@ -266,10 +266,10 @@ TEST_P(FailedWrite, IsLoggedKeepsTheRecordsInMemoryAndTheNextWriteTriesAgain) {
 
     EXPECT_FALSE(store.Save("PlayerInfo", kPilot));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_THAT(log.Lines()[0], HasSubstr(store.File().string()));
+    EXPECT_THAT(log.Lines()[0], HasSubstr(store.Name()));
     EXPECT_THAT(log.Lines()[0], HasSubstr(blocker.reason));
     EXPECT_EQ(store.Load<PilotRecord>("PlayerInfo"), kPilot);
-    EXPECT_FALSE(fs::exists(DiskFile::TemporaryFor(store.File())));
+    EXPECT_FALSE(fs::exists(DiskFile::TemporaryFor(store.Name())));
 
     blocker.lift(folder);
     EXPECT_TRUE(store.Save("Taxi", kRichPilot));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/save/SaveMedium.hpp"
+
+// The save in the browser's persistent storage (window.localStorage) under the key
+// "starlane/save.json", so that reloading the page keeps the progress; a damaged save moves to a
+// stamped key beside it. Storage the page may not use reads as no save, and every write then
+// fails with the browser's reason.
+class BrowserStorageMedium final : public SaveMedium {
+public:
+    std::string Name() const override;
+    SaveContent Read(std::size_t maxBytes) const override;
+    std::optional<std::string> SetAside(std::string_view stamp, std::string& keptAs) override;
+    // One setItem, which the browser applies whole or not at all.
+    std::optional<std::string> Replace(std::string_view bytes) override;
+};
