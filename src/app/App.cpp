@@ -14,6 +14,9 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/save/SaveFolder.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/save/BrowserStorageMedium.hpp"
+#endif
 #include "platform/save/SaveStore.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
@@ -39,7 +42,12 @@ App::App(const CommandLine& options) : options_(options) {
         saveDir = scratch_->Path();
         PlayerInfo.tutorialWas = true;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no folder of its own that outlives it: the save lives in the browser's storage.
+    store_ = std::make_unique<SaveStore>(std::make_unique<BrowserStorageMedium>());
+#else
     store_ = std::make_unique<SaveStore>(saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir);
+#endif
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
     renderer_ = std::make_unique<Renderer>(window_->Api());
     game_ = std::make_unique<Game>(GameServices{device_, *store_, options_.developerKeys}, options_.seed);

@@ -133,18 +133,22 @@ try {
   }, shot.toString('base64'));
   assert.ok(colours.distinct >= 64 && colours.lit > 0.001, `the picture is a real one (${JSON.stringify(colours)})`);
 
-  // Whatever the run came to, the bank shown before a reload is the one shown after it.
-  const settle = async () => {
-    for (let i = 0; i < 200; ++i) {
+  // The run ends at the first contact; the game then banks, saves and shows the results. The
+  // stored save is the game's own by then, and holds the bank it shows.
+  const ended = await (async () => {
+    const end = Date.now() + 60000;
+    for (;;) {
       const state = await probe();
-      if (state.screen === 'hold') return state;
+      if (state.screen === 'hold' || state.screen === 'results') return state;
       if (state.decline) await tap(state.decline);
-      else if (state.screen === 'run' && i % 20 === 0) await tap([state.canvas[0] / 2, state.canvas[1] / 2]);
-      await page.waitForTimeout(250);
+      assert.ok(Date.now() < end, `the run ends and its results show (last probe ${JSON.stringify(state)})`);
+      await page.waitForTimeout(200);
     }
-    return probe();
-  };
-  const before = await settle();
+  })();
+  const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), saveKey));
+  assert.ok(stored.records.Taxi && stored.records.GameUpgrades, 'the game writes its whole save to the browser storage');
+  assert.equal(stored.records.PlayerInfo.totalMoney, digits(ended.totalCash), 'the stored bank is the one shown');
+  const before = ended;
   await page.reload();
   const after = await waitFor('the game loads again', (s) => s.screen === 'hold', 30);
   assert.equal(after.totalCash, before.totalCash, 'a reload keeps the bank');
