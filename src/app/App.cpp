@@ -155,6 +155,9 @@ void App::SetPaused(bool paused) {
     if (paused == paused_ || !options_.screenshot.empty()) return;
     paused_ = paused;
     pausedWhileHidden_ = false;
+    // A browser draws no frames while its page is hidden: the game goes on from where it stopped,
+    // not a long frame later.
+    if (!paused) lastFrameStart_ = SteadyClock::now();
     if (sound_) sound_->SetPaused(paused);
 }
 

@@ -38,6 +38,7 @@ public:
     // The browser calls it once per animation frame; Run() calls it in a loop on the desktop.
     void Frame();
     Game& game() { return *game_; }
+    bool Paused() const { return paused_; }
 
     void OnKey(WindowKey key) override;
     void OnPointerButton(bool down) override;

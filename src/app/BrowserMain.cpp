@@ -59,7 +59,7 @@ void Frame(void*) {
 }  // namespace
 
 // What the page's tests see of the game, as JSON: frames drawn, the time of the first one (ms
-// since the page began), the screen showing, the score and bank labels as drawn, the canvas
+// since the page began), whether the game is paused, the screen showing, the score and bank labels as drawn, the canvas
 // size, and where to tap the hold button and (while it shows) the offer's decline button.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
     static std::string text;
@@ -67,6 +67,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
     if (app) {
         Game& game = app->game();
         Scene& scene = game.scene();
+        probe["paused"] = app->Paused();
         probe["screen"] = ScreenFlow::instance ? ScreenName(ScreenFlow::instance->Current()) : "none";
         probe["score"] = TextOf(game.Level().scoreText);
         probe["totalCash"] = TextOf(game.Ui().totalCashCount);

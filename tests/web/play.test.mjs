@@ -98,19 +98,40 @@ try {
   await tap(loaded.hold);
   const running = await waitFor('a tap on the hold button starts a run', (s) => s.screen === 'run', 5);
 
-  // A finger on the screen, swaying left and right, for ten seconds.
+  // The page hidden (another tab, the phone locked) pauses the game; shown again, it goes on.
+  const hideAndShow = async () => {
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const hidden = await waitFor('a hidden page pauses the game', (s) => s.paused, 2);
+    await page.waitForTimeout(500);
+    assert.equal((await probe()).score, hidden.score, 'no score accrues while the page is hidden');
+    await setHidden(false);
+    await waitFor('the game goes on when the page shows again', (s) => !s.paused, 2);
+  };
+
+  // A finger on the screen, swaying on the right of the lane (clear of the first obstacles of
+  // the game's fixed seed), for ten seconds.
   const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   const started = Date.now();
-  await touch('touchStart', [{ x: 180, y: 450 }]);
+  await touch('touchStart', [{ x: 280, y: 450 }]);
   let shot = null;
-  let steered = running;
-  for (let t = 0; Date.now() - started < 10000; t += 0.1) {
-    await touch('touchMove', [{ x: 180 + 110 * Math.sin(t), y: 450 }]);
+  let pausedMs = 0;
+  for (let t = 0; Date.now() - started - pausedMs < 10000; t += 0.1) {
+    await touch('touchMove', [{ x: 280 + 30 * Math.sin(t), y: 450 }]);
     await page.waitForTimeout(100);
-    if (!shot && Date.now() - started > 3000) shot = await page.screenshot();
+    if (!shot && Date.now() - started > 3000) {
+      shot = await page.screenshot();
+      const pause = Date.now();
+      await hideAndShow();
+      pausedMs = Date.now() - pause;
+    }
   }
-  steered = await probe();
+  const steered = await probe();
   const seconds = (Date.now() - started) / 1000;
   await touch('touchEnd', []);
   assert.ok(digits(steered.score) > digits(running.score), `the score grows (${running.score} -> ${steered.score})`);
@@ -166,6 +187,7 @@ try {
     firstFrameMs: Math.round(first.firstFrameMs),
     framesPerSecond: Number(((steered.frames - running.frames) / seconds).toFixed(1)),
     score: digits(steered.score),
+    screenAfterSteering: steered.screen,
     bank: [digits(loaded.totalCash), digits(before.totalCash)],
   }));
   console.log('web: the browser build plays');
