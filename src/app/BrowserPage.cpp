@@ -24,26 +24,21 @@ glm::ivec2 CanvasSize() {
 }  // namespace
 
 BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
-    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
-    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
-    emscripten_set_mouseup_callback(kCanvas, this, true, OnMouse);
-    emscripten_set_visibilitychange_callback(this, true, OnVisibility);
+    Listen(this, OnTouch, OnMouse, OnVisibility);
     FitCanvas();
 }
 
-BrowserPage::~BrowserPage() {
-    emscripten_set_touchstart_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchend_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mouseup_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+BrowserPage::~BrowserPage() { Listen(nullptr, nullptr, nullptr, nullptr); }
+
+void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility) {
+    emscripten_set_touchstart_callback(kCanvas, page, true, touch);
+    emscripten_set_touchmove_callback(kCanvas, page, true, touch);
+    emscripten_set_touchend_callback(kCanvas, page, true, touch);
+    emscripten_set_touchcancel_callback(kCanvas, page, true, touch);
+    emscripten_set_mousedown_callback(kCanvas, page, true, mouse);
+    emscripten_set_mousemove_callback(kCanvas, page, true, mouse);
+    emscripten_set_mouseup_callback(kCanvas, page, true, mouse);
+    emscripten_set_visibilitychange_callback(page, true, visibility);
 }
 
 void BrowserPage::FitCanvas() {

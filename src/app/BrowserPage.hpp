@@ -25,6 +25,12 @@ public:
     void FitCanvas();
 
 private:
+    using TouchCallback = int (*)(int, const EmscriptenTouchEvent*, void*);
+    using MouseCallback = int (*)(int, const EmscriptenMouseEvent*, void*);
+    using VisibilityCallback = int (*)(int, const EmscriptenVisibilityChangeEvent*, void*);
+
+    // Points the page's events at `page`'s callbacks; all null: listens no more.
+    static void Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility);
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* page);
     static int OnMouse(int type, const EmscriptenMouseEvent* event, void* page);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* page);
