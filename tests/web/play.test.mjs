@@ -174,6 +174,10 @@ try {
   const after = await waitFor('the game loads again', (s) => s.screen === 'hold', 30);
   assert.equal(after.totalCash, before.totalCash, 'a reload keeps the bank');
 
+  // A phone turned or a window resized: the canvas follows, at the same pixel ratio.
+  await page.setViewportSize({ width: 412, height: 732 });
+  await waitFor('the canvas follows the page', (s) => s.canvas?.[0] === 412 * phone.ratio && s.canvas?.[1] === 732 * phone.ratio, 5);
+
   await page.evaluate((key) => localStorage.setItem(key, '{"version": 1, "records": [tor'), saveKey);
   console_.length = 0;
   await page.reload();
