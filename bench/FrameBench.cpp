@@ -23,9 +23,9 @@
 #include "platform/device/Device.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ElementRect.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 constexpr float kDelta = 1.0f / 60.0f;

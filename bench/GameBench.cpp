@@ -12,9 +12,9 @@
 
 #include "AllocationCounter.hpp"
 #include "game/content/Game.hpp"
+#include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
-#include "game/core/GameInfo.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/Space.hpp"
@@ -26,10 +26,10 @@
 #include "platform/device/SettableClock.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "sim/Autopilot.hpp"
 #include "sim/HeadlessRunner.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 constexpr float kDelta = 1.0f / 60.0f;

@@ -18,9 +18,9 @@
 #include "platform/save/BrowserStorageMedium.hpp"
 #endif
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;

@@ -19,6 +19,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/SettableClock.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Button.hpp"
 #include "sim/BotPlayer.hpp"
 #include "sim/ObjectPath.hpp"
@@ -26,7 +27,6 @@
 #include "sim/ReplayReader.hpp"
 #include "sim/ReplayWriter.hpp"
 #include "sim/RunTracker.hpp"
-#include "sim/ScratchFolder.hpp"
 #include "sim/SessionSummary.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/save/SaveStore.hpp"
-#include "sim/ScratchFolder.hpp"
+#include "platform/save/ScratchFolder.hpp"
 
 namespace {
 // The loudest sample of a WAV file OpenAL Soft's wave writer made (16-bit or float samples).

@@ -12,7 +12,7 @@
 #include "platform/device/FixedReachability.hpp"
 #include "platform/device/SettableClock.hpp"
 #include "platform/save/SaveStore.hpp"
-#include "sim/ScratchFolder.hpp"
+#include "platform/save/ScratchFolder.hpp"
 
 // The whole game, freshly built for each test: fresh run and player records, an empty save in a
 // scratch folder, a clock set to a fixed date, a network that is there, and scripted input.

@@ -3,8 +3,8 @@
 
 #include "game/save/PlayerInfoSave.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 nlohmann::json Play(HeadlessRunner::Options options) { return nlohmann::json::parse(HeadlessRunner(options).Run()); }

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
 #include "sim/ReplayFormat.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 std::string Read(const std::filesystem::path& path) {

@@ -6,8 +6,8 @@
 
 #include "game/save/PlayerInfoSave.hpp"
 #include "platform/save/SaveStore.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
-#include "sim/ScratchFolder.hpp"
 
 namespace {
 constexpr int kStartingBank = 1000000;

@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/PlayerInfo.hpp"
+#include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
-#include "sim/ScratchFolder.hpp"
 
 // Sanitizer findings end the process with an error, so that the test fails on the first one. The
 // address sanitizer keeps freed memory aside for a while to catch late uses; a small reserve

@@ -1,4 +1,4 @@
-#include "sim/ScratchFolder.hpp"
+#include "platform/save/ScratchFolder.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
