@@ -47,7 +47,7 @@ const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
               '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root without it
 const browser = await chromium.launch({ executablePath: findChromium(), args });
-const console_ = [];
+const consoleLines = [];
 const failures = [];
 try {
   const context = await browser.newContext({
@@ -62,7 +62,7 @@ try {
     }
   }, [saveKey, returningPlayer]);
   const page = await context.newPage();
-  page.on('console', (message) => console_.push(message.text()));
+  page.on('console', (message) => consoleLines.push(message.text()));
   page.on('pageerror', (error) => failures.push(error.message));
   const probe = async () =>
     JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
@@ -179,11 +179,11 @@ try {
   await waitFor('the canvas follows the page', (s) => s.canvas?.[0] === 412 * phone.ratio && s.canvas?.[1] === 732 * phone.ratio, 5);
 
   await page.evaluate((key) => localStorage.setItem(key, '{"version": 1, "records": [tor'), saveKey);
-  console_.length = 0;
+  consoleLines.length = 0;
   await page.reload();
   const fresh = await waitFor('a damaged save loads', (s) => s.screen === 'hold', 30);
   assert.notEqual(digits(fresh.totalCash), digits(after.totalCash), 'a damaged save starts with the defaults');
-  assert.ok(console_.some((line) => /damaged/.test(line)), `a console line tells of the damaged save (${console_.join(' | ')})`);
+  assert.ok(consoleLines.some((line) => /damaged/.test(line)), `a console line tells of the damaged save (${consoleLines.join(' | ')})`);
   assert.ok(failures.length === 0, `page errors: ${failures.join('; ')}`);
 
   console.log(JSON.stringify({
