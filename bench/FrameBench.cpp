@@ -5,11 +5,11 @@
 //   LP_NUM_THREADS=1 taskset -c 0 xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
 // Reports milliseconds per frame (drawing and the GPU's work finished), draw calls, meshes and
 // heap allocations per frame.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
 #include "app/Renderer.hpp"
@@ -43,14 +43,15 @@ public:
 void FillTheLane(Game& game) {
     LevelGeneration& lg = game.Level();
     std::vector<GameObject*> parked;
-    for (GameObject* holder : {lg.spaceLogick->holder, lg.manHolder, lg.stationsHolder, lg.shieldsHolder, lg.magnetHolder,
-                               lg.scoreMultHolder, DestroyManager::instance->particlesHolder})
+    for (GameObject* holder : {lg.spaceLogick->holder, lg.manHolder, lg.stationsHolder, lg.shieldsHolder,
+                               lg.magnetHolder, lg.scoreMultHolder, DestroyManager::instance->particlesHolder})
         for (std::size_t i = 0; i < holder->ChildCount(); ++i)
             if (!holder->Child(i).ActiveSelf()) parked.push_back(&holder->Child(i));
     for (std::size_t i = 0; i < parked.size(); ++i) {
         GameObject& object = *parked[i];
         object.SetParent(lg.levelObstacles);
-        object.transform().SetPosition({-10.0f + 5.0f * static_cast<float>(i % 5), 0.0f, -4.0f + 1.6f * static_cast<float>(i % 28)});
+        object.transform().SetPosition(
+            {-10.0f + 5.0f * static_cast<float>(i % 5), 0.0f, -4.0f + 1.6f * static_cast<float>(i % 28)});
         object.SetActive(true);
         if (ParticleEffect* burst = object.GetComponent<ParticleEffect>()) burst->Play();
     }
@@ -103,7 +104,12 @@ void DrawBusyLane(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kCounted;
     state.SetLabel(window->Description());
 }
-BENCHMARK(DrawBusyLane)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(DrawBusyLane)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(600);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,13 +2,12 @@
 // (the ship untouchable, so nothing it would pick up leaves the lane), with and without the
 // autopilot flying, and with every pool 4 and 16 times larger. Reports ns per frame, heap
 // allocations per steady frame and game seconds per wall second.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "AllocationCounter.hpp"
 #include "game/content/Game.hpp"
@@ -141,10 +140,7 @@ BENCHMARK(GameTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kSpace, kAsters, kWarp, kBattle}, {4, 16}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameTickWithAutopilot)
-    ->ArgNames({"stage"})
-    ->DenseRange(kTutorial, kBattle)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTickWithAutopilot)->ArgNames({"stage"})->DenseRange(kTutorial, kBattle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSession)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 

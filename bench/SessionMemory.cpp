@@ -3,14 +3,13 @@
 // resident memory after the 10th, 100th and last run and the peak, in KiB.
 //
 //   bench_session_memory [runs] [seconds per run]
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +39,8 @@ int main(int argc, char** argv) {
         if (!line.contains("run")) return;
         flown += line["seconds"].get<double>();
         ++done;
-        if (done == 10 || done == 100 || done == options.runs) std::printf("after run %d: resident %ld KiB\n", done, ResidentKiB());
+        if (done == 10 || done == 100 || done == options.runs)
+            std::printf("after run %d: resident %ld KiB\n", done, ResidentKiB());
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};

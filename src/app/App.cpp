@@ -118,7 +118,8 @@ void App::Frame() {
     } else {
         scene.Tick(delta);
         buttons_->Update(scene.Input());
-        if (options_.frameStats) report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
+        if (options_.frameStats)
+            report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
     window_->SwapBuffers();
 }
@@ -139,7 +140,8 @@ int App::TakeScreenshot() {
         const SteadyClock::time_point start = SteadyClock::now();
         scene.Tick(kScreenshotStep);
         buttons_->Update(scene.Input());
-        if (options_.frameStats) report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
+        if (options_.frameStats)
+            report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
         if (scene.Time().time + 1e-6 >= options_.after) {
             // Read before the swap: the back buffer holds the frame just drawn.
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
@@ -164,15 +166,20 @@ void App::SetPaused(bool paused) {
 void App::OnKey(WindowKey key) {
     switch (key) {
         case WindowKey::Escape:
-        case WindowKey::P: SetPaused(!paused_); return;
+        case WindowKey::P:
+            SetPaused(!paused_);
+            return;
         case WindowKey::M:
             if (sound_) sound_->SetMuted(!sound_->Muted());
             return;
-        case WindowKey::F11: window_->ToggleFullscreen(); return;
+        case WindowKey::F11:
+            window_->ToggleFullscreen();
+            return;
         case WindowKey::C:
         case WindowKey::S:
         case WindowKey::Space:
-            if (pointer_ && !paused_) pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
+            if (pointer_ && !paused_)
+                pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
             return;
     }
 }
@@ -211,7 +218,8 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
     const glm::vec2 centre = whole.Size() * 0.5f;
     auto line = [&](const char* text, float y, float height) {
-        const PixelRect rect{{0.0f, centre.y + (y - height * 0.5f) * scale}, {whole.max.x, centre.y + (y + height * 0.5f) * scale}};
+        const PixelRect rect{{0.0f, centre.y + (y - height * 0.5f) * scale},
+                             {whole.max.x, centre.y + (y + height * 0.5f) * scale}};
         list.AddText(text, rect, glm::vec4(1.0f), scale, TextAlign::Center);
     };
     line("<b>Paused</b>", 80.0f, 200.0f);

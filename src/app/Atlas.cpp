@@ -4,7 +4,9 @@
 #include <cassert>
 
 Atlas::Atlas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 std::optional<AtlasRegion> Atlas::Reserve(int width, int height) {
     constexpr int kGap = 1;  // keeps linear filtering from bleeding a neighbour in
@@ -30,7 +32,8 @@ std::optional<AtlasRegion> Atlas::Reserve(int width, int height) {
 
 void Atlas::Set(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     assert(x >= 0 && y >= 0 && x < width_ && y < height_ && "atlas pixel outside the atlas");
-    std::uint8_t* pixel = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* pixel =
+        &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
     pixel[0] = r;
     pixel[1] = g;
     pixel[2] = b;

@@ -1,22 +1,22 @@
 // The game in a web page: the same App as on the desktop, driven by the browser's animation frames
 // instead of a loop of its own, with a probe the page's tests read the game through.
 #include <cstdio>
+#include <emscripten/emscripten.h>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include "App.hpp"
 #include "game/content/Game.hpp"
 #include "game/level/LevelGeneration.hpp"
-#include "game/ui/UIManager.hpp"
 #include "game/ui/ScreenFlow.hpp"
+#include "game/ui/UIManager.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
-#include "platform/ui/Popup.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 namespace {
 // Lives as long as the page: main returns at once and leaves the frames to the browser.
@@ -26,10 +26,14 @@ double firstFrameMs = -1.0;
 
 const char* ScreenName(ScreenFlow::Screen screen) {
     switch (screen) {
-        case ScreenFlow::Screen::Loading: return "loading";
-        case ScreenFlow::Screen::Hold: return "hold";
-        case ScreenFlow::Screen::Run: return "run";
-        case ScreenFlow::Screen::Results: return "results";
+        case ScreenFlow::Screen::Loading:
+            return "loading";
+        case ScreenFlow::Screen::Hold:
+            return "hold";
+        case ScreenFlow::Screen::Run:
+            return "run";
+        case ScreenFlow::Screen::Results:
+            return "results";
     }
     return "unknown";
 }

@@ -1,7 +1,6 @@
 #include "BrowserPage.hpp"
 
 #include <cmath>
-
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 

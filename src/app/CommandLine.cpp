@@ -84,7 +84,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::size_t comma = v->find(',');
             glm::vec2 point;
             if (comma == std::string::npos || !ParseNumber(v->substr(0, comma), point.x) ||
-                !ParseNumber(v->substr(comma + 1), point.y) || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) {
+                !ParseNumber(v->substr(comma + 1), point.y) || point.x < 0 || point.x > 1 || point.y < 0 ||
+                point.y > 1) {
                 error = "--steer needs X,Y with both between 0 and 1, not '" + *v + "'";
                 return std::nullopt;
             }

@@ -45,7 +45,8 @@ void DrawList::Collect(const Scene& scene) {
     if (!camera_) return;
     // Far to near, so that nearer see-through shapes blend over farther ones.
     const glm::mat4 view = camera_->ViewMatrix();
-    for (std::size_t i = 0; i < blended_.size(); ++i) blended_[i].depth = -(view * glm::vec4(blendedPositions_[i], 1.0f)).z;
+    for (std::size_t i = 0; i < blended_.size(); ++i)
+        blended_[i].depth = -(view * glm::vec4(blendedPositions_[i], 1.0f)).z;
     std::sort(blended_.begin(), blended_.end(),
               [](const BlendedInstance& a, const BlendedInstance& b) { return a.depth > b.depth; });
 }

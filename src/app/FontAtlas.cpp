@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
-constexpr int kPadding = 5;          // pixels of distance field around each glyph
+constexpr int kPadding = 5;         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
 constexpr char32_t kExtras[] = {0x00D7, 0x2013, 0x2014, 0x2026, 0x2022, 0x20AC, 0x00A3, 0x00B0};
 
@@ -25,9 +25,11 @@ std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& 
 std::optional<FontAtlas::Files> FontAtlas::Locate() {
     for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
                                "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
-        Files files{std::filesystem::path(folder) / "DejaVuSans.ttf", std::filesystem::path(folder) / "DejaVuSans-Bold.ttf"};
+        Files files{std::filesystem::path(folder) / "DejaVuSans.ttf",
+                    std::filesystem::path(folder) / "DejaVuSans-Bold.ttf"};
         std::error_code error;
-        if (std::filesystem::is_regular_file(files.regular, error) && std::filesystem::is_regular_file(files.bold, error))
+        if (std::filesystem::is_regular_file(files.regular, error) &&
+            std::filesystem::is_regular_file(files.bold, error))
             return files;
     }
     return std::nullopt;
@@ -64,15 +66,16 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& 
         Glyph glyph;
         glyph.advance = static_cast<float>(advance) * scale / kBakeSize;
         int width = 0, height = 0, x = 0, y = 0;
-        unsigned char* field = stbtt_GetGlyphSDF(&font, scale, index, kPadding, kOnEdge, static_cast<float>(kOnEdge) / kPadding,
-                                                 &width, &height, &x, &y);
+        unsigned char* field = stbtt_GetGlyphSDF(&font, scale, index, kPadding, kOnEdge,
+                                                 static_cast<float>(kOnEdge) / kPadding, &width, &height, &x, &y);
         if (!field) return glyph;  // no outline: a space
         const std::optional<AtlasRegion> region = atlas.Reserve(width, height);
         if (region) {
             // The field's rows run top down, the atlas's bottom up.
             for (int row = 0; row < height; ++row)
                 for (int column = 0; column < width; ++column)
-                    atlas.Set(region->x + column, region->y + height - 1 - row, 255, 255, 255, field[row * width + column]);
+                    atlas.Set(region->x + column, region->y + height - 1 - row, 255, 255, 255,
+                              field[row * width + column]);
             glyph.min = glm::vec2(static_cast<float>(x), static_cast<float>(-(y + height))) / kBakeSize;
             glyph.max = glm::vec2(static_cast<float>(x + width), static_cast<float>(-y)) / kBakeSize;
             glyph.uvMin = region->uvMin;

@@ -9,8 +9,8 @@ namespace ImageCompare {
 int DistinctColors(const RgbImage& image, int enough) {
     std::unordered_set<std::uint32_t> seen;
     for (std::size_t i = 0; i + 2 < image.pixels.size() && static_cast<int>(seen.size()) < enough; i += 3)
-        seen.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 | static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 |
-                    image.pixels[i + 2]);
+        seen.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 |
+                    static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
     return static_cast<int>(seen.size());
 }
 
@@ -23,7 +23,8 @@ double BandDifference(const RgbImage& a, const RgbImage& b, int firstRow, int en
     const std::size_t end = static_cast<std::size_t>(endRow) * static_cast<std::size_t>(a.width) * 3;
     if (end > a.pixels.size() || end > b.pixels.size()) return -1.0;
     double sum = 0.0;
-    for (std::size_t i = begin; i < end; ++i) sum += std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
+    for (std::size_t i = begin; i < end; ++i)
+        sum += std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
     return sum / static_cast<double>(end - begin);
 }
 

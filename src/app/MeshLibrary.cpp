@@ -25,7 +25,8 @@ MeshLibrary::MeshLibrary() {
     }
     glGenBuffers(1, &vertices_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glGenBuffers(1, &indices_);
     for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
         Mesh& mesh = meshes_[static_cast<std::size_t>(s)];
@@ -39,9 +40,11 @@ MeshLibrary::MeshLibrary() {
         // Each shape's indices count from its own first vertex: there is no base vertex in ES 3.0.
         const std::size_t base = firstVertex[static_cast<std::size_t>(s)] * sizeof(MeshVertex);
         glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(base + offsetof(MeshVertex, position)));
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(base + offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(base + offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(base + offsetof(MeshVertex, normal)));
         for (GLuint column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(kModel + column);
             glVertexAttribDivisor(kModel + column, 1);
@@ -67,7 +70,8 @@ void MeshLibrary::Draw(MeshShape shape, GLuint instances, std::size_t first, std
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               Offset(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + offsetof(MeshInstance, color)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, Offset(mesh.indexOffset),
                             static_cast<GLsizei>(count));
 }

@@ -35,7 +35,8 @@ void Explosion(float u, glm::vec3 origin, float scale, std::vector<Billboard>& o
         out.push_back(Particle(origin, scale * (6.0f + 10.0f * u), {1.0f, 0.85f, 0.5f}, 1.5f * flash));
     }
     const float travel = 1.0f - (1.0f - u) * (1.0f - u) * (1.0f - u);  // fast out, slowing down
-    const glm::vec3 color = glm::mix(glm::vec3(1.0f, 0.95f, 0.6f), glm::vec3(1.0f, 0.25f, 0.05f), std::min(u * 1.6f, 1.0f));
+    const glm::vec3 color =
+        glm::mix(glm::vec3(1.0f, 0.95f, 0.6f), glm::vec3(1.0f, 0.25f, 0.05f), std::min(u * 1.6f, 1.0f));
     for (int i = 0; i < ParticleLook::kSparks; ++i) {
         const float speed = 3.0f + 5.0f * Hash(i, 3);
         const float size = (1.0f + 1.4f * Hash(i, 4)) * (1.0f - 0.5f * u);
@@ -47,7 +48,8 @@ void Warp(float u, glm::vec3 origin, float scale, std::vector<Billboard>& out) {
     for (int i = 0; i < 24; ++i) {
         const float phase = std::fmod(u + Hash(i, 5), 1.0f);
         const glm::vec3 at(Hash(i, 6) * 24.0f - 12.0f, Hash(i, 7) * 4.0f - 2.0f, 40.0f * (1.0f - phase) - 10.0f);
-        Billboard b = Particle(origin + at * scale, 0.5f * scale, {0.6f, 0.8f, 1.0f}, std::sin(phase * glm::pi<float>()));
+        Billboard b =
+            Particle(origin + at * scale, 0.5f * scale, {0.6f, 0.8f, 1.0f}, std::sin(phase * glm::pi<float>()));
         b.size.y *= 6.0f;  // a streak along the screen's up, which is the lane's forward
         out.push_back(b);
     }
@@ -56,7 +58,8 @@ void Warp(float u, glm::vec3 origin, float scale, std::vector<Billboard>& out) {
 void Sparkles(float t, glm::vec3 origin, float scale, std::vector<Billboard>& out) {
     for (int i = 0; i < 12; ++i) {
         const float twinkle = 0.5f + 0.5f * std::sin(t * (4.0f + 3.0f * Hash(i, 8)) + Hash(i, 9) * 6.28f);
-        out.push_back(Particle(origin + Direction(i) * (0.5f + Hash(i, 10)) * scale, 0.4f * scale, glm::vec3(1.0f), twinkle));
+        out.push_back(
+            Particle(origin + Direction(i) * (0.5f + Hash(i, 10)) * scale, 0.4f * scale, glm::vec3(1.0f), twinkle));
     }
 }
 }  // namespace

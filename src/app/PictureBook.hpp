@@ -13,10 +13,10 @@
 struct PictureStyle {
     enum class Kind { Box, Pill, Icon };
     Kind kind = Kind::Box;
-    float radius = 0.0f;  // Box: corner radius, reference units
-    float rim = 0.0f;     // a lighter edge this wide, reference units
+    float radius = 0.0f;    // Box: corner radius, reference units
+    float rim = 0.0f;       // a lighter edge this wide, reference units
     glm::vec4 color{1.0f};  // the picture's own colour, which the element's colour tints
-    AtlasRegion region;   // Icon
+    AtlasRegion region;     // Icon
 };
 
 // The pictures the game names ("panel", "button", "button_hold", "dim", "spaceman", ...), drawn

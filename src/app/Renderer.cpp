@@ -100,10 +100,12 @@ int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, Scre
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     if (staging_.size() > instanceCapacity_) {
         instanceCapacity_ = std::max({staging_.size(), instanceCapacity_ * 2, kWarmInstances});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+                     GL_STREAM_DRAW);
     }
     if (!staging_.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)), staging_.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)),
+                        staging_.data());
 
     const glm::mat4 viewProjection = projection * view;
     const Camera& camera = *list_.MainCamera();

@@ -54,7 +54,8 @@ void Disc(MeshData& mesh, float y, float radius, float facing) {
     const std::uint16_t centre = Index(mesh);
     mesh.vertices.push_back({{0.0f, y, 0.0f}, normal});
     for (int s = 0; s <= kSegments; ++s)
-        mesh.vertices.push_back({Around(static_cast<float>(s) / kSegments) * radius + glm::vec3(0.0f, y, 0.0f), normal});
+        mesh.vertices.push_back(
+            {Around(static_cast<float>(s) / kSegments) * radius + glm::vec3(0.0f, y, 0.0f), normal});
     for (int s = 0; s < kSegments; ++s) {
         const auto a = static_cast<std::uint16_t>(centre + 1 + s), b = static_cast<std::uint16_t>(a + 1);
         if (facing > 0.0f)
@@ -126,11 +127,16 @@ namespace ShapeMeshes {
 
 MeshData Build(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Cube: return Cube();
-        case MeshShape::Sphere: return Sphere();
-        case MeshShape::Cylinder: return Cylinder();
-        case MeshShape::Cone: return Cone();
-        case MeshShape::Capsule: return Capsule();
+        case MeshShape::Cube:
+            return Cube();
+        case MeshShape::Sphere:
+            return Sphere();
+        case MeshShape::Cylinder:
+            return Cylinder();
+        case MeshShape::Cone:
+            return Cone();
+        case MeshShape::Capsule:
+            return Capsule();
         case MeshShape::Plane: {
             MeshData mesh;
             Square(mesh, glm::vec3(0.0f), {0.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.0f});

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         ok = false;
     }
     if (hud < kLeastHudDifference) {
-        std::fputs(hud < 0.0 ? "shotcheck: the pictures differ in size\n" : "shotcheck: the HUD looks like the hold screen's\n", stderr);
+        std::fputs(hud < 0.0 ? "shotcheck: the pictures differ in size\n"
+                             : "shotcheck: the HUD looks like the hold screen's\n",
+                   stderr);
         ok = false;
     }
     return ok ? 0 : 1;

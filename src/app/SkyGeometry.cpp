@@ -35,12 +35,18 @@ float Clouds(glm::vec3 p) {
 // Face f's point (s, t) in [-1, 1]^2 on the unit cube; every face runs the same way round.
 glm::vec3 OnCube(int face, float s, float t) {
     switch (face) {
-        case 0: return {1.0f, t, -s};
-        case 1: return {-1.0f, t, s};
-        case 2: return {s, 1.0f, -t};
-        case 3: return {s, -1.0f, t};
-        case 4: return {s, t, 1.0f};
-        default: return {-s, t, -1.0f};
+        case 0:
+            return {1.0f, t, -s};
+        case 1:
+            return {-1.0f, t, s};
+        case 2:
+            return {s, 1.0f, -t};
+        case 3:
+            return {s, -1.0f, t};
+        case 4:
+            return {s, t, 1.0f};
+        default:
+            return {-s, t, -1.0f};
     }
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/render/Material.hpp"
 
 namespace {
-constexpr int kCells = 24;       // per cube face: the clouds are soft, a few degrees a cell is plenty
+constexpr int kCells = 24;  // per cube face: the clouds are soft, a few degrees a cell is plenty
 constexpr int kStars = 2400;
 constexpr std::size_t kMostSkies = 8;
 constexpr GLenum kProgramPointSize = 0x8642;  // desktop GL only: lets the shader size its points
@@ -70,8 +70,8 @@ SkyRenderer::SkyRenderer(GlApi api)
     glBindVertexArray(dome_);
     glGenBuffers(1, &directions_);
     glBindBuffer(GL_ARRAY_BUFFER, directions_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(domeDirections_.size() * sizeof(glm::vec3)), domeDirections_.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(domeDirections_.size() * sizeof(glm::vec3)),
+                 domeDirections_.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glEnableVertexAttribArray(1);
@@ -86,11 +86,14 @@ SkyRenderer::SkyRenderer(GlApi api)
     glBindVertexArray(stars_);
     glGenBuffers(1, &starBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, starBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stars.size() * sizeof(SkyGeometry::Star)), stars.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stars.size() * sizeof(SkyGeometry::Star)), stars.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star), Offset(offsetof(SkyGeometry::Star, direction)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
+                          Offset(offsetof(SkyGeometry::Star, direction)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star), Offset(offsetof(SkyGeometry::Star, brightness)));
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
+                          Offset(offsetof(SkyGeometry::Star, brightness)));
     glBindVertexArray(0);
     painted_.reserve(kMostSkies);
 }
@@ -119,14 +122,16 @@ GLuint SkyRenderer::ColorsFor(const Material& sky) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(glm::vec3)), colors.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(glm::vec3)), colors.data(),
+                 GL_STATIC_DRAW);
     painted_.push_back({&sky, deep, glow, buffer});
     return buffer;
 }
 
 void SkyRenderer::Draw(const Material& sky, const glm::mat4& view, const glm::mat4& projection, ScreenSize screen) {
     const GLuint colors = ColorsFor(sky);
-    const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(sky.GetFloat("_Rotation")), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 turn =
+        glm::rotate(glm::mat4(1.0f), glm::radians(sky.GetFloat("_Rotation")), glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::mat4 viewProjection = projection * view * turn;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -49,8 +49,8 @@ void TextLayout::Measure(const std::vector<TextRun>& runs, const GlyphSource& gl
     }
 }
 
-void TextLayout::Layout(const std::vector<TextRun>& runs, const GlyphSource& glyphs, const PixelRect& rect,
-                        float scale, TextAlign align) {
+void TextLayout::Layout(const std::vector<TextRun>& runs, const GlyphSource& glyphs, const PixelRect& rect, float scale,
+                        TextAlign align) {
     placed_.clear();
     Measure(runs, glyphs);
     const glm::vec2 room = rect.Size();
@@ -66,7 +66,8 @@ void TextLayout::Layout(const std::vector<TextRun>& runs, const GlyphSource& gly
     float top = rect.min.y + room.y * 0.5f + height * pixels * 0.5f;
     for (const Line& line : lines_) {
         const float box = line.size * kLineSpacing * pixels;
-        const float baseline = top - (box - (ascent + descent) * line.size * pixels) * 0.5f - ascent * line.size * pixels;
+        const float baseline =
+            top - (box - (ascent + descent) * line.size * pixels) * 0.5f - ascent * line.size * pixels;
         top -= box;
         const float lineWidth = line.width * pixels;
         float pen = align == TextAlign::Left    ? rect.min.x

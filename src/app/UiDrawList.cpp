@@ -60,7 +60,8 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     if (alpha <= 0.0f) return;
     if (element) {
         const Button* button = object.GetComponent<Button>();
-        const glm::vec4 shade = button && !button->IsInteractable() ? glm::vec4(glm::vec3(kDisabledShade), 1.0f) : glm::vec4(1.0f);
+        const glm::vec4 shade =
+            button && !button->IsInteractable() ? glm::vec4(glm::vec3(kDisabledShade), 1.0f) : glm::vec4(1.0f);
         const Image* image = object.GetComponent<Image>();
         const ProgressIndicator* progress = object.GetComponent<ProgressIndicator>();
         const bool imageShown = image && image->IsEnabled();

@@ -80,8 +80,8 @@ UiRenderer::UiRenderer(GlApi api) : program_(api, "ui", kVertex, kFragment), scr
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     const GLsizei stride = sizeof(Vertex);
     const std::pair<GLint, std::size_t> attributes[] = {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)},
-                                                         {2, offsetof(Vertex, local)},    {2, offsetof(Vertex, half)},
-                                                         {4, offsetof(Vertex, color)},    {3, offsetof(Vertex, shape)}};
+                                                        {2, offsetof(Vertex, local)},    {2, offsetof(Vertex, half)},
+                                                        {4, offsetof(Vertex, color)},    {3, offsetof(Vertex, shape)}};
     for (GLuint a = 0; a < 6; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribPointer(a, attributes[a].first, GL_FLOAT, GL_FALSE, stride, Offset(attributes[a].second));
@@ -127,9 +127,10 @@ int UiRenderer::Draw(const std::vector<UiQuad>& quads, ScreenSize screen, GLuint
         std::vector<std::uint16_t> indices;
         indices.reserve(capacity_ * 6);
         for (std::size_t q = 0; q < capacity_; ++q)
-            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<std::uint16_t>(q * 4 + static_cast<std::size_t>(i)));
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
-                     GL_STATIC_DRAW);
+            for (int i : {0, 1, 2, 2, 1, 3})
+                indices.push_back(static_cast<std::uint16_t>(q * 4 + static_cast<std::size_t>(i)));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
     }
     const std::size_t count = std::min(quads.size(), capacity_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)), staging_.data());

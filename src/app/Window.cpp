@@ -48,14 +48,22 @@ GLFWwindow* TryContext(const Window::Options& options, bool es, int contextApi) 
 
 std::optional<WindowKey> KeyFor(int key) {
     switch (key) {
-        case GLFW_KEY_C: return WindowKey::C;
-        case GLFW_KEY_S: return WindowKey::S;
-        case GLFW_KEY_P: return WindowKey::P;
-        case GLFW_KEY_ESCAPE: return WindowKey::Escape;
-        case GLFW_KEY_SPACE: return WindowKey::Space;
-        case GLFW_KEY_M: return WindowKey::M;
-        case GLFW_KEY_F11: return WindowKey::F11;
-        default: return std::nullopt;
+        case GLFW_KEY_C:
+            return WindowKey::C;
+        case GLFW_KEY_S:
+            return WindowKey::S;
+        case GLFW_KEY_P:
+            return WindowKey::P;
+        case GLFW_KEY_ESCAPE:
+            return WindowKey::Escape;
+        case GLFW_KEY_SPACE:
+            return WindowKey::Space;
+        case GLFW_KEY_M:
+            return WindowKey::M;
+        case GLFW_KEY_F11:
+            return WindowKey::F11;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -97,7 +105,8 @@ Window::Window(const Options& options, WindowEvents& events) : events_(events) {
         if (action != GLFW_PRESS) return;
         if (const std::optional<WindowKey> known = KeyFor(key)) From(w).events_.OnKey(*known);
     });
-    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { From(w).events_.OnFocus(focused == GLFW_TRUE); });
+    glfwSetWindowFocusCallback(window_,
+                               [](GLFWwindow* w, int focused) { From(w).events_.OnFocus(focused == GLFW_TRUE); });
 #ifdef __EMSCRIPTEN__
     page_ = std::make_unique<BrowserPage>(events_);
 #else
@@ -107,7 +116,8 @@ Window::Window(const Options& options, WindowEvents& events) : events_(events) {
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
         From(w).events_.OnPointerMove({static_cast<float>(x), static_cast<float>(y)});
     });
-    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) { From(w).events_.OnVisible(iconified == GLFW_FALSE); });
+    glfwSetWindowIconifyCallback(
+        window_, [](GLFWwindow* w, int iconified) { From(w).events_.OnVisible(iconified == GLFW_FALSE); });
 #endif
 }
 

@@ -79,8 +79,8 @@ void Autopilot::Plan(const PlayerControl& ship, float radius, float elapsed) {
     float best = 0.0f;
     for (std::size_t c = 0; c < goals_.size(); ++c) {
         // Keep to the course taken unless another is clearly better, and to the middle.
-        const float cost = cost_[c] + kHeatCost * heat_[c] + 0.5f * std::abs(goals_[c] - previous) +
-                           0.1f * std::abs(goals_[c]);
+        const float cost =
+            cost_[c] + kHeatCost * heat_[c] + 0.5f * std::abs(goals_[c] - previous) + 0.1f * std::abs(goals_[c]);
         if (c == 0 || cost < best) {
             best = cost;
             goal_ = goals_[c];

@@ -58,7 +58,8 @@ std::optional<SessionAction> BotPlayer::Decide() {
             input_.SetPointer(true, pilot_->Steer(scene.Time().deltaTime));
         } else if (options_.steer) {
             const ScreenSize& screen = scene.Screen();
-            input_.SetPointer(true, *options_.steer * glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+            input_.SetPointer(
+                true, *options_.steer * glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
         } else {
             input_.ReleasePointer();
         }
@@ -99,7 +100,8 @@ std::optional<SessionAction> BotPlayer::Shop() {
     shopStep_ = ShopStep::Done;
     // Leave by the back button when it is there; the screen closes with it.
     const UpgradesControl* ship = game_.scene().FindComponent<UpgradesControl>();
-    const GameObject* row = ship && ship->mainSpeedItem.cost ? ship->mainSpeedItem.cost->gameObject().Parent() : nullptr;
+    const GameObject* row =
+        ship && ship->mainSpeedItem.cost ? ship->mainSpeedItem.cost->gameObject().Parent() : nullptr;
     const GameObject* screen = row ? row->Parent() : nullptr;
     const GameObject* back = screen ? screen->FindChild("back") : nullptr;
     if (back && Pressable(back->GetComponent<Button>())) return Click(*back->GetComponent<Button>());
@@ -122,7 +124,7 @@ Button* BotPlayer::CheapestUpgrade() const {
     if (ship) {
         const std::array<const Upgrade*, UpgradesControl::kTracks> tracks = ship->GetUpgrades();
         const std::array<const ShopItem*, UpgradesControl::kTracks> items{
-            &ship->mainSpeedItem, &ship->sideSpeedItem, &ship->backSpeedItem,
+            &ship->mainSpeedItem,  &ship->sideSpeedItem,    &ship->backSpeedItem,
             &ship->startSpeedItem, &ship->hullStrengthItem, &ship->bottomLineItem};
         for (std::size_t i = 0; i < tracks.size(); ++i) consider(*tracks[i], *items[i]);
     }

@@ -120,7 +120,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     std::optional<ReplayFormat::Recording> replay;
     if (!options_.replay.empty()) replay = ReplayReader::Load(options_.replay);
     const ReplayFormat::Header header =
-        replay ? replay->header : ReplayFormat::Header{options_.seed, options_.runs, options_.seconds, kFrameDelta, ScreenSize{}};
+        replay ? replay->header
+               : ReplayFormat::Header{options_.seed, options_.runs, options_.seconds, kFrameDelta, ScreenSize{}};
     const bool session = header.runs > 0;
 
     ScratchFolder scratch;
@@ -140,8 +141,9 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     ScriptedInput finger;
     std::optional<BotPlayer> bot;
     if (!replay)
-        bot.emplace(game, finger,
-                    BotPlayer::Options{options_.steer, options_.autopilot, options_.shop, session ? header.seconds : 0.0});
+        bot.emplace(
+            game, finger,
+            BotPlayer::Options{options_.steer, options_.autopilot, options_.shop, session ? header.seconds : 0.0});
     std::optional<ReplayWriter> writer;
     if (!options_.record.empty()) writer.emplace(options_.record, header);
     PoolWatch pools;
@@ -150,8 +152,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
 
     std::uint64_t frame = 0;
     std::size_t nextAction = 0;
-    std::size_t repeat = 0;           // the recording's input being played
-    std::uint64_t repeatPlayed = 0;   // frames of it played so far
+    std::size_t repeat = 0;          // the recording's input being played
+    std::uint64_t repeatPlayed = 0;  // frames of it played so far
     // One frame: the player's action and input (the bot's, or the recording's), then the tick.
     auto step = [&] {
         InputSnapshot snapshot;
@@ -159,7 +161,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
             while (nextAction < replay->actions.size() && replay->actions[nextAction].frame == frame)
                 Apply(game, runs, replay->actions[nextAction++].action);
             if (repeat >= replay->input.size())
-                throw ReplayFormat::Error("the recording " + options_.replay.string() + " ends before the session does");
+                throw ReplayFormat::Error("the recording " + options_.replay.string() +
+                                          " ends before the session does");
             snapshot = replay->input[repeat].snapshot;
             if (++repeatPlayed == replay->input[repeat].count) {
                 ++repeat;
@@ -180,7 +183,7 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
         return runs.Update();
     };
 
-    step();                                                              // every component has started
+    step();                                                               // every component has started
     pools.Add("explosions", *DestroyManager::instance->particlesHolder);  // made in the first frame
 
     SessionSummary summary;
@@ -203,7 +206,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
             emit(RunLine(done, header.seed, *result).dump());
         }
         if (!runs.Flying() && runs.SinceRun() > kLongestBreak)
-            throw std::runtime_error("the session is stuck between runs at " + std::to_string(scene.Time().time) + " s");
+            throw std::runtime_error("the session is stuck between runs at " + std::to_string(scene.Time().time) +
+                                     " s");
     }
     if (replay && frame != replay->frames)
         throw ReplayFormat::Error("the recording " + options_.replay.string() + " goes on after the session ends");

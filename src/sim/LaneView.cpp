@@ -24,9 +24,9 @@ struct TagKind {
     LaneView::Kind kind;
 };
 constexpr TagKind kTags[] = {
-    {"obstacle", LaneView::Kind::Obstacle}, {"spaceMan", LaneView::Kind::SpaceMan},
-    {"cash", LaneView::Kind::Cash},         {"warpStation", LaneView::Kind::WarpStation},
-    {"shield", LaneView::Kind::Shield},     {"magnet", LaneView::Kind::Magnet},
+    {"obstacle", LaneView::Kind::Obstacle},   {"spaceMan", LaneView::Kind::SpaceMan},
+    {"cash", LaneView::Kind::Cash},           {"warpStation", LaneView::Kind::WarpStation},
+    {"shield", LaneView::Kind::Shield},       {"magnet", LaneView::Kind::Magnet},
     {"scoreMult", LaneView::Kind::ScoreMult},
 };
 
@@ -45,7 +45,9 @@ void LaneView::Update(float deltaTime) {
     retrack_ = sinceTracked_ >= kShortestLook;
     const ScreenSize& screen = camera_.scene().Screen();
     const float depth = camera_.transform().Position().y;
-    screenTopZ_ = camera_.ScreenToWorldPoint({0.5f * static_cast<float>(screen.width), static_cast<float>(screen.height), depth}).z;
+    screenTopZ_ =
+        camera_.ScreenToWorldPoint({0.5f * static_cast<float>(screen.width), static_cast<float>(screen.height), depth})
+            .z;
     seen_.clear();
     nextTracks_.clear();
     for (const GameObject* lane : lanes_) Walk(*lane);
@@ -62,7 +64,8 @@ void LaneView::Walk(const GameObject& object) {
             Add(Kind::Station, *volume, false);
         } else {
             for (const TagKind& entry : kTags)
-                if (object.CompareTag(entry.tag)) Add(entry.kind, *volume, object.GetComponentInParent<Rotation>() != nullptr);
+                if (object.CompareTag(entry.tag))
+                    Add(entry.kind, *volume, object.GetComponentInParent<Rotation>() != nullptr);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i));

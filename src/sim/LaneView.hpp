@@ -18,9 +18,9 @@ public:
 
     struct Seen {
         Kind kind;
-        glm::vec2 center;       // (x, z)
-        glm::vec2 halfExtent;   // (x, z)
-        glm::vec2 velocity;     // units per second
+        glm::vec2 center;      // (x, z)
+        glm::vec2 halfExtent;  // (x, z)
+        glm::vec2 velocity;    // units per second
     };
 
     // `lanes` are the holders whose active subtrees hold the lane's objects.

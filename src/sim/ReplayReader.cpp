@@ -117,7 +117,8 @@ ReplayFormat::Recording Load(const std::filesystem::path& path) {
     if (p.Words()[0] != ReplayFormat::kMagic) p.Fail("not a Starlane recording");
     p.Arity(2);
     if (p.Number<int>(1) != ReplayFormat::kVersion)
-        p.Fail("version " + p.Words()[1] + " (this build plays version " + std::to_string(ReplayFormat::kVersion) + ")");
+        p.Fail("version " + p.Words()[1] + " (this build plays version " + std::to_string(ReplayFormat::kVersion) +
+               ")");
     p.Field("seed", 1);
     header.seed = p.Number<std::uint64_t>(1);
     p.Field("runs", 1);

@@ -16,7 +16,8 @@ double Quantile(std::vector<double> values, double q) {
 }
 
 double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    return values.empty() ? 0.0
+                          : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 }  // namespace
 

@@ -31,38 +31,41 @@ TEST_P(AcceptedLines, ParseTo) {
     GetParam().check(*line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, AcceptedLines,
-    ::testing::Values(
-        Accepted{"NothingOpensTheDefaultWindow", {},
-                 [](const CommandLine& l) {
-                     EXPECT_FALSE(l.headless);
-                     EXPECT_EQ(l.width, 540);
-                     EXPECT_EQ(l.height, 960);
-                     EXPECT_FALSE(l.fullscreen);
-                     EXPECT_TRUE(l.screenshot.empty());
-                 }},
-        Accepted{"HeadlessAsBefore", {"--headless", "--seconds", "900", "--seed", "3"},
-                 [](const CommandLine& l) {
-                     EXPECT_TRUE(l.headless);
-                     EXPECT_EQ(l.seconds, 900.0);
-                     EXPECT_EQ(l.seed, 3u);
-                 }},
-        Accepted{"WindowOptions", {"--size", "1080x1920", "--fullscreen", "--dev"},
-                 [](const CommandLine& l) {
-                     EXPECT_EQ(l.width, 1080);
-                     EXPECT_EQ(l.height, 1920);
-                     EXPECT_TRUE(l.fullscreen);
-                     EXPECT_TRUE(l.developerKeys);
-                 }},
-        Accepted{"Screenshot", {"--screenshot", "run.png", "--after", "2.5", "--idle", "--frame-stats"},
-                 [](const CommandLine& l) {
-                     EXPECT_EQ(l.screenshot, "run.png");
-                     EXPECT_EQ(l.after, 2.5);
-                     EXPECT_TRUE(l.idle);
-                     EXPECT_TRUE(l.frameStats);
-                 }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, AcceptedLines,
+                         ::testing::Values(Accepted{"NothingOpensTheDefaultWindow",
+                                                    {},
+                                                    [](const CommandLine& l) {
+                                                        EXPECT_FALSE(l.headless);
+                                                        EXPECT_EQ(l.width, 540);
+                                                        EXPECT_EQ(l.height, 960);
+                                                        EXPECT_FALSE(l.fullscreen);
+                                                        EXPECT_TRUE(l.screenshot.empty());
+                                                    }},
+                                           Accepted{"HeadlessAsBefore",
+                                                    {"--headless", "--seconds", "900", "--seed", "3"},
+                                                    [](const CommandLine& l) {
+                                                        EXPECT_TRUE(l.headless);
+                                                        EXPECT_EQ(l.seconds, 900.0);
+                                                        EXPECT_EQ(l.seed, 3u);
+                                                    }},
+                                           Accepted{"WindowOptions",
+                                                    {"--size", "1080x1920", "--fullscreen", "--dev"},
+                                                    [](const CommandLine& l) {
+                                                        EXPECT_EQ(l.width, 1080);
+                                                        EXPECT_EQ(l.height, 1920);
+                                                        EXPECT_TRUE(l.fullscreen);
+                                                        EXPECT_TRUE(l.developerKeys);
+                                                    }},
+                                           Accepted{
+                                               "Screenshot",
+                                               {"--screenshot", "run.png", "--after", "2.5", "--idle", "--frame-stats"},
+                                               [](const CommandLine& l) {
+                                                   EXPECT_EQ(l.screenshot, "run.png");
+                                                   EXPECT_EQ(l.after, 2.5);
+                                                   EXPECT_TRUE(l.idle);
+                                                   EXPECT_TRUE(l.frameStats);
+                                               }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(RefusedLines, SayWhy) {
     std::string error;
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"NegativeAfter", {"--screenshot", "a.png", "--after", "-1"}, "--after needs"},
                       Refused{"AfterAlone", {"--after", "3"}, "--after goes with --screenshot"},
                       Refused{"IdleAlone", {"--idle"}, "--idle goes with --screenshot"},
-                      Refused{"ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
+                      Refused{
+                          "ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
                       Refused{"Unknown", {"--window"}, "unknown option '--window'"}),
     [](const auto& test) { return std::string(test.param.name); });

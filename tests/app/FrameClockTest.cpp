@@ -7,7 +7,8 @@ using namespace std::chrono_literals;
 TEST(FrameClock, FramesStartAPeriodApartAndALateFrameStartsTheNextAtOnce) {
     FrameClock clock;
     const FrameClock::Clock::time_point t0{};
-    const auto period = std::chrono::duration_cast<FrameClock::Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto period =
+        std::chrono::duration_cast<FrameClock::Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     const auto first = clock.NextStart(t0 + 2ms, 60);
     EXPECT_EQ(first, t0 + 2ms + period);
     // Short work keeps the steady spacing, whatever it took.

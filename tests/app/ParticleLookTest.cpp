@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include "app/ParticleLook.hpp"
 
@@ -39,5 +38,6 @@ TEST(ParticleLook, ALoopingEffectLooksTheSameEveryDuration) {
     ParticleLook::Emit("warp", 4.3f, 2.0f, true, kCentre, 1.0f, second);
     ASSERT_EQ(first.size(), second.size());
     ASSERT_FALSE(first.empty());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(glm::length(first[i].centre - second[i].centre), 0.0f, 1e-3f);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_NEAR(glm::length(first[i].centre - second[i].centre), 0.0f, 1e-3f);
 }

@@ -40,23 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Plain", "watch video", {"watch video|50|0|-|-"}},
         ParseCase{"Score", "<mspace=30>000042</mspace>", {"000042|50|30|-|-"}},
         ParseCase{"Multiplier", "<size=40>x</size>1", {"x|40|0|-|-", "1|50|0|-|-"}},
-        ParseCase{"Countdown",
-                  "<mspace=35>05<i>:</i>09",
-                  {"05|50|35|-|-", ":|50|35|-|i", "09|50|35|-|-"}},
+        ParseCase{"Countdown", "<mspace=35>05<i>:</i>09", {"05|50|35|-|-", ":|50|35|-|i", "09|50|35|-|-"}},
         ParseCase{"Header", "<b>Open space</b>", {"Open space|50|0|b|-"}},
         // The pickup label closes its tags out of order and leaves some open.
         ParseCase{"Pickup",
                   "<mspace=9><b><i>+</b></i>25<b><i></mspace><mspace=13>$",
                   {"+|50|9|b|i", "25|50|9|-|-", "$|50|13|b|i"}},
-        ParseCase{"Nested", "<size=40>a<size=20>b</size>c</size>d",
-                  {"a|40|0|-|-", "b|20|0|-|-", "c|40|0|-|-", "d|50|0|-|-"}},
+        ParseCase{
+            "Nested", "<size=40>a<size=20>b</size>c</size>d", {"a|40|0|-|-", "b|20|0|-|-", "c|40|0|-|-", "d|50|0|-|-"}},
         ParseCase{"PercentAndEm", "<size=50%>a<mspace=2em>b", {"a|25|0|-|-", "b|25|50|-|-"}},
         ParseCase{"StrayClosingTagsAreDropped", "a</b></size>b", {"a|50|0|-|-", "b|50|0|-|-"}},
         ParseCase{"UnknownTagsStayText", "<color=red>hot", {"<color=red>hot|50|0|-|-"}},
         ParseCase{"MalformedValuesStayText", "<size=big>a", {"<size=big>a|50|0|-|-"}},
         ParseCase{"LoneBrackets", "1 < 2 <b>3", {"1 < 2 |50|0|-|-", "3|50|0|b|-"}},
-        ParseCase{"UnclosedBracket", "a <b", {"a <b|50|0|-|-"}},
-        ParseCase{"OnlyTags", "<b></b>", {}}),
+        ParseCase{"UnclosedBracket", "a <b", {"a <b|50|0|-|-"}}, ParseCase{"OnlyTags", "<b></b>", {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichTextReuse, ASecondParseStartsFromTheLabelsOwnStyle) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include "app/ShapeMeshes.hpp"
 #include "platform/render/Camera.hpp"

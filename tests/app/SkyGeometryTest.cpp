@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <gtest/gtest.h>
 
 #include "app/SkyGeometry.hpp"
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "app/SoundOutputAl.hpp"
 #include "game/audio/AudioCollectManager.hpp"
@@ -88,7 +88,8 @@ TEST(SoundOutputAl, ThePickupAndTheCrashOfTheGameReallySoundOnTheDevice) {
         AudioCollectManager::instance->PlayLoseSound();
         EXPECT_TRUE(sound.AnyVoiceSounding());
         // The writer mixes at the pace of a real device; wait until it has played both to the end.
-        for (int i = 0; i < 400 && sound.AnyVoiceSounding(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 400 && sound.AnyVoiceSounding(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_FALSE(sound.AnyVoiceSounding());
     }
     EXPECT_GT(Peak(wav), 0.05f);

@@ -16,7 +16,9 @@ using ::testing::Field;
 using ::testing::SizeIs;
 
 namespace {
-RectLayout Box(glm::vec2 centre, glm::vec2 size) { return {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.5f), centre, size}; }
+RectLayout Box(glm::vec2 centre, glm::vec2 size) {
+    return {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.5f), centre, size};
+}
 
 class UiDrawing : public ::testing::Test {
 protected:
@@ -52,7 +54,8 @@ TEST_F(UiDrawing, DrawsTheTreeDepthFirstSoTheLastQuadUnderAPointIsWhatTheHitTest
     GameObject& back = Element("back", Box({500.0f, 500.0f}, {400.0f, 400.0f}));
     Picture(back, "panel", {1.0f, 0.0f, 0.0f, 1.0f});
     GameObject& inner = Element("inner", Box({0.0f, 0.0f}, {100.0f, 100.0f}), &back);
-    inner.GetComponent<ElementRect>()->SetLayout({glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0.0f, 0.0f}, {100.0f, 100.0f}});
+    inner.GetComponent<ElementRect>()->SetLayout(
+        {glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), {0.0f, 0.0f}, {100.0f, 100.0f}});
     Picture(inner, "panel", {0.0f, 1.0f, 0.0f, 1.0f});
     GameObject& front = Element("front", Box({550.0f, 600.0f}, {400.0f, 100.0f}));
     Picture(front, "panel", {0.0f, 0.0f, 1.0f, 1.0f});

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
@@ -72,7 +72,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::string Rehashed(const std::string& text, long long frames = 0) {
     const std::size_t body = text.find("frames\n");
     const std::size_t end = text.rfind("end ");
-    const std::uint64_t hash = ReplayFormat::Hash(ReplayFormat::kHashStart, std::string_view(text).substr(body, end - body));
+    const std::uint64_t hash =
+        ReplayFormat::Hash(ReplayFormat::kHashStart, std::string_view(text).substr(body, end - body));
     std::istringstream last(text.substr(end));
     std::string word;
     long long count = 0;
@@ -127,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"AFrameMore", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nH 1 1\nH ")); },
                "frames, the file holds"},
         Damage{"NotOurs", [](const std::string& rec) { return "P1\n" + rec; }, "not a Starlane recording"},
-        Damage{"LaterVersion",
-               [](const std::string& rec) { return "starlane-replay 9" + rec.substr(rec.find('\n')); }, "version 9"},
-        Damage{"BadFlags", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nHX ")); }, "frame flags"},
+        Damage{"LaterVersion", [](const std::string& rec) { return "starlane-replay 9" + rec.substr(rec.find('\n')); },
+               "version 9"},
+        Damage{"BadFlags", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH ", "\nHX ")); },
+               "frame flags"},
         Damage{"BadNumber", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH 540", "\nH 5x0")); },
                "not a number"},
         Damage{"EndlessRepeats",

@@ -24,8 +24,7 @@ TEST_P(SessionSummaryQuantiles, InterpolateBetweenSortedRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, SessionSummaryQuantiles,
                          ::testing::Values(Case{{}, 0, 0, 0, 0}, Case{{7}, 7, 7, 7, 7},
-                                           Case{{40, 10, 30, 20}, 25, 25, 17.5, 32.5},
-                                           Case{{5, 1, 3}, 3, 3, 2, 4}));
+                                           Case{{40, 10, 30, 20}, 25, 25, 17.5, 32.5}, Case{{5, 1, 3}, 3, 3, 2, 4}));
 
 TEST(SessionSummary, CountsEachStageOncePerRunAndAddsUpTheCash) {
     SessionSummary summary;

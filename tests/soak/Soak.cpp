@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -97,7 +96,8 @@ int main(int argc, char** argv) {
     });
     Check(done == runs, "every run was played");
     Check(banked == cash, "the bank grew by the cash of every run");
-    const double growth = referenceKiB ? static_cast<double>(lastKiB - referenceKiB) / static_cast<double>(referenceKiB) : 0.0;
+    const double growth =
+        referenceKiB ? static_cast<double>(lastKiB - referenceKiB) / static_cast<double>(referenceKiB) : 0.0;
     std::printf("resident memory: %ld KiB after run %d, %ld KiB after run %d (%+.1f%%)\n", referenceKiB, reference,
                 lastKiB, runs, 100.0 * growth);
     Check(growth <= 0.05, "resident memory after the last run within 5% of the reference run");

@@ -1,8 +1,8 @@
+#include "game/content/Game.hpp"
+
 #include <algorithm>
 
-
 #include "game/audio/AudioCollectManager.hpp"
-#include "game/content/Game.hpp"
 #include "game/content/Garage.hpp"
 #include "game/content/Hud.hpp"
 #include "game/content/LaneTemplates.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/content/ShipHud.hpp"
 #include "game/content/Screens.hpp"
+#include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/ui/Popup1Button.hpp"
@@ -67,8 +67,9 @@ void BuildDailyRew(GameObject& canvas) {
     Text(panel, "amount", At({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 160.0f}), "0", kGold);
     Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Daily reward</b>");
     Popup& popup = *root.GetComponent<Popup>();
-    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect")
-        .AddClickAction([&popup] { popup.Hide(); });
+    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect").AddClickAction([&popup] {
+        popup.Hide();
+    });
 }
 
 void BuildReconnect(GameObject& canvas, const char* name, const char* message) {
@@ -98,15 +99,20 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     hud.canvas = &root.AddComponent<Canvas>();
     manager.canvas = hud.canvas;
 
-    hud.score = &Text(root, "score", At({0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 110.0f}, {0.5f, 1.0f}), "<mspace=30>000000</mspace>");
-    manager.gameCashCount = &Text(root, "runCash", At({0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 90.0f}, {0.0f, 1.0f}), "0", kGold);
-    manager.totalCashCount = &Text(root, "totalCash", At({0.0f, 1.0f}, {40.0f, -150.0f}, {380.0f, 70.0f}, {0.0f, 1.0f}), "0");
-    manager.curVisibleMult = &Text(root, "multiplier", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {240.0f, 100.0f}, {1.0f, 1.0f}), "<size=40>x</size>1");
+    hud.score = &Text(root, "score", At({0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 110.0f}, {0.5f, 1.0f}),
+                      "<mspace=30>000000</mspace>");
+    manager.gameCashCount =
+        &Text(root, "runCash", At({0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 90.0f}, {0.0f, 1.0f}), "0", kGold);
+    manager.totalCashCount =
+        &Text(root, "totalCash", At({0.0f, 1.0f}, {40.0f, -150.0f}, {380.0f, 70.0f}, {0.0f, 1.0f}), "0");
+    manager.curVisibleMult = &Text(
+        root, "multiplier", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {240.0f, 100.0f}, {1.0f, 1.0f}), "<size=40>x</size>1");
 
     GameObject& seats = Element(root, "seats", At({0.5f, 1.0f}, {0.0f, -200.0f}, {500.0f, 90.0f}, {0.5f, 1.0f}));
     manager.spaceMansImagesHolder = &seats;
     for (int i = 0; i < 5; ++i) {
-        GameObject& seat = Element(seats, "seat", At({0.0f, 0.5f}, {50.0f + 100.0f * static_cast<float>(i), 0.0f}, {80.0f, 80.0f}));
+        GameObject& seat =
+            Element(seats, "seat", At({0.0f, 0.5f}, {50.0f + 100.0f * static_cast<float>(i), 0.0f}, {80.0f, 80.0f}));
         Picture(seat, "spaceman", {1.0f, 1.0f, 1.0f, 0.5f}).SetEnabled(false);
         seat.GetComponent<ElementRect>()->SetHitTarget(false);
     }

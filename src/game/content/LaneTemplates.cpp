@@ -126,7 +126,8 @@ void PlanetModel(GameObject& root, const Palette& palette) {
     ModelParts::Add(plain, MeshShape::Sphere, palette.planet, glm::vec3(0.0f), glm::vec3(60.0f));
     GameObject& ringed = Child(looks, "ringed");
     ModelParts::Add(ringed, MeshShape::Sphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(45.0f));
-    ModelParts::Add(ringed, MeshShape::Cylinder, palette.metal, glm::vec3(0.0f), {81.0f, 0.9f, 81.0f}, {15.0f, 0.0f, 0.0f});
+    ModelParts::Add(ringed, MeshShape::Cylinder, palette.metal, glm::vec3(0.0f), {81.0f, 0.9f, 81.0f},
+                    {15.0f, 0.0f, 0.0f});
     GameObject& mooned = Child(looks, "mooned");
     ModelParts::Add(mooned, MeshShape::Sphere, palette.rock, glm::vec3(0.0f), glm::vec3(50.0f));
     ModelParts::Add(mooned, MeshShape::Sphere, palette.station, {45.0f, 10.0f, 0.0f}, glm::vec3(12.0f));
@@ -227,8 +228,11 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
                         },
                         false});
 
-    shield_ = &Keep({"ShieldPickup", [p](GameObject& root) { PowerUp(root, "shield", p->shield, MeshShape::Sphere); }, false});
-    magnet_ = &Keep({"MagnetPickup", [p](GameObject& root) { PowerUp(root, "magnet", p->magnet, MeshShape::Capsule); }, false});
-    scoreMult_ = &Keep({"ScoreMultPickup", [p](GameObject& root) { PowerUp(root, "scoreMult", p->scoreMult, MeshShape::Cone); }, false});
+    shield_ = &Keep(
+        {"ShieldPickup", [p](GameObject& root) { PowerUp(root, "shield", p->shield, MeshShape::Sphere); }, false});
+    magnet_ = &Keep(
+        {"MagnetPickup", [p](GameObject& root) { PowerUp(root, "magnet", p->magnet, MeshShape::Capsule); }, false});
+    scoreMult_ = &Keep({"ScoreMultPickup",
+                        [p](GameObject& root) { PowerUp(root, "scoreMult", p->scoreMult, MeshShape::Cone); }, false});
     planet_ = &Keep({"Planet", [p](GameObject& root) { PlanetModel(root, *p); }, false});
 }

@@ -47,7 +47,8 @@ GameObject& ResultsCard(GameObject& canvas, ScreenFlow& flow, const Device& devi
     cash.defaultColor = kGold;
     cash.x2Color = kDoubledCash;
     ResultRow(card, "Best", "resultBest", -390.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -470.0f}, {700.0f, 80.0f}), "<b><i>New record!</i></b>", kGold)
+    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -470.0f}, {700.0f, 80.0f}), "<b><i>New record!</i></b>",
+         kGold)
         .gameObject()
         .AddComponent<GetNewRecord>();
     PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 70.0f}, {320.0f, 100.0f}), "OK").AddClickAction([&flow] {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/content/ModelParts.hpp"
-#include "game/content/TaxiModel.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/SoundBank.hpp"
+#include "game/content/TaxiModel.hpp"
 #include "game/player/ModelControls.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/scene/Scene.hpp"

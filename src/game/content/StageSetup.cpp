@@ -112,8 +112,7 @@ void Build(LevelGeneration& lg, const StageTemplates& templates, const Palette& 
     BuildBattle(lg, templates, pools);
     // The asteroid pool is the largest field as well: it keeps its size, or the lane would change.
     LevelGeneration::Warp& warp = *lg.warpLogick;
-    for (int* pool : {&warp.obstaclesPoolCount, &warp.spaceMansPool, &warp.spaceStationsPool})
-        *pool *= poolScale;
+    for (int* pool : {&warp.obstaclesPoolCount, &warp.spaceMansPool, &warp.spaceStationsPool}) *pool *= poolScale;
     LevelGeneration::Battle& battle = *lg.battleLogick;
     for (int* pool : {&battle.staticObstaclesPool, &battle.movableObstaclesPool, &battle.farBattlesPool})
         *pool *= poolScale;

@@ -11,7 +11,6 @@ class StageTemplates;
 namespace StageSetup {
 
 void Build(LevelGeneration& lg, const StageTemplates& templates, const Palette& palette, Canvas& canvas,
-           DirectionalLight& sun,
-           int poolScale = 1);
+           DirectionalLight& sun, int poolScale = 1);
 
 }  // namespace StageSetup

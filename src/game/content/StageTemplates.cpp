@@ -78,27 +78,29 @@ StageTemplates::StageTemplates(const Palette& palette) {
                            ModelParts::Add(root, MeshShape::Cylinder, p->flame, glm::vec3(0.0f), {4.0f, 0.1f, 4.0f});
                        },
                        false});
-    warpSpaceMan_ = &Keep({"WarpSpaceMan",
-                           [p](GameObject& root) {
-                               Lifetime(root, 2.0f);
-                               TowardShip(root, 20.0f);
-                               GameObject& man = Child(root, "man");
-                               man.SetTag("spaceMan");
-                               man.AddComponent<SphereVolume>(1.5f);
-                               ModelParts::Add(man, MeshShape::Capsule, p->suit, {0.0f, 0.8f, 0.0f}, {0.9f, 1.6f, 0.9f});
-                               ModelParts::Add(man, MeshShape::Sphere, p->visor, {0.0f, 1.8f, 0.0f}, glm::vec3(0.7f));
-                           },
-                           false});
-    warpStation_ = &Keep({"WarpStation",
-                          [p](GameObject& root) {
-                              root.SetTag("warpStation");
-                              Lifetime(root, 2.0f);
-                              TowardShip(root, 20.0f);
-                              root.AddComponent<BoxVolume>(glm::vec3(6.0f, 4.0f, 6.0f));
-                              ModelParts::Add(root, MeshShape::Cylinder, p->station, glm::vec3(0.0f), {6.0f, 0.5f, 6.0f});
-                              ModelParts::Add(root, MeshShape::Sphere, p->stationLight, {0.0f, 1.0f, 0.0f}, glm::vec3(2.0f));
-                          },
-                          false});
+    warpSpaceMan_ =
+        &Keep({"WarpSpaceMan",
+               [p](GameObject& root) {
+                   Lifetime(root, 2.0f);
+                   TowardShip(root, 20.0f);
+                   GameObject& man = Child(root, "man");
+                   man.SetTag("spaceMan");
+                   man.AddComponent<SphereVolume>(1.5f);
+                   ModelParts::Add(man, MeshShape::Capsule, p->suit, {0.0f, 0.8f, 0.0f}, {0.9f, 1.6f, 0.9f});
+                   ModelParts::Add(man, MeshShape::Sphere, p->visor, {0.0f, 1.8f, 0.0f}, glm::vec3(0.7f));
+               },
+               false});
+    warpStation_ =
+        &Keep({"WarpStation",
+               [p](GameObject& root) {
+                   root.SetTag("warpStation");
+                   Lifetime(root, 2.0f);
+                   TowardShip(root, 20.0f);
+                   root.AddComponent<BoxVolume>(glm::vec3(6.0f, 4.0f, 6.0f));
+                   ModelParts::Add(root, MeshShape::Cylinder, p->station, glm::vec3(0.0f), {6.0f, 0.5f, 6.0f});
+                   ModelParts::Add(root, MeshShape::Sphere, p->stationLight, {0.0f, 1.0f, 0.0f}, glm::vec3(2.0f));
+               },
+               false});
 
     // Static battle obstacles hold the middle of the lane for their indicator's time.
     battleStatics_ = {
@@ -117,7 +119,8 @@ StageTemplates::StageTemplates(const Palette& palette) {
                    Lifetime(root, 4.0f);
                    root.AddComponent<SphereVolume>(5.0f);
                    GameObject& model = Tumbling(root, 15.0f);
-                   ModelParts::Add(model, MeshShape::Cube, p->metal, glm::vec3(0.0f), glm::vec3(7.0f), {20.0f, 30.0f, 10.0f});
+                   ModelParts::Add(model, MeshShape::Cube, p->metal, glm::vec3(0.0f), glm::vec3(7.0f),
+                                   {20.0f, 30.0f, 10.0f});
                },
                false}),
     };
@@ -139,7 +142,8 @@ StageTemplates::StageTemplates(const Palette& palette) {
                    root.AddComponent<Obstacle>().isDestroyable = true;
                    TowardShip(root, 20.0f);
                    root.AddComponent<BoxVolume>(glm::vec3(1.6f, 1.6f, 6.0f));
-                   ModelParts::Add(root, MeshShape::Capsule, p->hazard, glm::vec3(0.0f), {1.6f, 3.0f, 1.6f}, {90.0f, 0.0f, 0.0f});
+                   ModelParts::Add(root, MeshShape::Capsule, p->hazard, glm::vec3(0.0f), {1.6f, 3.0f, 1.6f},
+                                   {90.0f, 0.0f, 0.0f});
                },
                false}),
     };
@@ -148,13 +152,15 @@ StageTemplates::StageTemplates(const Palette& palette) {
                [p](GameObject& root) {
                    Scenery(root);
                    ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {30.0f, 12.0f, 80.0f});
-                   ModelParts::Add(root, MeshShape::Cylinder, p->flame, {0.0f, 0.0f, -42.0f}, {10.0f, 4.0f, 10.0f}, {90.0f, 0.0f, 0.0f});
+                   ModelParts::Add(root, MeshShape::Cylinder, p->flame, {0.0f, 0.0f, -42.0f}, {10.0f, 4.0f, 10.0f},
+                                   {90.0f, 0.0f, 0.0f});
                },
                false}),
         &Keep({"Carrier",
                [p](GameObject& root) {
                    Scenery(root);
-                   ModelParts::Add(root, MeshShape::Capsule, p->station, glm::vec3(0.0f), {25.0f, 60.0f, 25.0f}, {90.0f, 0.0f, 0.0f});
+                   ModelParts::Add(root, MeshShape::Capsule, p->station, glm::vec3(0.0f), {25.0f, 60.0f, 25.0f},
+                                   {90.0f, 0.0f, 0.0f});
                },
                false}),
     };

@@ -26,5 +26,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeSpecsSave, specUnlocked)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeSave, upgrade)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CarUpgradesSave, taxiUpgrades)
 
-inline void to_json(nlohmann::json& json, const UpgradesSave& save) { to_json(json, static_cast<const UpgradeSave&>(save)); }
-inline void from_json(const nlohmann::json& json, UpgradesSave& save) { from_json(json, static_cast<UpgradeSave&>(save)); }
+inline void to_json(nlohmann::json& json, const UpgradesSave& save) {
+    to_json(json, static_cast<const UpgradeSave&>(save));
+}
+inline void from_json(const nlohmann::json& json, UpgradesSave& save) {
+    from_json(json, static_cast<UpgradeSave&>(save));
+}

@@ -8,8 +8,8 @@ void DestroyManager::OnStart() {
     instance = this;
     for (int i = 0; i < poolCount; ++i) {
         const int pick = Rand().Range(0, static_cast<int>(particlesArray.size()));
-        GameObject& effect =
-            scene().InstantiateInactive(*particlesArray[static_cast<std::size_t>(pick)], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        GameObject& effect = scene().InstantiateInactive(*particlesArray[static_cast<std::size_t>(pick)],
+                                                         glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
         effect.SetParent(particlesHolder);
         effect.transform().SetLocalPosition(glm::vec3(0.0f));
         effect.GetComponent<DestroyEffect>()->Init();

@@ -3,7 +3,8 @@
 #include <glm/geometric.hpp>
 
 void Move::OnStart() {
-    if (glm::dot(direction, direction) < 1e-10f) direction = transform().InverseTransformDirection(transform().Forward());
+    if (glm::dot(direction, direction) < 1e-10f)
+        direction = transform().InverseTransformDirection(transform().Forward());
     startPos = transform().LocalPosition();
 }
 

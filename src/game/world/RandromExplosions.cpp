@@ -17,9 +17,7 @@ void RandromExplosions::OnCreate() {
     }
 }
 
-void RandromExplosions::OnActivate() {
-    nextSpawnTime = Time().Now() + Rand().Range(minDelayToSpawn, maxDelayToSpawn);
-}
+void RandromExplosions::OnActivate() { nextSpawnTime = Time().Now() + Rand().Range(minDelayToSpawn, maxDelayToSpawn); }
 
 void RandromExplosions::FrameStep() {
     if (Time().Now() < nextSpawnTime) return;

@@ -26,7 +26,8 @@ std::string Shortest(float value) {
 
 std::optional<float> Parse(std::string_view text) {
     if (text.empty() || text.size() > kMaxDigits || text == ".") return std::nullopt;
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
     if (!plain || std::count(text.begin(), text.end(), '.') > 1) return std::nullopt;
     char copy[kMaxDigits + 1];
     text.copy(copy, text.size());

@@ -56,7 +56,8 @@ void GameObject::Deactivate() {
 void GameObject::MarkActive(bool active) {
     activeInHierarchy_ = active;
     for (const auto& child : children_)
-        if (active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_) child->MarkActive(active);
+        if (active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_)
+            child->MarkActive(active);
 }
 
 void GameObject::RunActivation() {

@@ -185,7 +185,9 @@ void Scene::Unregister(GameObject& object) {
         tasks_.Forget(*component);
         components_[component->sceneIndex_] = nullptr;
         stepMasks_[component->sceneIndex_] = 0;
-        if (component->pendingStart_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(), static_cast<Component*>(nullptr));
+        if (component->pendingStart_)
+            std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(),
+                         static_cast<Component*>(nullptr));
         componentsRemoved_ = true;
     }
     for (auto& child : object.children_) {

@@ -72,6 +72,4 @@ void Transform::Rotate(glm::vec3 degrees, Space space) {
         SetRotation(turn * Rotation());
 }
 
-glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
-    return glm::inverse(Rotation()) * world;
-}
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(Rotation()) * world; }

@@ -75,8 +75,7 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     return handle;
 }
 
-TaskHandle TaskScheduler::Schedule(Component& owner, std::string_view name, float delay,
-                                   std::function<void()> call) {
+TaskHandle TaskScheduler::Schedule(Component& owner, std::string_view name, float delay, std::function<void()> call) {
     const std::uint32_t slot = Acquire(Kind::Call, owner);
     Entry& entry = entries_[slot];
     entry.call = std::move(call);

@@ -30,7 +30,9 @@ protected:
     // drawn stage may be the same one again); gives up after `limit`.
     float UntilStageChange(float limit) {
         const TaskHandle timer = gm().nextStageWaitCor;
-        auto same = [&] { return gm().nextStageWaitCor.slot == timer.slot && gm().nextStageWaitCor.generation == timer.generation; };
+        auto same = [&] {
+            return gm().nextStageWaitCor.slot == timer.slot && gm().nextStageWaitCor.generation == timer.generation;
+        };
         const double start = scene().Time().time;
         while (same() && scene().Time().time - start < limit) Tick();
         return static_cast<float>(scene().Time().time - start);
@@ -52,7 +54,7 @@ TEST_F(RunController, EachStageTimeIsDrawnFromTheNewStagesBoundsAndCountsFromThe
     PressHold();
     EXPECT_TRUE(gm().generateStarted);
     EXPECT_NEAR(UntilStageChange(60.0f), 10.0f, 0.05f);  // the tutorial's own time
-    EXPECT_EQ(lg().curStage, lg().spaceLogick.get());  // the tutorial always hands over to open space
+    EXPECT_EQ(lg().curStage, lg().spaceLogick.get());    // the tutorial always hands over to open space
     EXPECT_TRUE(PlayerInfo.tutorialWas);
     EXPECT_NEAR(UntilStageChange(60.0f), 20.0f, 0.05f);
 }

@@ -10,7 +10,8 @@ protected:
     int Launched() {
         int count = 0;
         GameObject& field = *asters().obstaclesLevelHolder;
-        for (std::size_t i = 0; i < field.ChildCount(); ++i) count += field.Child(i).GetComponent<Move>()->speed != 0.0f;
+        for (std::size_t i = 0; i < field.ChildCount(); ++i)
+            count += field.Child(i).GetComponent<Move>()->speed != 0.0f;
         return count;
     }
 };

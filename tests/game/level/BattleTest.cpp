@@ -39,7 +39,8 @@ TEST_F(BattleStage, StaticObstaclesStandInTheMiddleCloseAheadMovableOnesFurther)
 TEST_F(BattleStage, AnEmptyStaticPoolDrawsAgainInTheNextFrame) {
     EnterStage(3);
     GameObject& elsewhere = scene().CreateObject("elsewhere");
-    while (battle().staticObstaclesHolder->ChildCount() > 0) battle().staticObstaclesHolder->Child(0).SetParent(&elsewhere);
+    while (battle().staticObstaclesHolder->ChildCount() > 0)
+        battle().staticObstaclesHolder->Child(0).SetParent(&elsewhere);
     UntilObstacleDue();
     ScriptRandom({0});
     Tick(3);

@@ -58,7 +58,7 @@ TEST_F(Lane, TheSkyChangesOnTheFifthRestartAndKeepsTurningWithoutAJump) {
     const float turned = Sky().GetFloat("_Rotation");
     EXPECT_LT(turned, -1.5f);
     game().Manager().StopGame();
-    RunFor(2.1f);  // through the restart, which counts one toward the next sky
+    RunFor(2.1f);                                          // through the restart, which counts one toward the next sky
     EXPECT_FLOAT_EQ(Sky().GetFloat("_Rotation"), turned);  // stopped with the run
     PressHold();
     Tick();

@@ -15,7 +15,8 @@ protected:
     // Ticks until the stage next shoots and returns the x of every shot that went out then.
     std::vector<float> NextShots(float limit = 10.0f) {
         if (shots_.empty())
-            for (std::size_t i = 0; i < warp().obstaclesHolder->ChildCount(); ++i) shots_.push_back(&warp().obstaclesHolder->Child(i));
+            for (std::size_t i = 0; i < warp().obstaclesHolder->ChildCount(); ++i)
+                shots_.push_back(&warp().obstaclesHolder->Child(i));
         std::vector<float> xs;
         for (int frame = 0; frame < static_cast<int>(limit * 60.0f) && xs.empty(); ++frame) {
             std::vector<bool> out;
@@ -70,7 +71,7 @@ TEST_F(WarpStage, ALineStepsOneUnitPerShotTowardTheOtherSide) {
     warp().curTimer = 1e6f;
     EnterStage(2);
     PlayerControl::instance->minDelta = -1.0f;  // never counts as camping
-    ScriptRandom({6, 3.0});  // six shots more after the first, starting at x 3
+    ScriptRandom({6, 3.0});                     // six shots more after the first, starting at x 3
     std::vector<float> xs;
     for (int i = 0; i < 7; ++i)
         for (float x : NextShots()) xs.push_back(x);

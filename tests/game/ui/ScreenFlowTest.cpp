@@ -102,11 +102,12 @@ TEST_P(EventOrder, EndsOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventOrder,
-    ::testing::Values(EventsCase{"Loaded", {"GameLoaded"}, Screen::Hold},
-                      EventsCase{"LoadedAgainDuringARun", {"GameLoaded", "Game", "GameLoaded"}, Screen::Run},
-                      EventsCase{"OnlyTheFirstLoadScreenEndsOnLoaded", {"GameLoaded", "Game", "LoadScreen", "GameLoaded"},
-                                 Screen::Loading},
-                      EventsCase{"RunStatsEndTheRestart", {"GameLoaded", "Game", "LoadScreen", "ShowRunStats"}, Screen::Results},
-                      EventsCase{"NextRun", {"GameLoaded", "Game", "LoadScreen", "ShowRunStats", "Game"}, Screen::Run},
-                      EventsCase{"UnknownEventsChangeNothing", {"GameLoaded", "Shop"}, Screen::Hold}),
+    ::testing::Values(
+        EventsCase{"Loaded", {"GameLoaded"}, Screen::Hold},
+        EventsCase{"LoadedAgainDuringARun", {"GameLoaded", "Game", "GameLoaded"}, Screen::Run},
+        EventsCase{
+            "OnlyTheFirstLoadScreenEndsOnLoaded", {"GameLoaded", "Game", "LoadScreen", "GameLoaded"}, Screen::Loading},
+        EventsCase{"RunStatsEndTheRestart", {"GameLoaded", "Game", "LoadScreen", "ShowRunStats"}, Screen::Results},
+        EventsCase{"NextRun", {"GameLoaded", "Game", "LoadScreen", "ShowRunStats", "Game"}, Screen::Run},
+        EventsCase{"UnknownEventsChangeNothing", {"GameLoaded", "Shop"}, Screen::Hold}),
     [](const auto& test) { return std::string(test.param.name); });

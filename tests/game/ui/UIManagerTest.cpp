@@ -6,9 +6,9 @@
 #include "game/ui/UIManager.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/Popup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 namespace {
 class Hud : public GameFixture {
@@ -38,13 +38,14 @@ TEST_P(DailyReward, CountsDownTheDayInTruncatedHoursMinutesAndSeconds) {
 }
 
 using std::chrono::hours, std::chrono::minutes, std::chrono::seconds, std::chrono::milliseconds;
-INSTANTIATE_TEST_SUITE_P(
-    Times, DailyReward,
-    ::testing::Values(Countdown{seconds(90), "<mspace=35>23<i>:</i>58<i>:</i>30", false},
-                      Countdown{hours(23) + minutes(59) + milliseconds(59500), "<mspace=35>00<i>:</i>00<i>:</i>00", false},
-                      Countdown{hours(24), "watch video", true},
-                      // A clock set back by more than a day shows only the parts of one day.
-                      Countdown{-(hours(26) + minutes(1)), "<mspace=35>02<i>:</i>01<i>:</i>00", false}));
+INSTANTIATE_TEST_SUITE_P(Times, DailyReward,
+                         ::testing::Values(Countdown{seconds(90), "<mspace=35>23<i>:</i>58<i>:</i>30", false},
+                                           Countdown{hours(23) + minutes(59) + milliseconds(59500),
+                                                     "<mspace=35>00<i>:</i>00<i>:</i>00", false},
+                                           Countdown{hours(24), "watch video", true},
+                                           // A clock set back by more than a day shows only the parts of one day.
+                                           Countdown{-(hours(26) + minutes(1)), "<mspace=35>02<i>:</i>01<i>:</i>00",
+                                                     false}));
 
 TEST_F(Hud, ANeverTakenRewardIsReady) {
     Tick();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 #include "game/world/Move.hpp"
 #include "game/world/RandomModel.hpp"

@@ -17,11 +17,11 @@ TEST_P(DecimalParse, TakesPlainDecimalsOnly) { EXPECT_EQ(DecimalText::Parse(GetP
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalParse,
                          testing::Values(ParseCase{"25", 25.0f}, ParseCase{"0.5", 0.5f}, ParseCase{".5", 0.5f},
-                                         ParseCase{"5.", 5.0f}, ParseCase{"", std::nullopt}, ParseCase{".", std::nullopt},
-                                         ParseCase{" 5", std::nullopt}, ParseCase{"5 ", std::nullopt},
-                                         ParseCase{"-5", std::nullopt}, ParseCase{"+5", std::nullopt},
-                                         ParseCase{"1e3", std::nullopt}, ParseCase{"inf", std::nullopt},
-                                         ParseCase{"1.2.3", std::nullopt},
+                                         ParseCase{"5.", 5.0f}, ParseCase{"", std::nullopt},
+                                         ParseCase{".", std::nullopt}, ParseCase{" 5", std::nullopt},
+                                         ParseCase{"5 ", std::nullopt}, ParseCase{"-5", std::nullopt},
+                                         ParseCase{"+5", std::nullopt}, ParseCase{"1e3", std::nullopt},
+                                         ParseCase{"inf", std::nullopt}, ParseCase{"1.2.3", std::nullopt},
                                          ParseCase{"1234567890123456789012345678901234", std::nullopt}));
 
 TEST(DecimalShortest, ReadsBackAsTheSameFloatWithAPoint) {

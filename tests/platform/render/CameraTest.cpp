@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <glm/gtc/epsilon.hpp>
+#include <gmock/gmock.h>
 
 #include "SceneFixture.hpp"
 #include "platform/core/Log.hpp"

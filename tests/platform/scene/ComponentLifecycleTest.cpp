@@ -137,9 +137,9 @@ TEST_F(Lifecycle, DestructionWaitsForTheFrameEnd) {
     journal.clear();
 
     Tick();
-    EXPECT_THAT(journal, ElementsAre("doomed.start", "child.start", "doomed.step", "child.step", "doomed.late",
-                                     "child.late", "doomed.deactivate", "child.deactivate", "doomed.destroy",
-                                     "child.destroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("doomed.start", "child.start", "doomed.step", "child.step", "doomed.late", "child.late",
+                            "doomed.deactivate", "child.deactivate", "doomed.destroy", "child.destroy"));
     EXPECT_EQ(scene.Find("doomed"), nullptr);
     EXPECT_EQ(scene.Find("child"), nullptr);
 }

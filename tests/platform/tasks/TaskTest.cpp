@@ -45,9 +45,7 @@ public:
     TaskHandle selfCor;
 
 private:
-    void Note(const char* what) {
-        journal_.push_back(std::string(what) + "@" + std::to_string(Time().frameCount));
-    }
+    void Note(const char* what) { journal_.push_back(std::string(what) + "@" + std::to_string(Time().frameCount)); }
     std::vector<std::string>& journal_;
 };
 
@@ -66,9 +64,9 @@ TEST_F(Tasks, WaitResumesInTheFirstFrameWhoseTimeReachedTheDueTime) {
     Tick();  // t = 0.1
     journal.clear();
     routines.StartTask(routines.WaitThenNote(0.25f));  // due at 0.35
-    Tick(3);                                            // t = 0.2, 0.3, 0.4
-    EXPECT_THAT(journal, ElementsAre("begin@1", "step@2", "late@2", "step@3", "late@3", "step@4",
-                                     "after wait@4", "late@4"));
+    Tick(3);                                           // t = 0.2, 0.3, 0.4
+    EXPECT_THAT(journal,
+                ElementsAre("begin@1", "step@2", "late@2", "step@3", "late@3", "step@4", "after wait@4", "late@4"));
 }
 
 TEST_F(Tasks, ZeroWaitAndNextFrameResumeInTheNextFrameAfterItsSteps) {
