@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <stb_truetype.h>
 
@@ -22,28 +23,13 @@ std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& 
 }
 }  // namespace
 
-std::optional<FontAtlas::Files> FontAtlas::Locate() {
-    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
-                               "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
-        Files files{std::filesystem::path(folder) / "DejaVuSans.ttf",
-                    std::filesystem::path(folder) / "DejaVuSans-Bold.ttf"};
-        std::error_code error;
-        if (std::filesystem::is_regular_file(files.regular, error) &&
-            std::filesystem::is_regular_file(files.bold, error))
-            return files;
-    }
-    return std::nullopt;
-}
-
-std::unique_ptr<FontAtlas> FontAtlas::Load(const Files& files, Atlas& atlas) {
+std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas) {
     std::unique_ptr<FontAtlas> fonts(new FontAtlas());
     for (bool bold : {false, true}) {
         const std::filesystem::path& path = bold ? files.bold : files.regular;
         const std::optional<std::vector<unsigned char>> bytes = ReadFile(path);
-        if (!bytes || !fonts->Bake(*bytes, bold, atlas)) {
-            Log::Line("font " + path.string() + " cannot be read; the game shows no text");
-            return nullptr;
-        }
+        if (!bytes || !fonts->Bake(*bytes, bold, atlas))
+            throw std::runtime_error("the font " + path.string() + " cannot be read");
     }
     return fonts;
 }
