@@ -1,5 +1,6 @@
 #include "FontAtlas.hpp"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,6 +22,33 @@ std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& 
     if (bytes.empty()) return std::nullopt;
     return bytes;
 }
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// Where the first face starts. stb_truetype trusts the bytes it is given: a truncated or foreign
+// file would send it past their end, so the face's table directory and every table it lists must
+// lie inside them; nothing otherwise.
+std::optional<int> FirstFace(const std::vector<unsigned char>& bytes) {
+    const std::size_t size = bytes.size();
+    std::size_t face = 0;
+    if (size >= 16 && BigEndian(bytes, 0, 4) == 0x74746366) face = BigEndian(bytes, 12, 4);  // "ttcf": a collection
+    if (face > size || size - face < 12) return std::nullopt;
+    const std::uint32_t version = BigEndian(bytes, face, 4);
+    if (version != 0x00010000 && version != 0x74727565 && version != 0x4F54544F)  // 1.0, "true", "OTTO"
+        return std::nullopt;
+    const std::size_t tables = BigEndian(bytes, face + 4, 2);
+    if (tables == 0 || (size - face - 12) / 16 < tables) return std::nullopt;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = face + 12 + i * 16;
+        const std::size_t offset = BigEndian(bytes, entry + 8, 4), length = BigEndian(bytes, entry + 12, 4);
+        if (offset > size || length > size - offset) return std::nullopt;
+    }
+    return static_cast<int>(face);
+}
 }  // namespace
 
 std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas) {
@@ -36,7 +64,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas)
 
 bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& atlas) {
     stbtt_fontinfo font;
-    if (!stbtt_InitFont(&font, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) return false;
+    const std::optional<int> start = FirstFace(bytes);
+    if (!start || !stbtt_InitFont(&font, bytes.data(), *start)) return false;
     const float scale = stbtt_ScaleForMappingEmToPixels(&font, kBakeSize);
     if (!bold) {
         int ascent = 0, descent = 0, gap = 0;
