@@ -11,6 +11,7 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool version = false;
     double seconds = 60.0;
     std::uint64_t seed = 1;
     std::string saveDir;             // empty: the user's data folder
@@ -35,7 +36,11 @@ struct CommandLine {
     bool idle = false;       // the screenshot run never presses the hold button
     bool frameStats = false;
 
-    // Null and a message in `error` when an argument is unknown or malformed.
+    // Null and a message naming the option in `error` when an argument is unknown, malformed or
+    // means nothing beside the others. --help and --version set `help` and `version` alone.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    // The help text, from the same declarations Parse reads by.
+    static std::string Usage();
+    // "starlane" and the version.
+    static std::string Version();
 };

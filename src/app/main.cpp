@@ -12,11 +12,15 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "starlane: %s\n%s", error.c_str(), CommandLine::Usage());
+        std::fprintf(stderr, "starlane: %s\nRun with --help for the options.\n", error.c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts(CommandLine::Version().c_str());
         return 0;
     }
     try {

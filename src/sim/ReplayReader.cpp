@@ -6,25 +6,41 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace {
-// Any longer line is not ours.
-constexpr std::size_t kLongestLine = 4096;
-
 class Parser {
 public:
-    Parser(std::istream& in, const std::filesystem::path& path) : in_(in), path_(path.string()) {}
+    Parser(std::istream& in, std::string source, std::uint64_t largestFile)
+        : in_(*in.rdbuf()), source_(std::move(source)), largestFile_(largestFile) {}
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw ReplayFormat::Error("replay " + path_ + (line_ ? " line " + std::to_string(line_) : "") + ": " + what);
+        throw ReplayFormat::Error("replay " + source_ + (line_ ? " line " + std::to_string(line_) : "") + ": " + what);
     }
 
-    // The next line split into words; false at the end of the file.
+    // The next line split into words; false at the end of the file. A line is read a byte at a
+    // time up to its bound, never whole before its length is known.
     bool Next() {
-        if (!std::getline(in_, text_)) return false;
+        text_.clear();
+        for (int c = in_.sbumpc();; c = in_.sbumpc()) {
+            if (c == std::char_traits<char>::eof()) {
+                if (text_.empty()) return false;
+                ++line_;
+                Fail("the last line has no newline (truncated?)");
+            }
+            if (++read_ > largestFile_) {
+                ++line_;
+                Fail("the file goes on past " + std::to_string(largestFile_ >> 20) +
+                     " MiB, more than a recording holds");
+            }
+            if (c == '\n') break;
+            if (text_.size() == ReplayReader::kLongestLine) {
+                ++line_;
+                Fail("a line longer than " + std::to_string(ReplayReader::kLongestLine) + " bytes: not a recording");
+            }
+            text_.push_back(static_cast<char>(c));
+        }
         ++line_;
-        if (text_.size() > kLongestLine) Fail("line too long");
-        if (in_.eof()) Fail("the last line has no newline (truncated?)");
         words_.clear();
         std::istringstream split(text_);
         for (std::string word; split >> word;) words_.push_back(word);
@@ -66,8 +82,10 @@ public:
     }
 
 private:
-    std::istream& in_;
-    std::string path_;
+    std::streambuf& in_;
+    std::string source_;
+    std::uint64_t largestFile_;
+    std::uint64_t read_ = 0;
     std::string text_;
     std::vector<std::string> words_;
     std::size_t line_ = 0;
@@ -108,8 +126,12 @@ namespace ReplayReader {
 
 ReplayFormat::Recording Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    Parser p(in, path);
-    if (!in) p.Fail("cannot be opened");
+    if (!in) throw ReplayFormat::Error("replay " + path.string() + ": cannot be opened");
+    return Read(in, path.string());
+}
+
+ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::uint64_t largestFile) {
+    Parser p(in, source, largestFile);
     ReplayFormat::Recording recording;
     ReplayFormat::Header& header = recording.header;
 

@@ -8,6 +8,7 @@
 #include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
 #include "sim/ReplayFormat.hpp"
+#include "sim/ReplayReader.hpp"
 
 namespace {
 std::string Read(const std::filesystem::path& path) {
@@ -134,6 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                "frame flags"},
         Damage{"BadNumber", [](const std::string& rec) { return Rehashed(Replaced(rec, "\nH 540", "\nH 5x0")); },
                "not a number"},
+        Damage{"ALongLine",
+               [](const std::string& rec) {
+                   return Replaced(rec, "frames\n",
+                                   "frames\nH " + std::string(ReplayReader::kLongestLine, '5') + " 1\n");
+               },
+               "line 8: a line longer than 4096 bytes"},
         Damage{"EndlessRepeats",
                [](const std::string& rec) {
                    // Counts that add up past what a frame counter holds; each alone is a number.
@@ -161,3 +168,67 @@ TEST_F(ReplayTest, AMissingFileIsNamed) {
         EXPECT_NE(std::string(error.what()).find("nothing.rec: cannot be opened"), std::string::npos) << error.what();
     }
 }
+
+namespace {
+// Hands out `start`, then `repeated` again and again: a pipe that never ends. Counts what it gave.
+class EndlessBuffer : public std::streambuf {
+public:
+    EndlessBuffer(std::string start, const std::string& repeated) : chunk_(std::move(start)) {
+        while (pattern_.size() < 4096) pattern_ += repeated;
+    }
+    std::uint64_t Given() const { return given_; }
+
+private:
+    int_type underflow() override {
+        if (startGiven_ || chunk_.empty()) chunk_ = pattern_;
+        startGiven_ = true;
+        given_ += chunk_.size();
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+    std::string chunk_;
+    std::string pattern_;
+    bool startGiven_ = false;
+    std::uint64_t given_ = 0;
+};
+
+struct Endless {
+    const char* name;
+    std::string start;
+    std::string repeated;
+    std::uint64_t largestFile;
+    std::uint64_t readAtMost;  // bytes taken from the stream before the refusal
+    const char* message;
+};
+
+void PrintTo(const Endless& c, std::ostream* out) { *out << c.name; }
+
+class EndlessReplay : public ::testing::TestWithParam<Endless> {};
+
+const std::string kHeader =
+    "starlane-replay 1\nseed 1\nruns 0\nseconds 60\ndelta 0x1.111112p-6\nscreen 1080 1920\nframes\n";
+}  // namespace
+
+// Refused once the bound is read, not after the end that never comes.
+TEST_P(EndlessReplay, IsRefusedAtItsBound) {
+    EndlessBuffer buffer(GetParam().start, GetParam().repeated);
+    std::istream in(&buffer);
+    try {
+        ReplayReader::Read(in, "pipe", GetParam().largestFile);
+        FAIL() << "read a stream without end";
+    } catch (const ReplayFormat::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+    }
+    EXPECT_LE(buffer.Given(), GetParam().readAtMost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, EndlessReplay,
+    ::testing::Values(Endless{"Zeros", "", std::string(1, '\0'), ReplayReader::kLargestFile,
+                              3 * ReplayReader::kLongestLine, "replay pipe line 1: a line longer than 4096 bytes"},
+                      Endless{"ALineWithoutEnd", kHeader, "5", ReplayReader::kLargestFile,
+                              kHeader.size() + 3 * ReplayReader::kLongestLine, "line 8: a line longer than 4096 bytes"},
+                      Endless{"FramesWithoutEnd", kHeader + "H 1 2\n", "- 1 2\nH 3 4\n", 1 << 20,
+                              (1 << 20) + 3 * ReplayReader::kLongestLine, "the file goes on past 1 MiB"}),
+    [](const ::testing::TestParamInfo<Endless>& param) { return std::string(param.param.name); });
