@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ButtonDispatch.hpp"
+#include "FontFiles.hpp"
 #include "PointerInput.hpp"
 #include "Screenshot.hpp"
 #include "SoundOutputAl.hpp"

@@ -7,6 +7,7 @@
 #include "BillboardRenderer.hpp"
 #include "DrawList.hpp"
 #include "FontAtlas.hpp"
+#include "FontFiles.hpp"
 #include "Gl.hpp"
 #include "MeshLibrary.hpp"
 #include "PictureBook.hpp"
