@@ -6,12 +6,14 @@
 // Reports milliseconds per frame (drawing and the GPU's work finished), draw calls, meshes and
 // heap allocations per frame.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
+#include "app/FontFiles.hpp"
 #include "app/Renderer.hpp"
 #include "app/Window.hpp"
 #include "game/content/Game.hpp"
@@ -67,7 +69,12 @@ void DrawBusyLane(benchmark::State& state) {
         state.SkipWithError(failure.what());
         return;
     }
-    Renderer renderer(window->Api());
+    const std::optional<FontFiles> fonts = FontFiles::Locate();
+    if (!fonts) {
+        state.SkipWithError("no DejaVu Sans font found");
+        return;
+    }
+    Renderer renderer(window->Api(), *fonts);
     ScratchFolder folder;
     Device device;
     SaveStore store(folder.Path());

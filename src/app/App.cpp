@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "ButtonDispatch.hpp"
+#include "FontFiles.hpp"
 #include "PointerInput.hpp"
 #include "Screenshot.hpp"
 #include "SoundOutputAl.hpp"
@@ -48,8 +51,11 @@ App::App(const CommandLine& options) : options_(options) {
 #else
     store_ = std::make_unique<SaveStore>(saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir);
 #endif
+    // Before the window: without its font the game cannot be played, and says so without a flash.
+    const std::optional<FontFiles> fonts = FontFiles::Locate();
+    if (!fonts) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
-    renderer_ = std::make_unique<Renderer>(window_->Api());
+    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts);
     game_ = std::make_unique<Game>(GameServices{device_, *store_, options_.developerKeys}, options_.seed);
     Scene& scene = game_->scene();
     if (screenshot) {

@@ -28,7 +28,7 @@ class App final : public WindowEvents, private UiOverlay {
     using SteadyClock = std::chrono::steady_clock;
 
 public:
-    // Start-up failures (no display, no OpenGL) throw std::runtime_error with the reason.
+    // Start-up failures (no font, no display, no OpenGL) throw std::runtime_error with the reason.
     explicit App(const CommandLine& options);
     ~App() override;
 

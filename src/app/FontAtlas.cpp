@@ -1,7 +1,9 @@
 #include "FontAtlas.hpp"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <stb_truetype.h>
 
@@ -20,37 +22,50 @@ std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& 
     if (bytes.empty()) return std::nullopt;
     return bytes;
 }
-}  // namespace
 
-std::optional<FontAtlas::Files> FontAtlas::Locate() {
-    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
-                               "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
-        Files files{std::filesystem::path(folder) / "DejaVuSans.ttf",
-                    std::filesystem::path(folder) / "DejaVuSans-Bold.ttf"};
-        std::error_code error;
-        if (std::filesystem::is_regular_file(files.regular, error) &&
-            std::filesystem::is_regular_file(files.bold, error))
-            return files;
-    }
-    return std::nullopt;
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
 }
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const Files& files, Atlas& atlas) {
+// Where the first face starts. stb_truetype trusts the bytes it is given: a truncated or foreign
+// file would send it past their end, so the face's table directory and every table it lists must
+// lie inside them; nothing otherwise.
+std::optional<int> FirstFace(const std::vector<unsigned char>& bytes) {
+    const std::size_t size = bytes.size();
+    std::size_t face = 0;
+    if (size >= 16 && BigEndian(bytes, 0, 4) == 0x74746366) face = BigEndian(bytes, 12, 4);  // "ttcf": a collection
+    if (face > size || size - face < 12) return std::nullopt;
+    const std::uint32_t version = BigEndian(bytes, face, 4);
+    if (version != 0x00010000 && version != 0x74727565 && version != 0x4F54544F)  // 1.0, "true", "OTTO"
+        return std::nullopt;
+    const std::size_t tables = BigEndian(bytes, face + 4, 2);
+    if (tables == 0 || (size - face - 12) / 16 < tables) return std::nullopt;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = face + 12 + i * 16;
+        const std::size_t offset = BigEndian(bytes, entry + 8, 4), length = BigEndian(bytes, entry + 12, 4);
+        if (offset > size || length > size - offset) return std::nullopt;
+    }
+    return static_cast<int>(face);
+}
+}  // namespace
+
+std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas) {
     std::unique_ptr<FontAtlas> fonts(new FontAtlas());
     for (bool bold : {false, true}) {
         const std::filesystem::path& path = bold ? files.bold : files.regular;
         const std::optional<std::vector<unsigned char>> bytes = ReadFile(path);
-        if (!bytes || !fonts->Bake(*bytes, bold, atlas)) {
-            Log::Line("font " + path.string() + " cannot be read; the game shows no text");
-            return nullptr;
-        }
+        if (!bytes || !fonts->Bake(*bytes, bold, atlas))
+            throw std::runtime_error("the font " + path.string() + " cannot be read");
     }
     return fonts;
 }
 
 bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& atlas) {
     stbtt_fontinfo font;
-    if (!stbtt_InitFont(&font, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) return false;
+    const std::optional<int> start = FirstFace(bytes);
+    if (!start || !stbtt_InitFont(&font, bytes.data(), *start)) return false;
     const float scale = stbtt_ScaleForMappingEmToPixels(&font, kBakeSize);
     if (!bold) {
         int ascent = 0, descent = 0, gap = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "Atlas.hpp"
+#include "FontFiles.hpp"
 #include "GlyphSource.hpp"
 
 // The UI's two faces, regular and bold, baked as signed distance fields into the atlas, so that
@@ -14,16 +14,9 @@
 // write (× – — … • € £ °).
 class FontAtlas final : public GlyphSource {
 public:
-    // The files of the distro's DejaVu Sans, searched where Debian, Fedora and Arch put them;
-    // nothing when one is missing.
-    struct Files {
-        std::filesystem::path regular;
-        std::filesystem::path bold;
-    };
-    static std::optional<Files> Locate();
-
-    // Null, with a log line naming the file, when a font cannot be read.
-    static std::unique_ptr<FontAtlas> Load(const Files& files, Atlas& atlas);
+    // Throws std::runtime_error naming the file when a font cannot be read: without text the
+    // game cannot be played.
+    static std::unique_ptr<FontAtlas> Load(const FontFiles& files, Atlas& atlas);
 
     const Glyph* Find(char32_t codepoint, bool bold) const override;
     float Ascent() const override { return ascent_; }

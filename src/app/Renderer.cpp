@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "UiOverlay.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/RenderSettings.hpp"
@@ -52,19 +51,10 @@ void main() { fragColor = vColor; }
 )";
 
 constexpr std::size_t kWarmInstances = 4096;
-
-std::unique_ptr<FontAtlas> LoadFont(Atlas& atlas) {
-    const std::optional<FontAtlas::Files> files = FontAtlas::Locate();
-    if (!files) {
-        Log::Line("no DejaVu Sans font found (install fonts-dejavu-core); the game shows no text");
-        return nullptr;
-    }
-    return FontAtlas::Load(*files, atlas);
-}
 }  // namespace
 
-Renderer::Renderer(GlApi api)
-    : font_(LoadFont(atlas_)),
+Renderer::Renderer(GlApi api, const FontFiles& fonts)
+    : font_(FontAtlas::Load(fonts, atlas_)),
       meshProgram_(api, "mesh", kMeshVertex, kMeshFragment),
       viewProjection_(meshProgram_.Uniform("uViewProjection")),
       lightDirection_(meshProgram_.Uniform("uLightDirection")),

@@ -7,6 +7,7 @@
 #include "BillboardRenderer.hpp"
 #include "DrawList.hpp"
 #include "FontAtlas.hpp"
+#include "FontFiles.hpp"
 #include "Gl.hpp"
 #include "MeshLibrary.hpp"
 #include "PictureBook.hpp"
@@ -30,8 +31,8 @@ struct FrameStats {
 // and sprites, then the UI tree. Once warm a frame allocates nothing: every list keeps its memory.
 class Renderer {
 public:
-    // Needs a current context; a missing font is logged and leaves the text out.
-    explicit Renderer(GlApi api);
+    // Needs a current context; a font that cannot be read throws std::runtime_error.
+    Renderer(GlApi api, const FontFiles& fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,7 +43,6 @@ public:
     // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
     void Finish() const { glFinish(); }
 
-    // The UI's font, null when none was found.
     const GlyphSource* Font() const { return font_.get(); }
 
 private:
