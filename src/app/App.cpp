@@ -10,6 +10,7 @@
 #include "SoundOutputAl.hpp"
 #include "game/content/Game.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
@@ -102,6 +103,9 @@ int App::Play() {
         const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
     }
+    // While the scene still stands: what the player did since the last save (a run banked before
+    // the restart's end saves it, say) leaves with the window otherwise.
+    game_->Saves().SaveGame();
     return 0;
 }
 
@@ -203,6 +207,8 @@ void App::OnFocus(bool focused) {
 }
 
 void App::OnVisible(bool visible) {
+    // A hidden page may be closed or discarded without another word: save while it still can.
+    if (!visible) game_->Saves().SaveGame();
     if (!visible && !paused_) {
         SetPaused(true);
         pausedWhileHidden_ = true;
