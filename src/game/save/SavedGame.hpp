@@ -12,7 +12,10 @@ struct Upgrade;
 // The player's progress as the save store holds it, read record by record and field by field
 // (RecordReader): whatever can be read is taken, numbers are brought into their ranges, and the
 // rest keeps its start value, each repair with a log line. A record that is missing stays
-// nothing, and nothing is said: a first launch, or a save from before the record existed.
+// nothing, and nothing is said: a first launch, or a save from before the record existed. The
+// whole load of a save's bytes, with no disk (tests, fuzzing):
+//   SaveStore store(std::make_unique<MemoryMedium>(bytes));
+//   const SavedGame saved = SavedGame::Read(store, shipTracks, powerUpTracks);
 struct SavedGame {
     std::optional<CarUpgradesSave> ship;   // "Taxi"
     std::optional<UpgradesSave> powerUps;  // "GameUpgrades"

@@ -10,8 +10,6 @@
 #include "platform/save/SaveStore.hpp"
 
 namespace {
-constexpr std::size_t kShown = 40;
-
 // What a JSON value is, for a line that says what was expected instead.
 std::string Kind(const nlohmann::json& value) {
     switch (value.type()) {
@@ -28,12 +26,6 @@ std::string Kind(const nlohmann::json& value) {
         default:
             return "a number";
     }
-}
-
-// Text out of a save for a log line: quoted, escaped and at most a few dozen characters.
-std::string Quoted(std::string_view text) {
-    return nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           (text.size() > kShown ? "…" : "");
 }
 
 std::string StartValue(std::string_view value) { return "; using its start value " + std::string(value); }
@@ -122,8 +114,9 @@ void RecordReader::Read(std::string_view field, DateTime& value) {
     if (parsed)
         value = *parsed;
     else
-        Repair(field, "is " + (found->is_string() ? Quoted(found->get_ref<const std::string&>()) : Kind(*found)) +
-                          ", not a date and time" + StartValue(value.ToText()));
+        Repair(field,
+               "is " + (found->is_string() ? SaveStore::Quoted(found->get_ref<const std::string&>()) : Kind(*found)) +
+                   ", not a date and time" + StartValue(value.ToText()));
 }
 
 RecordReader RecordReader::Object(std::string_view field) {
@@ -156,5 +149,5 @@ void RecordReader::EndRecord() {
     if (!object_) return;
     for (const auto& [name, value] : object_->items())
         if (std::find(asked_.begin(), asked_.end(), name) == asked_.end())
-            Fault(path_ + " field " + Quoted(name), "is not one this game knows; it is not kept");
+            Fault(path_ + " field " + SaveStore::Quoted(name), "is not one this game knows; it is not kept");
 }

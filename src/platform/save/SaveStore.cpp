@@ -21,14 +21,6 @@ std::string Text(const nlohmann::json& value) {
     return value.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A name out of a save for a log line: quoted, escaped and at most a few dozen characters.
-std::string Quoted(std::string_view name) {
-    constexpr std::size_t kShown = 40;
-    const bool cut = name.size() > kShown;
-    return nlohmann::json(name.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           (cut ? "…" : "");
-}
-
 std::string Stamp(const DateTime& time) {
     char text[24];
     std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", time.Year(), time.Month(), time.Day(), time.Hour(),
@@ -42,6 +34,12 @@ SaveStore::SaveStore(std::filesystem::path folder, const Clock& clock)
 
 SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : medium_(std::move(medium)) {
     ReadSave(clock);
+}
+
+std::string SaveStore::Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    return nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           (text.size() > kShown ? "…" : "");
 }
 
 bool SaveStore::HasKey(std::string_view key) const { return Record(key) != nullptr; }
@@ -127,7 +125,7 @@ void SaveStore::DropOutsizeRecords() {
             Drop(key, "nests deeper than " + std::to_string(kMaxDepth) + " levels");
             continue;
         }
-        sizes.emplace_back(Text(*record).size(), record.key());
+        sizes.emplace_back(record.key().size() + Text(*record).size(), record.key());
         total += sizes.back().first;
         ++record;
     }

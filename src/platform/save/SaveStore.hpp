@@ -35,8 +35,8 @@ public:
     static constexpr int kFormatVersion = 1;
     // What the store keeps of a save: a record that nests deeper than this many arrays and
     // objects, counted from the top of the file, is dropped, and so are the largest records, one
-    // by one, while all of them together would write more bytes than the second bound. The game's own records take a few hundred bytes;
-    // the bounds are for records of other versions, kept as they are, and for damage.
+    // by one, while all of them together would write more bytes than the second bound. The game's own records take a
+    // few hundred bytes; the bounds are for records of other versions, kept as they are, and for damage.
     static constexpr std::size_t kMaxDepth = 64;
     static constexpr std::size_t kMaxRecordsBytes = 1u << 20;
 
@@ -85,6 +85,8 @@ public:
 
     // How log lines name the save: its medium's name.
     std::string Name() const { return medium_->Name(); }
+    // How log lines show a name or a text out of a save: quoted, escaped, a few dozen characters at most.
+    static std::string Quoted(std::string_view text);
 
 private:
     void LogWrongShape(std::string_view key, const char* what) const;
