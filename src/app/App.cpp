@@ -103,8 +103,8 @@ int App::Play() {
         const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
     }
-    // While the scene still stands: what the player did since the last save (a run banked before
-    // the restart's end saves it, say) leaves with the window otherwise.
+    // While the scene still stands; without it, what the player did since the last save (cash
+    // banked in the two seconds before the restart saves, say) would leave with the window.
     game_->Saves().SaveGame();
     return 0;
 }

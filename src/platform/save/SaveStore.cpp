@@ -70,8 +70,9 @@ void SaveStore::ReadSave(const Clock& clock) {
     if (content.outcome == SaveContent::Outcome::Denied) {
         // Not damage: the player's progress is there, and only this process may not see it.
         writable_ = false;
-        Log::Line("save: " + Name() + " may not be read (" + content.failure +
-                  "); playing with the start values and saving nothing this time, so that it stays as it is");
+        Log::Line(
+            "save: " + Name() + " may not be read (" + content.failure +
+            "); playing with the start values and saving nothing until the next launch, so that it stays as it is");
         return;
     }
     stamp_ = Stamp(clock.Now());

@@ -196,22 +196,23 @@ nlohmann::json Tracks(std::vector<int> highest, int levels) {
 // The seasoned player's save as this game writes it, changed by `change`.
 std::string SaveText(const std::function<void(nlohmann::json& records)>& change = {}) {
     const Progress seasoned = Seasoned();
-    PlayerInfoSave player;
     const PlayerInfoRecord& p = seasoned.player;
-    player = {p.totalMoney,
-              p.totalSpaceMans,
-              p.totalUpgradeCores,
-              p.tutorialWas,
-              p.carsTutorialWas,
-              p.asterUnlocked,
-              p.warpUnlocked,
-              p.battleUnlocked,
-              p.curRecord,
-              p.lastDailyRewShowTime,
-              p.lastTimePrivacyPolicyAcepted};
-    nlohmann::json records = {{"PlayerInfo", player},
-                              {"Taxi", {{"taxiUpgrades", {{"upgrade", Tracks({1, 2, 0, 3, 0, 1}, 4)}}}}},
-                              {"GameUpgrades", {{"upgrade", Tracks({1, 0, 2}, 3)}}}};
+    const PlayerInfoSave player{p.totalMoney,
+                                p.totalSpaceMans,
+                                p.totalUpgradeCores,
+                                p.tutorialWas,
+                                p.carsTutorialWas,
+                                p.asterUnlocked,
+                                p.warpUnlocked,
+                                p.battleUnlocked,
+                                p.curRecord,
+                                p.lastDailyRewShowTime,
+                                p.lastTimePrivacyPolicyAcepted};
+    const auto powerUps = seasoned.highest.begin() + UpgradesControl::kTracks;
+    nlohmann::json records = {
+        {"PlayerInfo", player},
+        {"Taxi", {{"taxiUpgrades", {{"upgrade", Tracks({seasoned.highest.begin(), powerUps}, 4)}}}}},
+        {"GameUpgrades", {{"upgrade", Tracks({powerUps, seasoned.highest.end()}, 3)}}}};
     if (change) change(records);
     return nlohmann::json{{"version", 1}, {"records", records}}.dump();
 }
