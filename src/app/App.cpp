@@ -13,6 +13,7 @@
 #include "SoundOutputAl.hpp"
 #include "game/content/Game.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
@@ -108,6 +109,9 @@ int App::Play() {
         const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
     }
+    // While the scene still stands; without it, what the player did since the last save (cash
+    // banked in the two seconds before the restart saves, say) would leave with the window.
+    game_->Saves().SaveGame();
     return 0;
 }
 
@@ -209,6 +213,8 @@ void App::OnFocus(bool focused) {
 }
 
 void App::OnVisible(bool visible) {
+    // A hidden page may be closed or discarded without another word: save while it still can.
+    if (!visible) game_->Saves().SaveGame();
     if (!visible && !paused_) {
         SetPaused(true);
         pausedWhileHidden_ = true;

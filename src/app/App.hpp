@@ -22,6 +22,8 @@ class SoundOutputAl;
 // The game in a window: builds the window, the renderer, the sound and the game, and runs the
 // frame loop at the game's target frame rate. Esc or P pauses (no game time passes, an overlay
 // shows; losing focus pauses too, a click or the key goes on), M mutes, F11 switches full screen.
+// The game is saved when the window closes and whenever it is hidden (minimised; in the browser,
+// the page hidden, which is the last word a closing tab is sure to get).
 // With a screenshot file it plays that many game seconds at a fixed step instead, pressing the
 // hold button after the first second, and writes the last frame as a PNG.
 class App final : public WindowEvents, private UiOverlay {

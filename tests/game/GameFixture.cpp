@@ -3,6 +3,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/save/SaveManager.hpp"
 #include "platform/core/ScriptedRandom.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/ui/ElementRect.hpp"
@@ -26,6 +27,15 @@ void GameFixture::Build(std::uint64_t seed) {
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
     game_->scene().SetInputSource(std::move(scripted));
+}
+
+void GameFixture::Relaunch() {
+    game().Saves().SaveGame();
+    game_.reset();
+    store.reset();
+    GameInfo = GameInfoRecord{};
+    PlayerInfo = PlayerInfoRecord{};
+    Build();
 }
 
 Game& GameFixture::game() {

@@ -29,6 +29,10 @@ protected:
     // Builds the game; tests that need a save or settings in place first call it themselves.
     void Build(std::uint64_t seed = 1);
     Game& game();
+    // Closes the game as the window does (a save, then the scene torn down) and launches it again
+    // on the same save folder, with the run and player records at their start values, as a new
+    // process has them.
+    void Relaunch();
     Scene& scene() { return game().scene(); }
 
     void Tick(int frames = 1);

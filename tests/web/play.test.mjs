@@ -54,11 +54,18 @@ try {
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
   });
   // A returning player (past the tutorial, so the score counts from the first second), written
-  // once: the reloads below must find what the game itself saved.
+  // once: the reloads below must find what the game itself saved. A damage asked for (in
+  // sessionStorage) is written as the next page opens, before the game reads the save: the page
+  // that leaves saves what it holds as it is hidden, over anything written while it ran.
   await context.addInitScript(([key, save]) => {
     if (!sessionStorage.getItem('seeded')) {
       localStorage.setItem(key, save);
       sessionStorage.setItem('seeded', 'yes');
+    }
+    const damage = sessionStorage.getItem('damage');
+    if (damage !== null) {
+      localStorage.setItem(key, damage);
+      sessionStorage.removeItem('damage');
     }
   }, [saveKey, returningPlayer]);
   const page = await context.newPage();
@@ -178,7 +185,7 @@ try {
   await page.setViewportSize({ width: 412, height: 732 });
   await waitFor('the canvas follows the page', (s) => s.canvas?.[0] === 412 * phone.ratio && s.canvas?.[1] === 732 * phone.ratio, 5);
 
-  await page.evaluate((key) => localStorage.setItem(key, '{"version": 1, "records": [tor'), saveKey);
+  await page.evaluate(() => sessionStorage.setItem('damage', '{"version": 1, "records": [tor'));
   consoleLines.length = 0;
   await page.reload();
   const fresh = await waitFor('a damaged save loads', (s) => s.screen === 'hold', 30);

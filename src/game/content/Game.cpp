@@ -101,6 +101,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     hud_->device = &services.device;
     level_ = &managers.AddComponent<LevelGeneration>();
     SaveManager& saves = managers.AddComponent<SaveManager>();
+    saves_ = &saves;
     saves.store = &services.store;
     saves.guc = &powerUps;
     saves.developerKeys = services.developerKeys;

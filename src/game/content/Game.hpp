@@ -12,6 +12,7 @@ class LaneTemplates;
 class LevelGeneration;
 class Palette;
 class PlayerControl;
+class SaveManager;
 class SaveStore;
 class SoundBank;
 class StageTemplates;
@@ -42,6 +43,7 @@ public:
     GameMngr& Manager() const { return *manager_; }
     PlayerControl& Ship() const { return *ship_; }
     UIManager& Ui() const { return *hud_; }
+    SaveManager& Saves() const { return *saves_; }
     Canvas& UiCanvas() const { return *canvas_; }
     GameObject& HoldButton() const { return *holdButton_; }
 
@@ -60,6 +62,7 @@ private:
     GameMngr* manager_ = nullptr;
     PlayerControl* ship_ = nullptr;
     UIManager* hud_ = nullptr;
+    SaveManager* saves_ = nullptr;
     Canvas* canvas_ = nullptr;
     GameObject* holdButton_ = nullptr;
     int poolScale_ = 1;

@@ -5,6 +5,7 @@
 
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Tally.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -78,7 +79,7 @@ void LevelGeneration::FrameStep() {
 void LevelGeneration::Score() {
     if (!PlayerInfo.tutorialWas) return;
     score += GameInfo.pointsPerSecond * Time().deltaTime * (GameInfo.scoreMultOn ? 2.0f : 1.0f);
-    const int n = static_cast<int>(score);
+    const int n = Tally::Whole(score);
     // The digit count decides the padding: six below a million, seven for exactly a million
     // (log10 lands on 6 exactly), eight above.
     const double digits = std::log10(static_cast<double>(n)) + 1.0;

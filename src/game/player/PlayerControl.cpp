@@ -10,6 +10,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Tally.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/ManCollected.hpp"
@@ -273,7 +274,7 @@ void PlayerControl::StartGame() {
 }
 
 void PlayerControl::StopGame() {
-    PlayerInfo.totalSpaceMans += GameInfo.spaceMansPerRun;
+    PlayerInfo.totalSpaceMans = Tally::Add(PlayerInfo.totalSpaceMans, GameInfo.spaceMansPerRun);
     if (GameInfo.curScore > PlayerInfo.curRecord) {
         PlayerInfo.curRecord = GameInfo.curScore;
         GameInfo.itsNewRecord = true;
@@ -320,7 +321,7 @@ void PlayerControl::ObstacleHit(GameObject& go) {
 void PlayerControl::AddCash(int min, int max) {
     int cash = Rand().Range(min, max);
     cash = static_cast<int>(GameInfo.curMultiplayer * static_cast<float>(cash));
-    GameInfo.curMoney += cash;
+    GameInfo.curMoney = Tally::Add(GameInfo.curMoney, cash);
     uim->ChangeCashCount();
     if (cashText) cashText->ShowSprite(cash);
     if (holdCashCorRun) {
@@ -340,7 +341,7 @@ Task PlayerControl::HoldCash(int cash) {
 }
 
 void PlayerControl::RemoveHoldCash() {
-    GameInfo.curMoney -= holdedCash;
+    GameInfo.curMoney = Tally::Add(GameInfo.curMoney, -holdedCash);
     uim->ChangeCashCount();
 }
 
@@ -375,12 +376,13 @@ void PlayerControl::StationEnter() {
 }
 
 void PlayerControl::CollectMoney(bool isX2) {
-    PlayerInfo.totalMoney += GameInfo.curMoney * (isX2 ? 2 : 1);
+    PlayerInfo.totalMoney =
+        Tally::Add(PlayerInfo.totalMoney, static_cast<long long>(GameInfo.curMoney) * (isX2 ? 2 : 1));
     GameInfo.x2Cash = isX2;
 }
 
 void PlayerControl::CollectMoney(int value) {
-    PlayerInfo.totalMoney += value;
+    PlayerInfo.totalMoney = Tally::Add(PlayerInfo.totalMoney, value);
     uim->ChangeCashCount();
     if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
 }

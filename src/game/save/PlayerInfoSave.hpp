@@ -4,22 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/PlayerInfo.hpp"
 #include "platform/device/DateTime.hpp"
 
-// The player record as the save store keeps it under "PlayerInfo". The daily reward's field
-// is spelt lastDailyRedShowTime here, as saved files have it.
+// The player record as the save store keeps it under "PlayerInfo", with the player's start
+// values. The daily reward's field is spelt lastDailyRedShowTime here, as saved files have it.
 struct PlayerInfoSave {
-    std::int32_t totalMoney = 0;
-    std::int32_t totalSpaceMans = 0;
-    std::int32_t totalUpgradeCores = 0;
-    bool tutorialWas = false;
-    bool carsTutorialWas = true;
-    bool asterUnlocked = false;
-    bool warpUnlocked = false;
-    bool battleUnlocked = false;
-    std::int32_t curRecord = 0;
-    DateTime lastDailyRedShowTime;
-    DateTime lastTimePrivacyPolicyAcepted;
+    std::int32_t totalMoney = PlayerInfoRecord{}.totalMoney;
+    std::int32_t totalSpaceMans = PlayerInfoRecord{}.totalSpaceMans;
+    std::int32_t totalUpgradeCores = PlayerInfoRecord{}.totalUpgradeCores;
+    bool tutorialWas = PlayerInfoRecord{}.tutorialWas;
+    bool carsTutorialWas = PlayerInfoRecord{}.carsTutorialWas;
+    bool asterUnlocked = PlayerInfoRecord{}.asterUnlocked;
+    bool warpUnlocked = PlayerInfoRecord{}.warpUnlocked;
+    bool battleUnlocked = PlayerInfoRecord{}.battleUnlocked;
+    std::int32_t curRecord = PlayerInfoRecord{}.curRecord;
+    DateTime lastDailyRedShowTime = PlayerInfoRecord{}.lastDailyRewShowTime;
+    DateTime lastTimePrivacyPolicyAcepted = PlayerInfoRecord{}.lastTimePrivacyPolicyAcepted;
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerInfoSave, totalMoney, totalSpaceMans, totalUpgradeCores, tutorialWas,

@@ -1,14 +1,15 @@
 #include "game/save/SaveManager.hpp"
 
 #include <cassert>
-#include <span>
 #include <utility>
 
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
+#include "game/save/SavedGame.hpp"
 #include "game/shop/Cars.hpp"
 #include "game/shop/CarsTutorial.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
+#include "game/shop/Shop.hpp"
 #include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/core/Log.hpp"
@@ -17,18 +18,6 @@
 #include "platform/ui/Canvas.hpp"
 
 namespace {
-// A table's owned flags, track by track, level 0 first.
-UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {
-    UpgradeSave save;
-    save.upgrade.reserve(tracks.size());
-    for (const Upgrade* track : tracks) {
-        UpgradeSpecsSave& specs = save.upgrade.emplace_back();
-        specs.specUnlocked.reserve(track->specs.size());
-        for (const Upgrade::UpgradeSpecs& level : track->specs) specs.specUnlocked.push_back(level.unlocked);
-    }
-    return save;
-}
-
 void Apply(const PlayerInfoSave& saved) {
     PlayerInfo.totalMoney = saved.totalMoney;
     PlayerInfo.totalUpgradeCores = saved.totalUpgradeCores;
@@ -79,16 +68,18 @@ void SaveManager::LoadGame() {
         return;
     }
     assert(cars->taxi && guc && store && "the save manager needs the ship table, the power-up table and the store");
-    if (std::optional<CarUpgradesSave> ship = store->Load<CarUpgradesSave>("Taxi"))
-        cars->taxi->LoadSave(*ship);
+    const SavedGame saved =
+        SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
+    if (saved.ship)
+        cars->taxi->LoadSave(*saved.ship);
     else
         cars->taxi->Setup();
-    if (std::optional<UpgradesSave> powerUps = store->Load<UpgradesSave>("GameUpgrades"))
-        guc->LoadSave(*powerUps);
+    if (saved.powerUps)
+        guc->LoadSave(*saved.powerUps);
     else
         guc->Setup();
-    if (std::optional<PlayerInfoSave> player = store->Load<PlayerInfoSave>("PlayerInfo")) {
-        playerInfoSave = *player;
+    if (saved.player) {
+        playerInfoSave = *saved.player;
         Apply(playerInfoSave);
         if (uim) uim->ChangeCashCount();
     }
@@ -104,19 +95,15 @@ void SaveManager::SaveGame() {
         Log::Line("save: not written, the saved game has not been loaded yet");
         return;
     }
-    carUpgradesSave.taxiUpgrades = Snapshot(std::as_const(*cars->taxi).GetUpgrades());
-    store->Save("Taxi", carUpgradesSave);
-    static_cast<UpgradeSave&>(gameUpgradesSave) = Snapshot(std::as_const(*guc).GetUpgrades());
-    store->Save("GameUpgrades", gameUpgradesSave);
+    carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
+    static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     playerInfoSave = Record();
-    store->Save("PlayerInfo", playerInfoSave);
+    // One write: a crash leaves the three records of before or the three of now, never bought
+    // upgrades beside the bank from before the purchase.
+    store->Save({{"Taxi", carUpgradesSave}, {"GameUpgrades", gameUpgradesSave}, {"PlayerInfo", playerInfoSave}});
 }
 
-void SaveManager::Clear() {
-    store->Delete("Taxi");
-    store->Delete("PlayerInfo");
-    store->Delete("GameUpgrades");
-}
+void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades"}); }
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");

@@ -10,7 +10,8 @@ class SaveStore;
 class UIManager;
 
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
-// after every run. With developer keys on, C deletes the save and S writes it at once.
+// after every run and every purchase, and when the player leaves (the window closes, the page is
+// hidden). With developer keys on, C deletes the save and S writes it at once.
 // Records: "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player.
 class SaveManager : public Component {
 public:
@@ -21,13 +22,14 @@ public:
     void FrameStep() override;
     void OnDestroy() override;
 
-    // Waits for the garage holder (retrying every 0.1 s), applies the three records or sets up
-    // the defaults, initialises the level, shows a due shop tutorial and, 5 s later, sends
-    // "GameLoaded".
+    // Waits for the garage holder (retrying every 0.1 s), applies what can be read of the three
+    // records (SavedGame) or sets up the defaults, initialises the level, shows a due shop tutorial and, 5 s later,
+    // sends "GameLoaded".
     void LoadGame();
-    // Writes all three records whole; does nothing before LoadGame has read them.
+    // Writes all three records whole, in one write of the save; does nothing before LoadGame has
+    // read them.
     void SaveGame();
-    // Deletes the three records; the progress in memory stays.
+    // Deletes the three records, in one write; the progress in memory stays.
     void Clear();
     void EndLoadScreen();
 

@@ -6,6 +6,7 @@
 
 #include "game/audio/AudioCollectManager.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/save/SaveManager.hpp"
 #include "game/save/UpgradeSave.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "game/ui/UIManager.hpp"
@@ -31,6 +32,8 @@ bool BuyNextLevel(Upgrade& track) {
     PlayerInfo.totalMoney -= price;
     if (UIManager::instance) UIManager::instance->ChangeCashCount();
     if (AudioCollectManager::instance) AudioCollectManager::instance->PlayBuySound();
+    // At once: a purchase is cash the player spent, and the next save after a run may never come.
+    if (SaveManager::instance) SaveManager::instance->SaveGame();
     return true;
 }
 
@@ -38,6 +41,17 @@ void ShowCost(const Upgrade& track, Label* cost) {
     if (!cost) return;
     const int price = track.GetCost();
     cost->SetText(price == -1 ? std::string("max") : std::to_string(price));
+}
+
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {
+    UpgradeSave save;
+    save.upgrade.reserve(tracks.size());
+    for (const Upgrade* track : tracks) {
+        UpgradeSpecsSave& specs = save.upgrade.emplace_back();
+        specs.specUnlocked.reserve(track->specs.size());
+        for (const Upgrade::UpgradeSpecs& level : track->specs) specs.specUnlocked.push_back(level.unlocked);
+    }
+    return save;
 }
 
 void ApplySaved(std::span<Upgrade* const> tracks, const UpgradeSave& save) {

@@ -2,8 +2,9 @@
 
 #include <span>
 
+#include "game/save/UpgradeSave.hpp"
+
 struct Upgrade;
-struct UpgradeSave;
 class Label;
 
 // The rules both upgrade tables share: picking a track by its buy button's index, buying its
@@ -14,12 +15,15 @@ namespace Shop {
 Upgrade* Pick(std::span<Upgrade* const> tracks, int what);
 
 // Buys the next level with the player's total cash (equal cash is enough), then refreshes the
-// cash labels and plays the buy sound. False, with nothing changed or shown, at the maximum or
+// cash labels, plays the buy sound and saves the game. False, with nothing changed or shown, at the maximum or
 // when the cash is short.
 bool BuyNextLevel(Upgrade& track);
 
 // The price of the next level as a plain decimal integer, or "max".
 void ShowCost(const Upgrade& track, Label* cost);
+
+// The owned flags of a table, track by track, level 0 first: what the save keeps of it.
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks);
 
 // Copies the owned flags of the levels that both the table and the record have; tracks and
 // levels the record lacks keep theirs. A record with an owned level above one that is not owned

@@ -104,7 +104,7 @@ bool UIManager::ShowX3Popup() {
     }
     Popup* popup = FindPopupOrLog("x3Money");
     if (!popup) return false;
-    popup->SetTexts({std::to_string(GameInfo.curMoney), std::to_string(GameInfo.curMoney * 2)});
+    popup->SetTexts({std::to_string(GameInfo.curMoney), std::to_string(static_cast<long long>(GameInfo.curMoney) * 2)});
     popup->Show();
     return true;
 }

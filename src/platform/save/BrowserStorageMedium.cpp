@@ -74,12 +74,24 @@ SaveContent BrowserStorageMedium::Read(std::size_t maxBytes) const {
     return {SaveContent::Outcome::Read, std::string(value.get(), size), {}};
 }
 
+std::string BrowserStorageMedium::AsideName(std::string_view stamp) {
+    return DamagedName(kKey, stamp, [](const std::string& key) { return StorageHas(key.c_str()); });
+}
+
 std::optional<std::string> BrowserStorageMedium::SetAside(std::string_view stamp, std::string& keptAs) {
     const Text value(StorageRead(kKey));
     if (!value) return std::nullopt;
-    const std::string aside = DamagedName(stamp, [](const std::string& key) { return StorageHas(key.c_str()); });
+    const std::string aside = AsideName(stamp);
     if (std::optional<std::string> failure = Write(aside, value.get())) return failure;
     StorageRemove(kKey);
+    keptAs = aside;
+    return std::nullopt;
+}
+
+std::optional<std::string> BrowserStorageMedium::KeepAside(std::string_view bytes, std::string_view stamp,
+                                                           std::string& keptAs) {
+    const std::string aside = AsideName(stamp);
+    if (std::optional<std::string> failure = Write(aside, bytes)) return failure;
     keptAs = aside;
     return std::nullopt;
 }

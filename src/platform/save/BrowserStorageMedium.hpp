@@ -11,6 +11,11 @@ public:
     std::string Name() const override;
     SaveContent Read(std::size_t maxBytes) const override;
     std::optional<std::string> SetAside(std::string_view stamp, std::string& keptAs) override;
+    std::optional<std::string> KeepAside(std::string_view bytes, std::string_view stamp, std::string& keptAs) override;
     // One setItem, which the browser applies whole or not at all.
     std::optional<std::string> Replace(std::string_view bytes) override;
+
+private:
+    // The first free stamped key beside the save's.
+    static std::string AsideName(std::string_view stamp);
 };

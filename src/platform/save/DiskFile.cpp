@@ -69,6 +69,19 @@ std::optional<std::string> FlushFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& file) {
+    // The kernel's own limit on the links one path may pass through.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path current = file;
+    for (int link = 0; link <= kMaxLinks; ++link) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, notALink);
+        if (notALink) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
@@ -76,15 +89,18 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path temporary = TemporaryFor(file);
+    // Renaming over a link would replace the link: the player's link stays, the file it leads to changes.
+    const std::optional<std::filesystem::path> target = FollowLinks(file);
+    if (!target) return "cannot follow the links of " + file.string() + ": too many levels of symbolic links";
+    const std::filesystem::path temporary = TemporaryFor(*target);
     std::optional<std::string> failure = WriteTemporary(temporary, bytes);
-    if (!failure && std::rename(temporary.c_str(), file.c_str()) != 0)
-        failure = Failure("cannot rename the temporary file over", file);
+    if (!failure && std::rename(temporary.c_str(), target->c_str()) != 0)
+        failure = Failure("cannot rename the temporary file over", *target);
     if (failure) {
         ::unlink(temporary.c_str());
         return failure;
     }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
     return FlushFolder(folder);
 }
 
@@ -93,7 +109,8 @@ SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
     Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (handle.Get() < 0) {
         if (errno == ENOENT) return content;
-        content.outcome = SaveContent::Outcome::Failed;
+        content.outcome =
+            errno == EACCES || errno == EPERM ? SaveContent::Outcome::Denied : SaveContent::Outcome::Failed;
         content.failure = Failure("cannot open");
         return content;
     }

@@ -27,11 +27,18 @@ public:
     // (`keptAs` empty).
     virtual std::optional<std::string> SetAside(std::string_view stamp, std::string& keptAs) = 0;
 
+    // Stores `bytes` under the name SetAside() would choose, leaving the save as it is: the copy
+    // of a save that was read with repairs, kept before the repaired one replaces it. Returns the
+    // reason it could not; nothing means the copy lives under `keptAs`.
+    virtual std::optional<std::string> KeepAside(std::string_view bytes, std::string_view stamp,
+                                                 std::string& keptAs) = 0;
+
     // Puts `bytes` in place of the whole content, atomically where the medium can: a crash leaves
     // the old content or the new one. Returns the reason it could not; nothing means it is stored.
     virtual std::optional<std::string> Replace(std::string_view bytes) = 0;
 
 protected:
-    // SetAside()'s name for `stamp`: the first of Name().damaged-`stamp`, -2, -3, … that `taken` says is free.
-    std::string DamagedName(std::string_view stamp, const std::function<bool(const std::string&)>& taken) const;
+    // The first of `base`.damaged-`stamp`, -2, -3, … that `taken` says is free.
+    static std::string DamagedName(std::string_view base, std::string_view stamp,
+                                   const std::function<bool(const std::string&)>& taken);
 };

@@ -1,48 +1,24 @@
 #include "platform/save/SaveStore.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.hpp"
+#include "platform/save/BoundedJson.hpp"
 #include "platform/save/SaveFolderMedium.hpp"
 
 namespace {
 // Records are a few kilobytes; anything this big is not our save and is not worth the memory.
 constexpr std::size_t kMaxSaveBytes = 16u << 20;
+constexpr int kIndent = 2;
 
-// The records of a save file, or why there are none: nothing in `problem` means they were read.
-nlohmann::json ParseSave(const std::string& bytes, std::string& problem) {
-    if (bytes.empty()) {
-        problem = "the file is empty";
-        return {};
-    }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& error) {
-        problem = "not valid JSON, error at byte " + std::to_string(error.byte);
-        return {};
-    }
-    if (!root.is_object()) {
-        problem = "not a JSON object";
-        return {};
-    }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer()) {
-        problem = "no format version";
-        return {};
-    }
-    if (*version != SaveStore::kFormatVersion) {
-        problem =
-            "format version " + version->dump() + ", this game reads " + std::to_string(SaveStore::kFormatVersion);
-        return {};
-    }
-    const auto records = root.find("records");
-    if (records == root.end() || !records->is_object()) {
-        problem = "the records are not an object";
-        return {};
-    }
-    return std::move(*records);
+// The save as written: indented, so that a player can read it, and never throwing (the parser
+// lets only valid UTF-8 in, and the game's own strings are ASCII).
+std::string Text(const nlohmann::json& value) {
+    return value.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Stamp(const DateTime& time) {
@@ -60,67 +36,143 @@ SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : m
     ReadSave(clock);
 }
 
-bool SaveStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+std::string SaveStore::Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    return nlohmann::json(text.substr(0, kShown)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           (text.size() > kShown ? "…" : "");
+}
 
-const nlohmann::json* SaveStore::Find(std::string_view key) const {
+bool SaveStore::HasKey(std::string_view key) const { return Record(key) != nullptr; }
+
+const nlohmann::json* SaveStore::Record(std::string_view key) const {
     const auto found = records_.find(key);
     return found == records_.end() ? nullptr : &*found;
 }
 
 void SaveStore::LogWrongShape(std::string_view key, const char* what) const {
-    Log::Line("save: record \"" + std::string(key) + "\" in " + Name() + " has the wrong shape (" + what +
+    Log::Line("save: record " + Quoted(key) + " in " + Name() + " has the wrong shape (" + what +
               "); treating it as missing");
 }
 
-bool SaveStore::Save(std::string_view key, nlohmann::json record) {
-    records_[std::string(key)] = std::move(record);
+bool SaveStore::Save(Records records) {
+    for (const auto& [key, record] : records) records_[std::string(key)] = record;
     return Write();
 }
 
-bool SaveStore::Delete(std::string_view key) {
-    records_.erase(std::string(key));
+bool SaveStore::Delete(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) records_.erase(std::string(key));
     return Write();
 }
 
 void SaveStore::ReadSave(const Clock& clock) {
-    const SaveContent content = medium_->Read(kMaxSaveBytes);
+    SaveContent content = medium_->Read(kMaxSaveBytes);
     if (content.outcome == SaveContent::Outcome::Missing) return;
-    std::string problem = content.failure;
+    if (content.outcome == SaveContent::Outcome::Denied) {
+        // Not damage: the player's progress is there, and only this process may not see it.
+        writable_ = false;
+        Log::Line(
+            "save: " + Name() + " may not be read (" + content.failure +
+            "); playing with the start values and saving nothing until the next launch, so that it stays as it is");
+        return;
+    }
+    stamp_ = Stamp(clock.Now());
+    std::optional<std::string> problem = content.failure;
     if (content.outcome == SaveContent::Outcome::Read) {
-        nlohmann::json records = ParseSave(content.bytes, problem);
-        if (problem.empty()) {
-            records_ = std::move(records);
+        problem = TakeRecords(content.bytes);
+        if (!problem) {
+            original_ = std::move(content.bytes);
             return;
         }
     }
-    damagedStamp_ = Stamp(clock.Now());
+    damagedInTheWay_ = true;
     std::string keptAs;
     const std::optional<std::string> failure = SetDamagedAside(keptAs);
-    Log::Line("save: " + Name() + " is damaged (" + problem + "); " +
+    Log::Line("save: " + Name() + " is damaged (" + *problem + "); " +
               (failure          ? *failure + ", so it stays in place until a write can move it"
                : keptAs.empty() ? std::string("it is gone already")
                                 : "moved it aside to " + keptAs) +
               "; starting empty");
 }
 
+std::optional<std::string> SaveStore::TakeRecords(const std::string& bytes) {
+    if (bytes.empty()) return "the file is empty";
+    BoundedJson::Parsed parsed = BoundedJson::Parse(bytes, kMaxDepth);
+    if (!parsed.error.empty()) return "not valid JSON: " + parsed.error;
+    nlohmann::json& root = parsed.tree;
+    if (!root.is_object()) return "not a JSON object";
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer()) return "no format version";
+    if (*version != kFormatVersion)
+        return "format version " + version->dump() + ", this game reads " + std::to_string(kFormatVersion);
+    const auto records = root.find("records");
+    if (records == root.end() || !records->is_object()) return "the records are not an object";
+    records_ = std::move(*records);
+    for (const auto& [name, part] : root.items()) {
+        if (name == "version" || name == "records") continue;
+        Log::Line("save: " + Name() + " holds " + Quoted(name) + " beside the records, which this game does not keep");
+        NoteRepair();
+    }
+    DropOutsizeRecords();
+    return std::nullopt;
+}
+
+void SaveStore::DropOutsizeRecords() {
+    std::vector<std::pair<std::size_t, std::string>> sizes;
+    std::size_t total = 0;
+    for (auto record = records_.begin(); record != records_.end();) {
+        if (BoundedJson::HasCut(*record)) {
+            const std::string key = record.key();
+            ++record;
+            Drop(key, "nests deeper than " + std::to_string(kMaxDepth) + " levels");
+            continue;
+        }
+        sizes.emplace_back(record.key().size() + Text(*record).size(), record.key());
+        total += sizes.back().first;
+        ++record;
+    }
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    for (const auto& [size, key] : sizes) {
+        if (total <= kMaxRecordsBytes) break;
+        total -= size;
+        Drop(key, "takes " + std::to_string(size) + " bytes, more than the records may take together (" +
+                      std::to_string(kMaxRecordsBytes) + ")");
+    }
+}
+
+void SaveStore::Drop(const std::string& key, const std::string& why) {
+    records_.erase(key);
+    Log::Line("save: record " + Quoted(key) + " in " + Name() + " " + why + "; dropped it");
+    NoteRepair();
+}
+
 std::optional<std::string> SaveStore::SetDamagedAside(std::string& keptAs) {
-    std::optional<std::string> failure = medium_->SetAside(damagedStamp_, keptAs);
-    if (!failure) damagedStamp_.clear();
+    std::optional<std::string> failure = medium_->SetAside(stamp_, keptAs);
+    if (!failure) damagedInTheWay_ = false;
     return failure;
 }
 
 bool SaveStore::Write() {
+    if (!writable_) return false;  // said once, when the save could not be read
     std::optional<std::string> failure;
-    if (!damagedStamp_.empty()) {
-        std::string keptAs;
+    std::string keptAs;
+    if (damagedInTheWay_) {
         failure = SetDamagedAside(keptAs);
         if (!keptAs.empty()) Log::Line("save: moved the damaged " + Name() + " aside to " + keptAs);
+    } else if (repaired_ && original_) {
+        failure = medium_->KeepAside(*original_, stamp_, keptAs);
+        if (!failure) {
+            Log::Line("save: kept " + Name() + " as it was read, before its repairs, in " + keptAs);
+            original_.reset();
+        }
     }
     if (!failure) {
         const nlohmann::json root = {{"version", kFormatVersion}, {"records", records_}};
-        failure = medium_->Replace(root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        failure = medium_->Replace(Text(root) + "\n");
     }
-    if (!failure) return true;
+    if (!failure) {
+        original_.reset();  // the save in place is now this store's own
+        return true;
+    }
     Log::Line("save: could not write " + Name() + " (" + *failure + "); keeping the records in memory");
     return false;
 }

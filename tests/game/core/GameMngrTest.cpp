@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "GameFixture.hpp"
@@ -6,6 +8,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/Space.hpp"
 #include "game/level/Tutorial.hpp"
+#include "game/player/PlayerControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/ui/Button.hpp"
@@ -161,6 +164,55 @@ TEST_F(RunController, WatchingTheAdBanksTheCashDoubled) {
     EXPECT_TRUE(GameInfo.x2Cash);
     EXPECT_FALSE(offer.IsShown());
     EXPECT_TRUE(log.Contains("Rewarded ad has completed. The user should be rewarded now."));
+}
+
+namespace {
+struct TopOfTheBank {
+    const char* name;
+    int runCash;
+    const char* button;  // on the double-cash offer
+    const char* doubledShown;
+};
+void PrintTo(const TopOfTheBank& top, std::ostream* out) { *out << top.name; }
+
+class BankNearTheTop : public RunController, public ::testing::WithParamInterface<TopOfTheBank> {};
+}  // namespace
+
+// A bank that would pass the largest int stops at it instead of wrapping round to a negative one.
+TEST_P(BankNearTheTop, StopsAtTheLargestInt) {
+    PlayerInfo.tutorialWas = true;
+    PlayerInfo.totalMoney = INT32_MAX - 100;
+    PressHold();
+    GameInfo.curMoney = GetParam().runCash;
+    gm().StopGame();
+    Popup& offer = *game().UiCanvas().FindPopup("x3Money");
+    EXPECT_EQ(offer.Labels()[1]->Text(), GetParam().doubledShown);
+    RunFor(3.1f);
+    offer.gameObject().FindChild("panel")->FindChild(GetParam().button)->GetComponent<Button>()->Click();
+    EXPECT_EQ(PlayerInfo.totalMoney, INT32_MAX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BankNearTheTop,
+                         ::testing::Values(TopOfTheBank{"BankedOnce", 120, "no", "240"},
+                                           TopOfTheBank{"BankedDoubled", 120, "watch", "240"},
+                                           TopOfTheBank{"TheLargestRunDoubled", INT32_MAX, "watch", "4294967294"}),
+                         [](const ::testing::TestParamInfo<TopOfTheBank>& test) {
+                             return std::string(test.param.name);
+                         });
+
+TEST_F(RunController, TheRunsCashAndTheBestScoreStopAtTheLargestInt) {
+    PlayerInfo.tutorialWas = true;
+    PressHold();
+    GameInfo.curMoney = INT32_MAX - 5;
+    GameInfo.curSpaceMans = 5;
+    game().Ship().StationEnter();
+    EXPECT_EQ(GameInfo.curMoney, INT32_MAX);
+    lg().score = 3e9f;
+    Tick();
+    EXPECT_EQ(GameInfo.curScore, INT32_MAX);
+    GameInfo.curMoney = 0;  // straight to the restart
+    gm().StopGame();
+    EXPECT_EQ(PlayerInfo.curRecord, INT32_MAX);
 }
 
 TEST_F(RunController, ASecondStartDuringARunIsIgnored) {

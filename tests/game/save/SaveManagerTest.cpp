@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -11,6 +15,7 @@
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/save/SavedGame.hpp"
 #include "game/services/ServicesInitializer.hpp"
 #include "game/shop/Cars.hpp"
 #include "game/shop/CarsTutorial.hpp"
@@ -18,6 +23,8 @@
 #include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/save/MemoryMedium.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Label.hpp"
@@ -145,32 +152,220 @@ TEST_F(SaveGame, ASavedShopTutorialThatIsDueIsShownAtLoad) {
 }
 
 namespace {
-class DamagedSave : public SaveGame, public ::testing::WithParamInterface<const char*> {};
+// What a launch takes from a save: the player record and the highest owned level of every track
+// (ship tracks first).
+struct Progress {
+    PlayerInfoRecord player;
+    std::vector<int> highest;
+};
+
+std::vector<int> HighestLevels(Scene& scene) {
+    std::vector<int> levels;
+    for (const std::vector<bool>& track : OwnedFlags(scene))
+        levels.push_back(static_cast<int>(std::find(track.begin(), track.end(), false) - track.begin()) - 1);
+    return levels;
+}
+
+// A player well into the game: every saved field away from its start value, both tables partly bought.
+Progress Seasoned() {
+    PlayerInfoRecord player;
+    player.totalMoney = 4242;
+    player.totalSpaceMans = 40;
+    player.totalUpgradeCores = 3;
+    player.tutorialWas = true;
+    player.carsTutorialWas = false;
+    player.asterUnlocked = true;
+    player.battleUnlocked = true;
+    player.curRecord = 2500;
+    player.lastDailyRewShowTime = DateTime(2026, 12, 22, 8, 30, 15);
+    player.lastTimePrivacyPolicyAcepted = DateTime(2025, 1, 2, 3, 4, 5);
+    return {player, {1, 2, 0, 3, 0, 1, 1, 0, 2}};
+}
+
+// The tracks with these highest owned levels, as the save holds them.
+nlohmann::json Tracks(std::vector<int> highest, int levels) {
+    nlohmann::json tracks = nlohmann::json::array();
+    for (int top : highest) {
+        nlohmann::json owned = nlohmann::json::array();
+        for (int level = 0; level < levels; ++level) owned.push_back(level <= top);
+        tracks.push_back({{"specUnlocked", owned}});
+    }
+    return tracks;
+}
+
+// The seasoned player's save as this game writes it, changed by `change`.
+std::string SaveText(const std::function<void(nlohmann::json& records)>& change = {}) {
+    const Progress seasoned = Seasoned();
+    const PlayerInfoRecord& p = seasoned.player;
+    const PlayerInfoSave player{p.totalMoney,
+                                p.totalSpaceMans,
+                                p.totalUpgradeCores,
+                                p.tutorialWas,
+                                p.carsTutorialWas,
+                                p.asterUnlocked,
+                                p.warpUnlocked,
+                                p.battleUnlocked,
+                                p.curRecord,
+                                p.lastDailyRewShowTime,
+                                p.lastTimePrivacyPolicyAcepted};
+    const auto powerUps = seasoned.highest.begin() + UpgradesControl::kTracks;
+    nlohmann::json records = {
+        {"PlayerInfo", player},
+        {"Taxi", {{"taxiUpgrades", {{"upgrade", Tracks({seasoned.highest.begin(), powerUps}, 4)}}}}},
+        {"GameUpgrades", {{"upgrade", Tracks({powerUps, seasoned.highest.end()}, 3)}}}};
+    if (change) change(records);
+    return nlohmann::json{{"version", 1}, {"records", records}}.dump();
+}
+
+// The seasoned player's save with the first `from` in its text replaced by `to`.
+std::string SaveTextWith(const std::string& from, const std::string& to) {
+    std::string text = SaveText();
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+void StartValues(Progress& progress) { progress = {PlayerInfoRecord{}, std::vector<int>(9, 0)}; }
+
+struct Damage {
+    const char* name;
+    std::string bytes;
+    const char* fault;                 // in a line that names the save
+    void (*kept)(Progress& progress);  // from the seasoned player to what the launch keeps
+};
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSave : public SaveGame, public ::testing::WithParamInterface<Damage> {};
 }  // namespace
 
-TEST_P(DamagedSave, StartsWithTheDefaultsAndSaysWhy) {
-    std::filesystem::create_directories(folder.Path());
-    std::ofstream(folder.Path() / "save.json") << GetParam();
+// Whatever the damage, the game starts, keeps what it can read, clamps what is out of range, says
+// what it could not take, and keeps the save as it was before its first write replaces it.
+TEST_P(DamagedSave, StartsKeepsWhatCanBeReadAndKeepsTheOriginalAside) {
+    const std::filesystem::path file = folder.Path() / "save.json";
+    std::ofstream(file, std::ios::binary) << GetParam().bytes;
     Build();
-    EXPECT_EQ(Fields(PlayerInfo), Fields(PlayerInfoRecord{}));
-    EXPECT_TRUE(log.Contains("save: ")) << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(game().Level().inited);
     RunFor(0.2f);
-    const UpgradesControl& ship = *scene().FindComponent<UpgradesControl>();
-    for (const Upgrade* track : ship.GetUpgrades()) EXPECT_EQ(track->GetElementNumber(), 0);
-    EXPECT_EQ(ship.sideSpeedItem.cost->Text(), std::to_string(ship.sideSpeed.GetCost()));
+    Progress expected = Seasoned();
+    GetParam().kept(expected);
+    EXPECT_EQ(Fields(PlayerInfo), Fields(expected.player));
+    EXPECT_EQ(HighestLevels(scene()), expected.highest);
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+        return line.find(GetParam().fault) != std::string::npos && line.find(file.string()) != std::string::npos;
+    })) << ::testing::PrintToString(log.Lines());
+
+    saves().SaveGame();
+    const std::filesystem::path aside = folder.Path() / "save.json.damaged-20261223-120000";
+    std::ifstream kept(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), GetParam().bytes);
+    const Log::Capture quiet;
+    const std::unique_ptr<SaveStore> reread = Reread();
+    SavedGame::Read(*reread, std::as_const(*scene().FindComponent<UpgradesControl>()).GetUpgrades(),
+                    std::as_const(*GameUpgradesControl::instance).GetUpgrades());
+    EXPECT_TRUE(quiet.Lines().empty()) << "the save written reads whole: " << quiet.Lines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSave,
-    ::testing::Values("{\"version\": 1, \"records\": {\"PlayerInfo\": {\"totalMo",
-                      "{\"version\": 1, \"records\": {\"PlayerInfo\": {\"totalMoney\": \"lots\"}}}",
-                      "{\"version\": 1, \"records\": {\"Taxi\": {\"taxiUpgrades\": 7}, \"GameUpgrades\": [1]}}",
-                      "{\"version\": 1, \"records\": {\"PlayerInfo\": {\"totalMoney\": 5, \"totalSpaceMans\": 1, "
-                      "\"totalUpgradeCores\": 0, \"tutorialWas\": true, \"carsTutorialWas\": true, "
-                      "\"asterUnlocked\": false, \"warpUnlocked\": false, \"battleUnlocked\": false, "
-                      "\"curRecord\": 9, \"lastDailyRedShowTime\": \"yesterday\", "
-                      "\"lastTimePrivacyPolicyAcepted\": \"2026-01-01T00:00:00\"}}}"));
+    ::testing::Values(
+        Damage{"Truncated", SaveText().substr(0, 200), "is damaged (not valid JSON", StartValues},
+        Damage{"NumberOverflow", SaveTextWith("4242", "1e00400"), "number overflow parsing '1e00400'", StartValues},
+        Damage{"WrongType", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalMoney"] = "lots"; }),
+               "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
+        Damage{"MissingField", SaveText([](nlohmann::json& r) { r["PlayerInfo"].erase("curRecord"); }),
+               "PlayerInfo.curRecord in", [](Progress& p) { p.player.curRecord = 0; }},
+        Damage{"BankOf1e300", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalMoney"] = 1e300; }),
+               "outside 0 to 2147483647; taking 2147483647", [](Progress& p) { p.player.totalMoney = INT32_MAX; }},
+        Damage{"BankOf2To32", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalMoney"] = 4294967296LL; }),
+               "is 4294967296, outside", [](Progress& p) { p.player.totalMoney = INT32_MAX; }},
+        Damage{"NegativeCount", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalSpaceMans"] = -1; }),
+               "PlayerInfo.totalSpaceMans in", [](Progress& p) { p.player.totalSpaceMans = 0; }},
+        // A fraction in a whole-number field is rounded down, so a repair never adds to a bank.
+        Damage{"Fraction", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["curRecord"] = 12.7; }),
+               "is 12.7, not a whole number; taking 12", [](Progress& p) { p.player.curRecord = 12; }},
+        Damage{"DateThatDoesNotExist",
+               SaveText([](nlohmann::json& r) { r["PlayerInfo"]["lastDailyRedShowTime"] = "2026-02-30T00:00:00"; }),
+               "not a date and time", [](Progress& p) { p.player.lastDailyRewShowTime = PlayerInfoRecord::kNever; }},
+        Damage{"FlagOfWrongType", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["tutorialWas"] = 1; }),
+               "PlayerInfo.tutorialWas in", [](Progress& p) { p.player.tutorialWas = false; }},
+        Damage{"UnknownField", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["nickname"] = "Ace"; }),
+               "field \"nickname\"", [](Progress&) {}},
+        Damage{"RecordOfWrongType", SaveText([](nlohmann::json& r) {
+                   r["PlayerInfo"] = {1, 2};
+               }),
+               "PlayerInfo in", [](Progress& p) { p.player = PlayerInfoRecord{}; }},
+        Damage{"TableOfWrongType", SaveText([](nlohmann::json& r) { r["Taxi"]["taxiUpgrades"] = 7; }),
+               "Taxi.taxiUpgrades in", [](Progress& p) { std::fill_n(p.highest.begin(), 6, 0); }},
+        Damage{"FewerTracks", SaveText([](nlohmann::json& r) { r["GameUpgrades"]["upgrade"].erase(2); }),
+               "holds 2 tracks where the table has 3", [](Progress& p) { p.highest[8] = 0; }},
+        Damage{"MoreLevelsThanTheTable",
+               SaveText([](nlohmann::json& r) { r["GameUpgrades"]["upgrade"][2]["specUnlocked"].push_back(true); }),
+               "holds 4 levels where the table has 3", [](Progress&) {}},
+        Damage{"OwnedAboveAGap", SaveText([](nlohmann::json& r) {
+                   r["Taxi"]["taxiUpgrades"]["upgrade"][3]["specUnlocked"] = {true, false, true, true};
+               }),
+               "owns a level above one it does not own; keeping the first 1", [](Progress& p) { p.highest[3] = 0; }},
+        Damage{"LevelOfWrongType",
+               SaveText([](nlohmann::json& r) { r["Taxi"]["taxiUpgrades"]["upgrade"][1]["specUnlocked"][2] = "yes"; }),
+               "Taxi.taxiUpgrades.upgrade[1].specUnlocked[2] in", [](Progress& p) { p.highest[1] = 1; }},
+        // 20 KB of nesting, which the writer used to grow into hundreds of megabytes.
+        Damage{"DeepUnknownRecord",
+               SaveTextWith(R"("records":{)",
+                            R"("records":{"Later":)" + std::string(10000, '[') + std::string(10000, ']') + ","),
+               "record \"Later\"", [](Progress&) {}},
+        Damage{"DeepField", SaveTextWith("4242", std::string(10000, '[') + std::string(10000, ']')),
+               "record \"PlayerInfo\"", [](Progress& p) { p.player = PlayerInfoRecord{}; }}),
+    [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
+
+namespace {
+// Presses the buy button of the ship's first row, as the player does, with the shop open.
+void BuyMainEngine(Game& game) {
+    game.HoldButton().FindChild("shop")->GetComponent<Button>()->Click();
+    const UpgradesControl& ship = *game.scene().FindComponent<UpgradesControl>();
+    ship.mainSpeedItem.cost->gameObject().Parent()->FindChild("buy")->GetComponent<Button>()->Click();
+}
+}  // namespace
+
+// A player who shops and then closes the window keeps what was bought: the purchase is saved at
+// once, and the close saves too, before the scene goes.
+TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
+    Build();
+    RunFor(0.2f);
+    const int price = scene().FindComponent<UpgradesControl>()->mainSpeed.GetCost();
+    BuyMainEngine(game());
+    ASSERT_EQ(scene().FindComponent<UpgradesControl>()->mainSpeed.GetElementNumber(), 1);
+    const int bank = PlayerInfoRecord{}.totalMoney - price;
+    EXPECT_EQ(Reread()->Load<PlayerInfoSave>("PlayerInfo")->totalMoney, bank);  // before any close
+
+    Relaunch();
+    RunFor(0.2f);
+    EXPECT_EQ(scene().FindComponent<UpgradesControl>()->mainSpeed.GetElementNumber(), 1);
+    EXPECT_EQ(PlayerInfo.totalMoney, bank);
+}
+
+// A save is one write of all three records, so that no crash can leave bought upgrades beside the
+// bank from before the purchase.
+TEST_F(SaveGame, EverySaveIsOneWriteOfAllThreeRecords) {
+    auto medium = std::make_unique<MemoryMedium>();
+    const MemoryMedium& writes = *medium;
+    store = std::make_unique<SaveStore>(std::move(medium), *clock);
+    Build();
+    RunFor(0.2f);
+    const auto records = [&](std::size_t write) {
+        return nlohmann::json::parse(writes.writes.at(write)).at("records");
+    };
+    saves().SaveGame();
+    ASSERT_EQ(writes.writes.size(), 1u);
+    EXPECT_EQ(records(0).size(), 3u);
+
+    BuyMainEngine(game());
+    ASSERT_EQ(writes.writes.size(), 2u);
+    EXPECT_EQ(records(1)["Taxi"]["taxiUpgrades"]["upgrade"][0]["specUnlocked"][1], true);
+    EXPECT_EQ(records(1)["PlayerInfo"]["totalMoney"], PlayerInfo.totalMoney);
+
+    saves().Clear();
+    ASSERT_EQ(writes.writes.size(), 3u);
+    EXPECT_TRUE(records(2).empty());
+}
 
 namespace {
 struct KeysCase {

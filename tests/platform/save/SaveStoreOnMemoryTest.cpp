@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,45 +9,23 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/device/SettableClock.hpp"
+#include "platform/save/MemoryMedium.hpp"
 #include "platform/save/SaveStore.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Pair;
 
 namespace {
-// A medium that keeps every replacement, so a test sees each write the store makes; its set-asides
-// fail while `setAsideFailures` lasts, as a rename or a full browser storage would.
-class MemoryMedium final : public SaveMedium {
-public:
-    std::string Name() const override { return "memory/save.json"; }
+constexpr char kAside[] = "memory/save.json.damaged-20261223-063012";
 
-    SaveContent Read(std::size_t) const override {
-        if (!content) return {};
-        return {SaveContent::Outcome::Read, *content, {}};
-    }
+// `depth` arrays, one inside the other, around a zero.
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + "0" + std::string(depth, ']'); }
 
-    std::optional<std::string> SetAside(std::string_view stamp, std::string& keptAs) override {
-        if (setAsideFailures > 0) {
-            --setAsideFailures;
-            return "the shelf is full";
-        }
-        if (!content) return std::nullopt;
-        keptAs = DamagedName(stamp, [this](const std::string& name) { return aside.contains(name); });
-        aside[keptAs] = *std::exchange(content, std::nullopt);
-        return std::nullopt;
-    }
-
-    std::optional<std::string> Replace(std::string_view bytes) override {
-        content = writes.emplace_back(bytes);
-        return std::nullopt;
-    }
-
-    std::optional<std::string> content;
-    std::map<std::string, std::string> aside;
-    std::vector<std::string> writes;
-    int setAsideFailures = 0;
-};
+// A save of this game's format holding `records`, a JSON object's members as text.
+std::string SaveWith(const std::string& records) { return R"({"version": 1, "records": {)" + records + "}}"; }
 
 class SaveStoreOnMemory : public ::testing::Test {
 protected:
@@ -65,18 +44,18 @@ protected:
 TEST_F(SaveStoreOnMemory, EverySaveAndDeleteReplacesTheWholeSaveOnce) {
     SaveStore store = Open();
     EXPECT_TRUE(store.Save("PlayerInfo", 1));
-    EXPECT_TRUE(store.Save("Taxi", 2));
-    EXPECT_TRUE(store.Delete("PlayerInfo"));
+    EXPECT_TRUE(store.Save({{"Taxi", 2}, {"GameUpgrades", 3}, {"PlayerInfo", 4}}));
+    EXPECT_TRUE(store.Delete({"PlayerInfo", "GameUpgrades"}));
     ASSERT_EQ(medium.writes.size(), 3u);
     EXPECT_EQ(WrittenRecords(0), (nlohmann::json{{"PlayerInfo", 1}}));
-    EXPECT_EQ(WrittenRecords(1), (nlohmann::json{{"PlayerInfo", 1}, {"Taxi", 2}}));
+    EXPECT_EQ(WrittenRecords(1), (nlohmann::json{{"PlayerInfo", 4}, {"Taxi", 2}, {"GameUpgrades", 3}}));
     EXPECT_EQ(WrittenRecords(2), (nlohmann::json{{"Taxi", 2}}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SaveStoreOnMemory, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOverAndTheNextWriteRetries) {
     medium.content = "damaged bytes";
-    medium.setAsideFailures = 2;
+    medium.shelfFailures = 2;
     SaveStore store = Open();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("memory/save.json is damaged"));
@@ -90,9 +69,120 @@ TEST_F(SaveStoreOnMemory, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOverAndT
 
     EXPECT_TRUE(store.Save("Taxi", 2));
     ASSERT_EQ(log.Lines().size(), 3u);
-    EXPECT_THAT(log.Lines()[2], HasSubstr("moved the damaged memory/save.json aside to "
-                                          "memory/save.json.damaged-20261223-063012"));
-    EXPECT_THAT(medium.aside, ElementsAre(Pair("memory/save.json.damaged-20261223-063012", "damaged bytes")));
+    EXPECT_THAT(log.Lines()[2], HasSubstr(std::string("moved the damaged memory/save.json aside to ") + kAside));
+    EXPECT_THAT(medium.aside, ElementsAre(Pair(kAside, "damaged bytes")));
     ASSERT_EQ(medium.writes.size(), 1u);
     EXPECT_EQ(WrittenRecords(0), (nlohmann::json{{"PlayerInfo", 1}, {"Taxi", 2}}));
 }
+
+// A loader that could not take a record whole has said so and noted the repair: the save as it
+// was read is copied aside before the first write, and only then; a copy that cannot be made
+// holds the write back.
+TEST_F(SaveStoreOnMemory, ASaveReadWithRepairsIsCopiedAsItWasReadBeforeTheFirstWriteOnly) {
+    const std::string bytes = SaveWith(R"("PlayerInfo": {"cash": "lots"}, "Taxi": 7)");
+    medium.content = bytes;
+    medium.shelfFailures = 1;
+    SaveStore store = Open();
+    EXPECT_FALSE(store.Load<int>("PlayerInfo"));
+    EXPECT_EQ(store.Load<int>("Taxi"), 7);
+    ASSERT_EQ(log.Lines().size(), 1u);  // the wrong shape
+
+    EXPECT_FALSE(store.Save("PlayerInfo", 1));
+    EXPECT_THAT(log.Lines().back(), HasSubstr("could not write memory/save.json (the shelf is full)"));
+    EXPECT_TRUE(medium.writes.empty());
+
+    EXPECT_TRUE(store.Save("PlayerInfo", 2));
+    EXPECT_THAT(log.Lines().back(),
+                HasSubstr(std::string("kept memory/save.json as it was read") + ", before its repairs, in " + kAside));
+    EXPECT_THAT(medium.aside, ElementsAre(Pair(kAside, bytes)));
+    EXPECT_TRUE(store.Save("PlayerInfo", 3));
+    EXPECT_EQ(medium.aside.size(), 1u);
+    ASSERT_EQ(medium.writes.size(), 2u);
+    EXPECT_EQ(WrittenRecords(1), (nlohmann::json{{"PlayerInfo", 3}, {"Taxi", 7}}));
+}
+
+TEST_F(SaveStoreOnMemory, ASaveWithoutRepairsIsReplacedWithoutACopy) {
+    medium.content = SaveWith(R"("Taxi": 7)");
+    SaveStore store = Open();
+    EXPECT_TRUE(store.Save("PlayerInfo", 1));
+    EXPECT_THAT(medium.aside, IsEmpty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// A save this process may not read is the player's progress all the same: nothing is written over
+// it for as long as the store lives, and that is said once.
+TEST_F(SaveStoreOnMemory, ASaveThatMayNotBeReadIsSaidOnceAndNeverWritten) {
+    medium.content = SaveWith(R"("Taxi": 7)");
+    medium.denied = "cannot open: Permission denied";
+    SaveStore store = Open();
+    EXPECT_FALSE(store.HasKey("Taxi"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("memory/save.json may not be read (cannot open: Permission denied)"));
+    EXPECT_THAT(log.Lines()[0], HasSubstr("saving nothing"));
+    EXPECT_THAT(log.Lines()[0], Not(HasSubstr("damaged")));
+    EXPECT_FALSE(store.Save("PlayerInfo", 1));
+    EXPECT_FALSE(store.Delete({"Taxi"}));
+    EXPECT_TRUE(medium.writes.empty());
+    EXPECT_THAT(medium.aside, IsEmpty());
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+namespace {
+struct Outsize {
+    const char* name;
+    std::string records;               // the members of "records"
+    std::vector<std::string> dropped;  // the records said to be dropped, in the order said
+    std::vector<std::string> kept;
+};
+void PrintTo(const Outsize& outsize, std::ostream* out) { *out << outsize.name; }
+
+const std::string kTaxi = R"("Taxi": {"taxiUpgrades": {"upgrade": [{"specUnlocked": [true, false]}]}})";
+}  // namespace
+
+class OutsizeRecords : public SaveStoreOnMemory, public ::testing::WithParamInterface<Outsize> {};
+
+// Records beyond the bounds are dropped one by one, with a line each, and the save is then kept as
+// it was read; the records within them are kept, and nothing recursive ever sees the deep ones.
+TEST_P(OutsizeRecords, AreDroppedWithALineEachAndTheOthersKept) {
+    const std::string bytes = SaveWith(GetParam().records);
+    medium.content = bytes;
+    SaveStore store = Open();
+    ASSERT_EQ(log.Lines().size(), GetParam().dropped.size()) << ::testing::PrintToString(log.Lines());
+    for (std::size_t i = 0; i < GetParam().dropped.size(); ++i) {
+        EXPECT_THAT(log.Lines()[i], HasSubstr("record \"" + GetParam().dropped[i] + "\" in memory/save.json"));
+        EXPECT_THAT(log.Lines()[i], HasSubstr("dropped it"));
+        EXPECT_FALSE(store.HasKey(GetParam().dropped[i]));
+    }
+    for (const std::string& key : GetParam().kept) EXPECT_TRUE(store.HasKey(key)) << key;
+
+    EXPECT_TRUE(store.Save("PlayerInfo", 1));
+    if (GetParam().dropped.empty())
+        EXPECT_THAT(medium.aside, IsEmpty());
+    else
+        EXPECT_THAT(medium.aside, ElementsAre(Pair(kAside, bytes)));
+    EXPECT_LE(medium.writes.at(0).size(), SaveStore::kMaxRecordsBytes + 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, OutsizeRecords,
+                         ::testing::Values(
+                             // Inside "records", a record of 62 arrays sits 64 deep: the most that is kept.
+                             Outsize{"DeepestKept", kTaxi + R"(, "Later": )" + Nested(62), {}, {"Taxi", "Later"}},
+                             Outsize{"OneLevelTooDeep", kTaxi + R"(, "Later": )" + Nested(63), {"Later"}, {"Taxi"}},
+                             // A megabyte of brackets: the recursive dump of its writer used to overflow the stack.
+                             Outsize{"AMillionLevels", kTaxi + R"(, "Later": )" + Nested(500000), {"Later"}, {"Taxi"}},
+                             Outsize{"DeepInsideAKnownRecord",
+                                     R"("PlayerInfo": {"totalMoney": 5, "more": )" + Nested(100) + "}, " + kTaxi,
+                                     {"PlayerInfo"},
+                                     {"Taxi"}},
+                             Outsize{"TooLargeAlone",
+                                     kTaxi + R"(, "Later": ")" + std::string(SaveStore::kMaxRecordsBytes, 'x') + "\"",
+                                     {"Later"},
+                                     {"Taxi"}},
+                             // Together too large: the larger goes, and what is left fits.
+                             Outsize{"TooLargeTogether",
+                                     kTaxi + R"(, "Early": ")" + std::string(SaveStore::kMaxRecordsBytes / 2, 'x') +
+                                         R"(", "Later": ")" + std::string(SaveStore::kMaxRecordsBytes / 2 + 100, 'x') +
+                                         "\"",
+                                     {"Later"},
+                                     {"Taxi", "Early"}}),
+                         [](const ::testing::TestParamInfo<Outsize>& test) { return std::string(test.param.name); });

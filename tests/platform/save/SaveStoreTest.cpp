@@ -97,7 +97,7 @@ TEST_F(SaveStoreTest, RecordsSurviveIntoTheNextStore) {
         EXPECT_TRUE(store.Save("PlayerInfo", kPilot));
         EXPECT_TRUE(store.Save("Taxi", nlohmann::json{{"upgrade", {{true, false}, {true}}}}));
         EXPECT_TRUE(store.Save("GameUpgrades", nlohmann::json::array()));
-        EXPECT_TRUE(store.Delete("GameUpgrades"));
+        EXPECT_TRUE(store.Delete({"GameUpgrades"}));
         EXPECT_TRUE(store.Save("PlayerInfo", kRichPilot));  // the last value wins
     }
     SaveStore next(folder);
@@ -173,7 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"NoVersion", R"({"records": {"Taxi": {}}})", "no format version"},
                       Damage{"OtherVersion", R"({"version": 2, "records": {"Taxi": {}}})", "format version 2"},
                       Damage{"RecordsOfWrongType", R"({"version": 1, "records": [{"Taxi": {}}]})",
-                             "records are not an object"}),
+                             "records are not an object"},
+                      // One flipped byte in a bank: a number too large for a double.
+                      Damage{"NumberOverflow", R"({"version": 1, "records": {"PlayerInfo": {"totalMoney": 1e00400}}})",
+                             "number overflow parsing '1e00400'"},
+                      // 100 KB of nested arrays: a recursive parser or writer runs out of stack.
+                      Damage{"DeepNesting", std::string(50000, '[') + std::string(50000, ']'), "not a JSON object"},
+                      Damage{"DeepNestingUnclosed", std::string(100000, '['), "not valid JSON"},
+                      Damage{"Oversized", std::string((16u << 20) + 1, ' '), "larger than 16777216 bytes"}),
     NameOfCase<Damage>);
 
 TEST_F(SaveStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
@@ -200,7 +207,7 @@ TEST_F(SaveStoreTest, ALeftoverTemporaryFileLeavesThePreviousSaveWhole) {
 
 TEST_F(SaveStoreTest, AWriterKilledAtAnyMomentLeavesOneWholeSave) {
     const nlohmann::json before = {{"cash", 1}};
-    const nlohmann::json after = {{"cash", 2}, {"padding", std::string(1u << 20, 'x')}};
+    const nlohmann::json after = {{"cash", 2}, {"padding", std::string(SaveStore::kMaxRecordsBytes / 2, 'x')}};
     SaveStore(folder).Save("PlayerInfo", before);
     // A writer in a child process, stopped by SIGKILL after `stopAfter` (never, when null); it
     // returns how long the child lived.
@@ -280,3 +287,80 @@ TEST_P(FailedWrite, IsLoggedKeepsTheRecordsInMemoryAndTheNextWriteTriesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedWrite, ::testing::ValuesIn(kBlockers), NameOfCase<Blocker>);
+
+TEST_F(SaveStoreTest, ASaveWithoutReadPermissionIsNoDamageAndNothingIsWrittenOverIt) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads through permissions";
+    SaveStore(folder).Save("PlayerInfo", kPilot);
+    const std::string before = ReadBytes(SaveFile());
+    fs::permissions(SaveFile(), fs::perms::none);
+    {
+        SaveStore store(folder);
+        EXPECT_FALSE(store.HasKey("PlayerInfo"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_THAT(log.Lines()[0], HasSubstr(SaveFile().string() + " may not be read"));
+        EXPECT_THAT(log.Lines()[0], HasSubstr("Permission denied"));
+        EXPECT_FALSE(store.Save("PlayerInfo", kRichPilot));
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    fs::permissions(SaveFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(Names(folder), ElementsAre("save.json"));
+    EXPECT_EQ(ReadBytes(SaveFile()), before);
+}
+
+namespace {
+struct Link {
+    const char* name;
+    // Makes `link` lead to `target`.
+    void (*make)(const fs::path& link, const fs::path& target);
+};
+void PrintTo(const Link& link, std::ostream* out) { *out << link.name; }
+}  // namespace
+
+class LinkedSave : public SaveStoreTest, public ::testing::WithParamInterface<Link> {
+protected:
+    LinkedSave() {
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        GetParam().make(SaveFile(), elsewhere / "save.json");
+    }
+    const fs::path elsewhere = root / "synced";
+};
+
+// A player who keeps the save elsewhere (a synced folder, say) and links save.json to it: the
+// link stays a link, and the file it leads to is read, replaced and set aside in its own folder.
+TEST_P(LinkedSave, IsReadAndWrittenThroughTheLinkWhichStays) {
+    SaveStore(elsewhere).Save("PlayerInfo", kPilot);
+    {
+        SaveStore store(folder);
+        EXPECT_EQ(store.Load<PilotRecord>("PlayerInfo"), kPilot);
+        EXPECT_TRUE(store.Save("PlayerInfo", kRichPilot));
+    }
+    EXPECT_TRUE(fs::is_symlink(SaveFile()));
+    EXPECT_EQ(SaveStore(elsewhere).Load<PilotRecord>("PlayerInfo"), kRichPilot);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+    WriteBytes(elsewhere / "save.json", "damaged");
+    const SettableClock clock(DateTime(2026, 12, 23, 6, 30, 12));
+    SaveStore store(folder, clock);
+    EXPECT_THAT(log.Lines().back(), HasSubstr("synced/save.json.damaged-20261223-063012"));
+    EXPECT_TRUE(store.Save("PlayerInfo", kPilot));
+    EXPECT_TRUE(fs::is_symlink(SaveFile()));
+    EXPECT_EQ(SaveStore(elsewhere).Load<PilotRecord>("PlayerInfo"), kPilot);
+    EXPECT_EQ(ReadBytes(elsewhere / "save.json.damaged-20261223-063012"), "damaged");
+    EXPECT_THAT(Names(elsewhere), ElementsAre("save.json", "save.json.damaged-20261223-063012"));
+    EXPECT_THAT(Names(folder), ElementsAre("save.json"));  // no temporary file left beside the link either
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LinkedSave,
+    ::testing::Values(Link{"Relative", [](const fs::path& link,
+                                          const fs::path&) { fs::create_symlink("../../synced/save.json", link); }},
+                      Link{"Absolute",
+                           [](const fs::path& link, const fs::path& target) { fs::create_symlink(target, link); }},
+                      Link{"ToALink",
+                           [](const fs::path& link, const fs::path& target) {
+                               const fs::path hop = link.parent_path().parent_path().parent_path() / "hop.json";
+                               fs::create_symlink(target, hop);
+                               fs::create_symlink(hop, link);
+                           }}),
+    NameOfCase<Link>);
