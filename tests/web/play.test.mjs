@@ -1,12 +1,15 @@
 // Plays the browser build in Chromium as a phone would (touch, 360 x 640 CSS pixels at a device
 // pixel ratio of 2) and checks what a player sees: the page loads, the load screen ends, a tap on
 // the hold button starts a run, a held finger steers for ten seconds while the score grows, the
-// picture is a real one; a reload keeps the bank, and a damaged stored save starts afresh with a
-// line in the console. Prints the build's sizes, the time to the first frame and the frame rate.
+// picture is a real one; the page is an installable app whose service worker keeps the game, so
+// a reload with the network off keeps the bank and starts a run, and a new build replaces the
+// kept one whole; a damaged stored save starts afresh with a line in the console. Prints the
+// build's sizes, the time to the first frame and the frame rate.
 //   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -41,7 +44,23 @@ function sizes() {
   return report;
 }
 
-const server = await serve(buildDir, 0);
+// An image's size (`WIDTHxHEIGHT`, as a manifest states it) from its PNG header.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString(), 'PNG', 'an icon is a PNG');
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+// A copy of the build is served, so that the test can turn it into a new build in place.
+const served = mkdtempSync(join(tmpdir(), 'starlane-web-'));
+for (const entry of readdirSync(buildDir, { withFileTypes: true })) {
+  if (entry.isFile()) copyFileSync(join(buildDir, entry.name), join(served, entry.name));
+}
+const stampLine = /^const build = '([0-9a-f]+)';$/m;
+const workerSource = readFileSync(join(served, 'sw.js'), 'utf8');
+const stamp = workerSource.match(stampLine)?.[1];
+assert.ok(stamp, 'the build stamps its service worker');
+
+const server = await serve(served, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
               '--disable-component-update', '--disable-sync'];
@@ -93,6 +112,8 @@ try {
     const at = await toPage(point);
     await page.touchscreen.tap(at.x, at.y);
   };
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const cdp = await context.newCDPSession(page);
 
   await page.goto(url);
   const first = await waitFor('the first frame', (s) => s.frames > 0, 30);
@@ -101,6 +122,26 @@ try {
   assert.equal(digits(loaded.totalCash), seededBank, 'the stored save is loaded');
   const scroll = await page.evaluate(() => [document.scrollingElement.scrollHeight, innerHeight]);
   assert.ok(scroll[0] <= scroll[1], `the page does not scroll (${scroll[0]} > ${scroll[1]})`);
+
+  // An app a phone can install: the service worker keeps the build under its stamp, Chromium
+  // reads the page's manifest without a fault and finds nothing against installing it (but this
+  // test's private profile), and each icon the manifest names is served at the size it states.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  assert.deepEqual(await cacheNames(), [`starlane-${stamp}`], 'the worker keeps the build under its stamp');
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const against = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+  assert.deepEqual(against, [], 'Chromium would install the page as an app');
+  const app = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(app.errors, [], 'the manifest parses');
+  const manifest = JSON.parse(app.data);
+  assert.deepEqual([manifest.name, manifest.display, manifest.orientation], ['Starlane', 'fullscreen', 'portrait'], 'the manifest names the app');
+  for (const icon of manifest.icons) {
+    const response = await context.request.get(new URL(icon.src, app.url).href);
+    assert.equal(pngSize(await response.body()), icon.sizes, `icon ${icon.src} is as the manifest says`);
+  }
+  const iconKinds = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
+  assert.deepEqual(iconKinds, ['192x192 any', '512x512 any', '512x512 maskable'], 'the icons a phone asks for');
 
   await tap(loaded.hold);
   const running = await waitFor('a tap on the hold button starts a run', (s) => s.screen === 'run', 5);
@@ -122,7 +163,6 @@ try {
 
   // A finger on the screen, swaying on the right of the lane (clear of the first obstacles of
   // the game's fixed seed), for ten seconds.
-  const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   const started = Date.now();
   await touch('touchStart', [{ x: 280, y: 450 }]);
@@ -177,13 +217,46 @@ try {
   assert.ok(stored.records.Taxi && stored.records.GameUpgrades, 'the game writes its whole save to the browser storage');
   assert.equal(stored.records.PlayerInfo.totalMoney, digits(ended.totalCash), 'the stored bank is the one shown');
   const before = ended;
+
+  // The service worker keeps the whole game: with the network off, a reload loads it with the
+  // bank the game saved, and a tap on the hold button starts a run.
+  await context.setOffline(true);
   await page.reload();
-  const after = await waitFor('the game loads again', (s) => s.screen === 'hold', 30);
+  const after = await waitFor('the game loads again with the network off', (s) => s.screen === 'hold', 30);
   assert.equal(after.totalCash, before.totalCash, 'a reload keeps the bank');
+  await tap(after.hold);
+  await waitFor('a tap on the hold button starts a run with the network off', (s) => s.screen === 'run', 5);
+  await context.setOffline(false);
 
   // A phone turned or a window resized: the canvas follows, at the same pixel ratio.
   await page.setViewportSize({ width: 412, height: 732 });
   await waitFor('the canvas follows the page', (s) => s.canvas?.[0] === 412 * phone.ratio && s.canvas?.[1] === 732 * phone.ratio, 5);
+
+  // A new build (another stamp, another page title) on the server: the next visit still runs the
+  // kept build while the new worker fetches the new set whole and takes over; the old build's
+  // cache goes, and the visit after runs the new build, the network off again.
+  const nextStamp = `${stamp}0`;
+  writeFileSync(join(served, 'sw.js'), workerSource.replace(stampLine, `const build = '${nextStamp}';`));
+  const pageSource = readFileSync(join(served, 'index.html'), 'utf8');
+  writeFileSync(join(served, 'index.html'), pageSource.replace('<title>Starlane</title>', '<title>Starlane!</title>'));
+  // Chromium's look for a new worker is a low-priority task that waits while the page draws
+  // WebGL frames (headless or under Xvfb alike); a player's page stops drawing when it is hidden
+  // or left, and a headless page never hides, so here the game's loop pauses for a moment instead.
+  await page.reload();
+  await waitFor('the kept build loads while the new one installs', (s) => s.screen === 'hold', 30);
+  assert.equal(await page.title(), 'Starlane', 'the kept build runs until the new one is whole');
+  await page.evaluate(() => Module.pauseMainLoop());
+  for (const end = Date.now() + 15000; ; await page.waitForTimeout(100)) {
+    const names = await cacheNames();
+    if (names.length === 1 && names[0] === `starlane-${nextStamp}`) break;
+    assert.ok(Date.now() < end, `the new build replaces the kept one (caches ${names.join(', ')})`);
+  }
+  await page.evaluate(() => Module.resumeMainLoop());
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor('the new build loads with the network off', (s) => s.screen === 'hold', 30);
+  assert.equal(await page.title(), 'Starlane!', 'the new build runs');
+  await context.setOffline(false);
 
   await page.evaluate(() => sessionStorage.setItem('damage', '{"version": 1, "records": [tor'));
   consoleLines.length = 0;
@@ -205,4 +278,5 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(served, { recursive: true, force: true });
 }
