@@ -45,13 +45,7 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
                     BotPlayer::Options{options_.steer, options_.autopilot, options_.shop,
                                        header.runs > 0 ? header.seconds : 0.0});
 
-    // A window's recording plays to its last frame; any other session until it is over, after
-    // at least the frame in which every component starts.
-    auto over = [&] {
-        if (header.open) return replay->Done();
-        return session.Over() && game.scene().Time().frameCount > 0;
-    };
-    while (!over()) {
+    while (replay ? !session.Over(*replay) : !session.Over()) {
         if (replay)
             session.Step(*replay);
         else

@@ -146,10 +146,12 @@ void Session::Step(ReplayPlayback& playback) {
 }
 
 bool Session::Over() const {
-    if (header_.open) return false;
+    if (header_.open || game_.scene().Time().frameCount == 0) return false;
     if (header_.runs > 0) return done_ >= header_.runs;
     return single_ || (game_.scene().Time().time + 1e-9 >= header_.seconds && !runs_.Ending());
 }
+
+bool Session::Over(const ReplayPlayback& playback) const { return header_.open ? playback.Done() : Over(); }
 
 void Session::Finish() {
     if (writer_) writer_->Finish();

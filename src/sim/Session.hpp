@@ -49,9 +49,12 @@ public:
     // The recording's next frame, with its actions before it.
     void Step(ReplayPlayback& playback);
 
-    // It has played what it was to play: its runs, or its single run to the time limit or to the
-    // end of the run after a crash. An open session never is.
+    // It has played what it was to play, after at least the frame in which everything starts:
+    // its runs, or its single run to the time limit or to the end of the run after a crash. An
+    // open session never is.
     bool Over() const;
+    // The same for a recording played back: a window's plays to its last frame.
+    bool Over(const ReplayPlayback& playback) const;
     // Completes the recording and emits the closing line; once, at the end.
     void Finish();
 
