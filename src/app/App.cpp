@@ -1,6 +1,7 @@
 #include "App.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ constexpr double kDemoHoldWait = 3.0;
 constexpr float kBannerHeight = 70.0f;
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Ctrl-C or a kill in the terminal closes the window as its close button does, so that a
+// recording gets its closing line.
+volatile std::sig_atomic_t closeAsked = 0;
+extern "C" void AskToClose(int) { closeAsked = 1; }
 }  // namespace
 
 App::App(const CommandLine& options) : options_(options), pointer_(std::make_unique<PointerInput>()) {
@@ -125,8 +131,10 @@ void App::DrawFrame() {
 
 int App::Play() {
     window_->SetSwapInterval(1);
+    std::signal(SIGINT, AskToClose);
+    std::signal(SIGTERM, AskToClose);
     lastFrameStart_ = SteadyClock::now();
-    while (!window_->ShouldClose()) {
+    while (!window_->ShouldClose() && !closeAsked) {
         Frame();
         const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
