@@ -45,11 +45,12 @@ bool WindowSession::Play(double seconds, const InputSnapshot& person, bool draw)
 
 bool WindowSession::PlayRecording(double seconds) {
     if (Ended()) return false;
-    owed_ = std::min(owed_ + seconds * speed_, kMostOwed * speed_ + playback_->NextDelta());
+    owed_ = std::min(owed_ + seconds * speed_, kMostOwed * speed_ + NextDelta(0.0f));
     // Many frames may fall due at once: the front end draws the last as it stands.
     drawing_ = false;
-    while (!Ended() && playback_->NextDelta() <= owed_) {
-        owed_ -= playback_->NextDelta();
+    // A recording that ends before its session does is refused by the step past its end.
+    while (!Ended() && NextDelta(0.0f) <= owed_) {
+        owed_ -= NextDelta(0.0f);
         session_.Step(*playback_);
     }
     if (Ended()) {

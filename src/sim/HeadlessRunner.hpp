@@ -17,8 +17,8 @@
 // A single run (runs 0) stops at the crash or when the game time is up and is reported as one
 // JSON line. A session of K runs plays them in a row in one game, each to its crash or its time
 // limit, one JSON line per run and a closing summary line. A session can be recorded to a file
-// and played back from it, line for line the same; so can a session recorded in the window, to
-// the lines the window printed.
+// and played back from it, line for line the same; so can a session recorded in the window (at
+// its own frame lengths, to its last frame), to the lines the window printed.
 class HeadlessRunner {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;

@@ -226,3 +226,27 @@ TEST_F(RecordedWindowSession, ReplaysInTheWindowToTheSameRunAtItsSpeed) {
     EXPECT_NEAR(frames, played * 60.0 / 4.0, 2.0);
     EXPECT_STREQ(replay.session->Banner(), "REPLAY \u2014 the end");
 }
+
+// A recording whose session outlasts its frames (its time limit raised in the header) is refused
+// in the window as it is headless, when its frames run out.
+TEST(WindowReplay, ARecordingThatEndsBeforeItsSessionIsRefused) {
+    ScratchFolder folder;
+    HeadlessRunner::Options recorded;
+    recorded.seconds = 20.0;
+    recorded.record = folder.Path() / "short.rec";
+    HeadlessRunner(recorded).Run();
+    ReplayFormat::Recording recording = ReplayReader::Load(recorded.record);
+    recording.header.seconds = 40.0;
+    WindowSession::Options options;
+    options.replay = recording;
+    options.replaySource = "short.rec";
+    WindowPlay replay(recording.header, std::move(options));
+    try {
+        for (int frame = 0; frame < 10000; ++frame) replay.session->Play(1.0 / 60, InputSnapshot{});
+        FAIL() << "played past the recording's end";
+    } catch (const ReplayFormat::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("short.rec ends before the session does"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_NEAR(replay.Time(), 20.0, 0.05);
+}

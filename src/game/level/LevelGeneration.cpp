@@ -35,9 +35,12 @@ LevelGeneration::LevelGeneration()
 LevelGeneration::~LevelGeneration() = default;
 
 std::optional<int> LevelGeneration::RunStageNamed(std::string_view name) {
-    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
     for (std::size_t i = 0; i < kRunStages.size(); ++i)
-        if (std::ranges::equal(name, kRunStages[i], {}, lower, lower)) return static_cast<int>(i);
+        if (std::equal(name.begin(), name.end(), kRunStages[i].begin(), kRunStages[i].end(), same))
+            return static_cast<int>(i);
     return std::nullopt;
 }
 
