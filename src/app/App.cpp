@@ -1,16 +1,18 @@
 #include "App.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
-#include "ButtonDispatch.hpp"
 #include "FontFiles.hpp"
 #include "PointerInput.hpp"
 #include "Screenshot.hpp"
 #include "SoundOutputAl.hpp"
+#include "WindowSession.hpp"
 #include "game/content/Game.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
@@ -25,6 +27,8 @@
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "sim/ReplayReader.hpp"
+#include "sim/Session.hpp"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
@@ -32,20 +36,34 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kScreenshotStep = 1.0f / 60.0f;
 constexpr double kScreenshotPressAt = 1.0;
 constexpr int kPausedFrameRate = 20;
+// The demo's bot looks at the hold screen (the last run's results) this long before a run.
+constexpr double kDemoHoldWait = 3.0;
+// The line over the game in a demo or a replay, in reference units.
+constexpr float kBannerHeight = 70.0f;
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Ctrl-C or a kill in the terminal closes the window as its close button does, so that a
+// recording gets its closing line.
+volatile std::sig_atomic_t closeAsked = 0;
+extern "C" void AskToClose(int) { closeAsked = 1; }
 }  // namespace
 
-App::App(const CommandLine& options) : options_(options) {
+App::App(const CommandLine& options) : options_(options), pointer_(std::make_unique<PointerInput>()) {
     const bool screenshot = !options_.screenshot.empty();
+    std::optional<ReplayFormat::Recording> recording;
+    if (!options_.replay.empty()) recording = ReplayReader::Load(options_.replay);
+    // A recorded session starts from a fresh save on a set date, as its replay will.
+    const bool recorded = recording || !options_.record.empty();
     std::filesystem::path saveDir = options_.saveDir;
-    if (saveDir.empty() && screenshot) {
-        // A picture never touches the player's progress, and shows a player past the tutorial,
-        // whose lane is busy.
+    if (saveDir.empty() && (screenshot || recorded)) {
+        // Neither a picture nor a recording touches the player's progress.
         scratch_ = std::make_unique<ScratchFolder>();
         saveDir = scratch_->Path();
-        PlayerInfo.tutorialWas = true;
+        // A picture shows a player past the tutorial, whose lane is busy.
+        if (screenshot && !recording) PlayerInfo.tutorialWas = true;
     }
+    if (recorded) Session::KeepToOneDate(device_);
 #ifdef __EMSCRIPTEN__
     // A page has no folder of its own that outlives it: the save lives in the browser's storage.
     store_ = std::make_unique<SaveStore>(std::make_unique<BrowserStorageMedium>());
@@ -57,31 +75,46 @@ App::App(const CommandLine& options) : options_(options) {
     if (!fonts) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
     renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts);
-    game_ = std::make_unique<Game>(GameServices{device_, *store_, options_.developerKeys}, options_.seed);
+    const int stage = recording ? recording->header.stage : options_.stage;
+    game_ = std::make_unique<Game>(GameServices{device_, *store_, options_.developerKeys, 1, stage},
+                                   recording ? recording->header.seed : options_.seed);
     Scene& scene = game_->scene();
-    if (screenshot) {
-        auto script = std::make_unique<ScriptedInput>();
-        script_ = script.get();
-        scene.SetInputSource(std::move(script));
-    } else {
-        auto pointer = std::make_unique<PointerInput>();
-        pointer_ = pointer.get();
-        scene.SetInputSource(std::move(pointer));
-    }
     if (SoundMixer* mixer = scene.FindComponent<SoundMixer>()) {
         std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
         sound_ = output.get();
         if (output) mixer->SetOutput(std::move(output));
     }
-    buttons_ = std::make_unique<ButtonDispatch>(game_->UiCanvas());
-    scene.SetDrawHook([this] { DrawFrame(); });
     UpdateScreen();
+    fixedScreen_ = recorded;
+    // A window's session has no run count or time limit: it lasts until the window closes.
+    ReplayFormat::Header header{options_.seed, 0, true, 0.0, options_.stage, scene.Screen()};
+    if (recording) {
+        header = recording->header;
+        scene.SetScreen(header.screen);
+    }
+    WindowSession::Options play;
+    play.autopilot = options_.autopilot;
+    play.demoHoldWait = screenshot ? 0.0 : kDemoHoldWait;
+    play.replay = std::move(recording);
+    play.replaySource = options_.replay;
+    play.record = options_.record;
+    // The lines a headless replay of the session prints, to compare.
+    if (recorded && !screenshot)
+        play.emit = [](const std::string& line) {
+            std::puts(line.c_str());
+            std::fflush(stdout);
+        };
+    session_ = std::make_unique<WindowSession>(*game_, header, std::move(play));
+    scene.SetDrawHook([this] {
+        if (session_->Drawing()) DrawFrame();
+    });
 }
 
 App::~App() = default;
 
 int App::Run() {
     const int code = options_.screenshot.empty() ? Play() : TakeScreenshot();
+    session_->Finish();
     if (options_.frameStats) std::puts(report_.Json(screen_, window_->Description()).c_str());
     return code;
 }
@@ -91,20 +124,23 @@ void App::UpdateScreen() {
     if (pixels.width <= 0 || pixels.height <= 0) return;  // minimised: keep the last size
     if (pixels.width == screen_.width && pixels.height == screen_.height) return;
     screen_ = pixels;
-    game_->scene().SetScreen(screen_);
+    if (!fixedScreen_) game_->scene().SetScreen(screen_);
 }
 
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
-    lastFrame_ = renderer_->Draw(game_->scene(), screen_, paused_ ? this : nullptr);
+    const bool over = paused_ || (options_.screenshot.empty() && session_->Banner());
+    lastFrame_ = renderer_->Draw(game_->scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
 }
 
 int App::Play() {
     window_->SetSwapInterval(1);
+    std::signal(SIGINT, AskToClose);
+    std::signal(SIGTERM, AskToClose);
     lastFrameStart_ = SteadyClock::now();
-    while (!window_->ShouldClose()) {
+    while (!window_->ShouldClose() && !closeAsked) {
         Frame();
         const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
@@ -116,18 +152,16 @@ int App::Play() {
 }
 
 void App::Frame() {
-    Scene& scene = game_->scene();
     window_->PollEvents();
     UpdateScreen();
     const SteadyClock::time_point start = SteadyClock::now();
     if (lastFrameStart_ == SteadyClock::time_point{}) lastFrameStart_ = start;
-    const float delta = static_cast<float>(std::chrono::duration<double>(start - lastFrameStart_).count());
+    const double delta = std::chrono::duration<double>(start - lastFrameStart_).count();
     lastFrameStart_ = start;
     if (paused_) {
         DrawFrame();
     } else {
-        scene.Tick(delta);
-        buttons_->Update(scene.Input());
+        if (!session_->Play(delta, pointer_->Poll())) DrawFrame();
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
@@ -137,27 +171,33 @@ void App::Frame() {
 int App::TakeScreenshot() {
     Scene& scene = game_->scene();
     window_->SetSwapInterval(0);
+    // The player of a plain picture: a press on the hold button after the first second.
+    const bool pressing = !options_.idle && !options_.autopilot && options_.replay.empty();
+    ScriptedInput finger;
     bool pressed = false, released = false;
     while (!window_->ShouldClose()) {
         window_->PollEvents();
-        if (!options_.idle && !pressed && scene.Time().time >= kScreenshotPressAt) {
-            script_->SetPointer(true, game_->HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+        if (pressing && !pressed && scene.Time().time >= kScreenshotPressAt) {
+            finger.SetPointer(true, game_->HoldButton().GetComponent<ElementRect>()->ScreenPosition());
             pressed = true;
         } else if (pressed && !released) {
-            script_->ReleasePointer();
+            finger.ReleasePointer();
             released = true;
         }
         const SteadyClock::time_point start = SteadyClock::now();
-        scene.Tick(kScreenshotStep);
-        buttons_->Update(scene.Input());
+        // Only the last frame is drawn: ten minutes of a run take seconds, not an hour of drawing.
+        session_->Play(session_->NextDelta(kScreenshotStep), finger.Poll(), false);
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
-        if (scene.Time().time + 1e-6 >= options_.after) {
-            // Read before the swap: the back buffer holds the frame just drawn.
+        const bool due = scene.Time().time + 1e-6 >= options_.after;
+        if (due || session_->Ended()) {
+            if (!due)
+                Log::Line("the recording ends at " + std::to_string(scene.Time().time) +
+                          " s, before --after: the picture is its last frame");
+            DrawFrame();
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
             return written ? 0 : 1;
         }
-        window_->SwapBuffers();
     }
     Log::Line("the window was closed before the screenshot");
     return 1;
@@ -185,17 +225,23 @@ void App::OnKey(WindowKey key) {
         case WindowKey::F11:
             window_->ToggleFullscreen();
             return;
+        case WindowKey::One:
+        case WindowKey::Two:
+        case WindowKey::Four:
+            session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
+            return;
+        case WindowKey::Other:
+            if (!paused_) session_->TakeOver();
+            return;
         case WindowKey::C:
         case WindowKey::S:
         case WindowKey::Space:
-            if (pointer_ && !paused_)
-                pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
+            if (!paused_) pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
             return;
     }
 }
 
 void App::OnPointerButton(bool down) {
-    if (!pointer_) return;
     if (paused_ && down) {
         // The click that ends the pause is not the game's.
         SetPaused(false);
@@ -205,7 +251,8 @@ void App::OnPointerButton(bool down) {
 }
 
 void App::OnPointerMove(glm::vec2 windowPoint) {
-    if (pointer_) pointer_->MoveTo(windowPoint, window_->Size(), screen_);
+    // Into the scene's pixels, which a recorded session keeps whatever the window's.
+    pointer_->MoveTo(windowPoint, window_->Size(), game_->scene().Screen());
 }
 
 void App::OnFocus(bool focused) {
@@ -227,13 +274,19 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     const PixelRect whole = Canvas::ScreenRectFor(screen);
     const float scale = Canvas::ScaleFor(screen);
     PictureStyle dim;
-    list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
     const glm::vec2 centre = whole.Size() * 0.5f;
     auto line = [&](const char* text, float y, float height) {
         const PixelRect rect{{0.0f, centre.y + (y - height * 0.5f) * scale},
                              {whole.max.x, centre.y + (y + height * 0.5f) * scale}};
         list.AddText(text, rect, glm::vec4(1.0f), scale, TextAlign::Center);
     };
+    if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
+        const PixelRect strip{{0.0f, whole.max.y - kBannerHeight * scale}, whole.max};
+        list.AddPicture(dim, strip, {0.0f, 0.0f, 0.05f, 0.55f}, scale);
+        list.AddText(banner, strip, glm::vec4(1.0f, 0.9f, 0.4f, 1.0f), scale, TextAlign::Center);
+    }
+    if (!paused_) return;
+    list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
     line("<b>Paused</b>", 80.0f, 200.0f);
     line("click, P or Esc to play on", -60.0f, 90.0f);
     line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, 80.0f);

@@ -11,21 +11,25 @@
 #include "Window.hpp"
 #include "platform/device/Device.hpp"
 
-class ButtonDispatch;
 class Game;
 class PointerInput;
 class SaveStore;
 class ScratchFolder;
-class ScriptedInput;
 class SoundOutputAl;
+class WindowSession;
 
 // The game in a window: builds the window, the renderer, the sound and the game, and runs the
 // frame loop at the game's target frame rate. Esc or P pauses (no game time passes, an overlay
 // shows; losing focus pauses too, a click or the key goes on), M mutes, F11 switches full screen.
+// Whoever plays (the person, the demo's bot or a recording, see WindowSession), a line over the
+// game says when it is not the person; keys 1, 2 and 4 set a replay's speed. A recorded or
+// replayed session keeps the screen size it began with (the recording's), stretched to the
+// window, so that a resized window changes nothing in the game.
 // The game is saved when the window closes and whenever it is hidden (minimised; in the browser,
 // the page hidden, which is the last word a closing tab is sure to get).
-// With a screenshot file it plays that many game seconds at a fixed step instead, pressing the
-// hold button after the first second, and writes the last frame as a PNG.
+// With a screenshot file it plays that many game seconds at a fixed step instead (a recording's
+// frames at their own), pressing the hold button after the first second unless the bot flies,
+// and draws and writes only the last frame as a PNG.
 class App final : public WindowEvents, private UiOverlay {
     using SteadyClock = std::chrono::steady_clock;
 
@@ -64,11 +68,11 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<ButtonDispatch> buttons_;
-    PointerInput* pointer_ = nullptr;  // owned by the scene
-    ScriptedInput* script_ = nullptr;  // owned by the scene, in screenshot runs
-    SoundOutputAl* sound_ = nullptr;   // owned by the mixer
-    ScreenSize screen_{0, 0};
+    std::unique_ptr<WindowSession> session_;
+    std::unique_ptr<PointerInput> pointer_;
+    SoundOutputAl* sound_ = nullptr;  // owned by the mixer
+    ScreenSize screen_{0, 0};         // the window's pixels
+    bool fixedScreen_ = false;        // the scene keeps its screen size whatever the window's
     FrameClock clock_;
     FrameReport report_;
     FrameStats lastFrame_;

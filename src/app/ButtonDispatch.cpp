@@ -13,12 +13,12 @@ Button* ButtonDispatch::ButtonAt(glm::vec2 point) {
     return nullptr;
 }
 
-void ButtonDispatch::Update(const InputSnapshot& input) {
+Button* ButtonDispatch::Update(const InputSnapshot& input) {
     if (input.pointerPressed) pressed_ = ButtonAt(input.pointerPosition);
-    if (!input.pointerReleased) return;
+    if (!input.pointerReleased) return nullptr;
     const Button* pressed = pressed_;
     pressed_ = nullptr;
-    if (!pressed) return;
+    if (!pressed) return nullptr;
     Button* released = ButtonAt(input.pointerPosition);
-    if (released == pressed) released->Click();
+    return released == pressed ? released : nullptr;
 }

@@ -14,8 +14,9 @@ class ButtonDispatch {
 public:
     explicit ButtonDispatch(Canvas& canvas) : canvas_(canvas) {}
 
-    // Once per frame, after the frame step, with that frame's input.
-    void Update(const InputSnapshot& input);
+    // Once per frame, after the frame step, with that frame's input: the button its release
+    // clicks, for the caller to click (and record), or null.
+    Button* Update(const InputSnapshot& input);
 
 private:
     Button* ButtonAt(glm::vec2 point);

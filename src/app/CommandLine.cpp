@@ -12,6 +12,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/level/LevelGeneration.hpp"
+
 namespace {
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
@@ -54,6 +56,17 @@ std::optional<std::pair<T, T>> PairIn(const std::string& text, char separator, T
     const std::optional<T> second = NumberIn(text.substr(at + 1), least, most);
     if (!first || !second) return std::nullopt;
     return std::pair{*first, *second};
+}
+
+const std::string kEither = "In either mode";
+
+// "Space, Asters, Warp or Battle".
+std::string StageNames() {
+    std::string names;
+    const auto& stages = LevelGeneration::kRunStages;
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 < stages.size() ? ", " : " or ") + std::string(stages[i]);
+    return names;
 }
 
 // Keeps a value it accepts; false for one it refuses.
@@ -133,21 +146,34 @@ void Declare(CLI::App& app, CommandLine& line) {
         "window size in pixels (default 540x960)");
     CLI::Option* fullscreen = app.add_flag("--fullscreen", line.fullscreen, "start in full screen (F11 toggles it)");
     CLI::Option* dev = app.add_flag("--dev", line.developerKeys, "developer keys: C deletes the save, S saves at once");
-    CLI::Option* screenshot = AddValue(app, "--screenshot", "FILE", "a file name", Into(line.screenshot),
-                                       "play the real game at a fixed step of 1/60 s, press the hold button after\n"
-                                       "the first second, write the frame at --after seconds as a PNG and exit");
+    CLI::Option* screenshot =
+        AddValue(app, "--screenshot", "FILE", "a file name", Into(line.screenshot),
+                 "play the real game at a fixed step of 1/60 s (a recording at its own), press the\n"
+                 "hold button after the first second (or let --autopilot fly), write the frame at\n"
+                 "--after seconds as a PNG and exit");
     AddValue(app, "--after", "N", "a number of seconds (0 or more)", Into(line.after, 0.0),
              "with --screenshot: game seconds before the picture (default 8)")
         ->needs(screenshot);
-    app.add_flag("--idle", line.idle, "with --screenshot: never press the hold button")->needs(screenshot);
+    CLI::Option* idle =
+        app.add_flag("--idle", line.idle, "with --screenshot: never press the hold button")->needs(screenshot);
     CLI::Option* frameStats =
         app.add_flag("--frame-stats", line.frameStats, "print the frame times and draw calls as one JSON line at exit");
 
-    app.option_defaults()->group("In either mode");
+    app.option_defaults()->group(kEither);
     CLI::Option* seed = AddValue(app, "--seed", "S", "a whole number (0 or more)", Into(line.seed, std::uint64_t{0}),
                                  "seed of the random numbers (default 1): the same seed plays the same run");
     CLI::Option* saveDir = AddValue(app, "--save-dir", "DIR", "a folder name", Into(line.saveDir),
                                     "keep the save in DIR instead of the user's data folder");
+    CLI::Option* stage = AddValue(
+        app, "--stage", "NAME", "a stage: " + StageNames(),
+        [&line](const std::string& text) {
+            const std::optional<int> index = LevelGeneration::RunStageNamed(text);
+            if (index) line.stage = *index;
+            return index.has_value();
+        },
+        "begin every run with this stage (" + StageNames() +
+            ", in any case),\n"
+            "the tutorial counted as done");
 
     app.option_defaults()->group("Without a window (--headless)");
     CLI::Option* headless =
@@ -165,8 +191,10 @@ void Declare(CLI::App& app, CommandLine& line) {
         },
         "hold the pointer at X,Y for the whole run (fractions of the screen, 0,0 at the\n"
         "bottom left); not with --autopilot");
-    CLI::Option* autopilot =
-        app.add_flag("--autopilot", line.autopilot, "a bot flies the ship, through the pointer as a player would");
+    CLI::Option* autopilot = app.add_flag("--autopilot", line.autopilot,
+                                          "a bot flies the ship, through the pointer as a player would; in the\n"
+                                          "window a demo, run after run, until a click or a key asks for the ship")
+                                 ->group(kEither);
     steer->excludes(autopilot);
     CLI::Option* runs = AddValue(app, "--runs", "K", "a number of runs (1 or more)", Into(line.runs, 1),
                                  "play K runs in a row in one game, one JSON line each and a summary");
@@ -174,15 +202,22 @@ void Declare(CLI::App& app, CommandLine& line) {
         app.add_flag("--shop", line.shop, "with --runs: spend the bank on upgrades between runs, cheapest first");
     shop->needs(runs);
     CLI::Option* record = AddValue(app, "--record", "FILE", "a file name", Into(line.record),
-                                   "write the seed and every frame's input to FILE; the run starts from a fresh\n"
-                                   "save, so not with --save-dir");
+                                   "write the seed and every frame's input and length to FILE; the session\n"
+                                   "starts from a fresh save, so not with --save-dir")
+                              ->group(kEither);
     CLI::Option* replay = AddValue(app, "--replay", "FILE", "a file name", Into(line.replay),
-                                   "play FILE back from a fresh save; it holds the seed, the runs and the time\n"
-                                   "limit, so none of those options; a damaged file exits with code 2");
-    for (CLI::Option* option : {seed, saveDir, seconds, steer, autopilot, runs, record}) option->excludes(replay);
+                                   "play FILE back from a fresh save (in the window: keys 1, 2, 4 for its speed);\n"
+                                   "it holds the seed, the stage, the runs and the time limit, so none of those\n"
+                                   "options; a damaged file exits with code 2")
+                              ->group(kEither);
+    for (CLI::Option* option : {seed, saveDir, stage, seconds, steer, autopilot, runs, record})
+        option->excludes(replay);
     saveDir->excludes(record);
+    // A picture of a run the player would fly has nobody to fly it, and one run is not a session.
+    for (CLI::Option* option : {autopilot, replay}) idle->excludes(option);
+    screenshot->excludes(record);
     // --shop needs --headless through --runs: CLI11 names the first need missing in no set order.
-    for (CLI::Option* option : {seconds, steer, autopilot, runs, record, replay}) option->needs(headless);
+    for (CLI::Option* option : {seconds, steer, runs}) option->needs(headless);
 }
 }  // namespace
 

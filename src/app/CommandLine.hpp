@@ -15,13 +15,14 @@ struct CommandLine {
     double seconds = 60.0;
     std::uint64_t seed = 1;
     std::string saveDir;             // empty: the user's data folder
+    int stage = -1;                  // every run begins with this stage of LevelGeneration::kRunStages
     std::optional<glm::vec2> steer;  // headless: hold the pointer here, in fractions of the screen
-    bool autopilot = false;          // headless: the bot flies
+    bool autopilot = false;          // the bot flies (in the window: a demo, until the player clicks)
     bool secondsGiven = false;
     int runs = 0;        // headless: 0 for one run, else a session of that many
     bool shop = false;   // headless sessions: spend the bank between runs
-    std::string record;  // headless: write the input to this file
-    std::string replay;  // headless: play this recording back
+    std::string record;  // write the session's input to this file
+    std::string replay;  // play this recording back
 
     // The time limit the headless runner gets: --seconds, else a minute for a plain run and an
     // hour for each run the autopilot flies or a session plays.

@@ -168,8 +168,9 @@ FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay
     stats.meshes = list_.MeshCount();
     uiList_.Clear();
     for (const Canvas* canvas : list_.Canvases()) uiList_.AddCanvas(*canvas);
-    if (overlay) overlay->AddTo(uiList_, screen);
+    // The UI is laid out on the scene's screen, which the viewport stretches to the framebuffer.
+    if (overlay) overlay->AddTo(uiList_, scene.Screen());
     stats.uiQuads = uiList_.Quads().size();
-    stats.drawCalls += ui_.Draw(uiList_.Quads(), screen, atlasTexture_);
+    stats.drawCalls += ui_.Draw(uiList_.Quads(), scene.Screen(), atlasTexture_);
     return stats;
 }

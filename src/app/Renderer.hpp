@@ -37,7 +37,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Into the current framebuffer, `screen` pixels large; `overlay` (may be null) goes on top.
+    // Into the current framebuffer, `screen` pixels large: the scene as its own screen size lays
+    // it out, stretched to fill when the two differ. `overlay` (may be null) goes on top.
     FrameStats Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay);
 
     // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.

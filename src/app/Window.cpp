@@ -62,8 +62,16 @@ std::optional<WindowKey> KeyFor(int key) {
             return WindowKey::M;
         case GLFW_KEY_F11:
             return WindowKey::F11;
-        default:
+        case GLFW_KEY_1:
+            return WindowKey::One;
+        case GLFW_KEY_2:
+            return WindowKey::Two;
+        case GLFW_KEY_4:
+            return WindowKey::Four;
+        case GLFW_KEY_UNKNOWN:
             return std::nullopt;
+        default:
+            return WindowKey::Other;
     }
 }
 }  // namespace

@@ -11,8 +11,8 @@
 struct GLFWwindow;
 class BrowserPage;
 
-// The keys the front end listens to.
-enum class WindowKey { C, S, P, Escape, Space, M, F11 };
+// The keys the front end listens to; Other stands for any key else.
+enum class WindowKey { C, S, P, Escape, Space, M, F11, One, Two, Four, Other };
 
 // What the window tells the front end; called from Window::PollEvents.
 class WindowEvents {

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     try {
         if (options->headless) {
             HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
-                                   options->autopilot, options->runs, options->shop, options->record, options->replay});
+                                   options->autopilot, options->runs, options->shop, options->record, options->replay,
+                                   options->stage});
             runner.Run([](const std::string& line) {
                 std::puts(line.c_str());
                 std::fflush(stdout);

@@ -65,7 +65,10 @@ std::optional<SessionAction> BotPlayer::Decide() {
         }
         return std::nullopt;
     }
-    if (game_.HoldButton().ActiveInHierarchy()) return OnHoldScreen();
+    const bool onHold = game_.HoldButton().ActiveInHierarchy();
+    if (onHold && !onHold_) holdSince_ = scene.Time().time;
+    onHold_ = onHold;
+    if (onHold) return OnHoldScreen();
 
     // The end of a run: let go, and say no to the offer once its button shows.
     input_.ReleasePointer();
@@ -77,6 +80,10 @@ std::optional<SessionAction> BotPlayer::Decide() {
 }
 
 std::optional<SessionAction> BotPlayer::OnHoldScreen() {
+    if (game_.scene().Time().time - holdSince_ < options_.holdScreenWait) {
+        input_.ReleasePointer();
+        return std::nullopt;
+    }
     if (options_.shop && runsFlown_ > 0 && shopStep_ != ShopStep::Done) return Shop();
     // A press starts the run; the pointer stays down into it.
     input_.SetPointer(true, game_.HoldButton().GetComponent<ElementRect>()->ScreenPosition());

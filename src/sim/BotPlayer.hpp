@@ -11,18 +11,20 @@ class Button;
 class Game;
 class ScriptedInput;
 
-// The player of a headless session, deciding before every frame. On the hold screen after a run
-// it may visit the shop (one tap a frame: the shop button, the cheapest upgrade it can pay for until it
-// can pay for none, the back button) and then presses the hold button. In a run it lets go, holds
-// the pointer at one point, or lets the autopilot fly; a run that reaches the time limit is ended.
-// After a crash it lets go and declines the double-cash offer.
+// The player of a headless session or of the window's demo, deciding before every frame. On the
+// hold screen (after a wait, if asked) it may visit the shop after a run (one tap a frame: the shop
+// button, the cheapest upgrade it can pay for until it can pay for none, the back button) and then
+// presses the hold button. In a run it lets go, holds the pointer at one point, or lets the
+// autopilot fly; a run that reaches the time limit is ended. After a crash it lets go and declines
+// the double-cash offer.
 class BotPlayer {
 public:
     struct Options {
         std::optional<glm::vec2> steer;  // in fractions of the screen
         bool autopilot = false;
         bool shop = false;
-        double runSeconds = 0.0;  // 0: no limit
+        double runSeconds = 0.0;      // 0: no limit
+        double holdScreenWait = 0.0;  // seconds on the hold screen before the press, to look at it
     };
 
     BotPlayer(Game& game, ScriptedInput& input, const Options& options);
@@ -41,6 +43,8 @@ private:
     Options options_;
     std::optional<Autopilot> pilot_;
     bool flying_ = false;
+    bool onHold_ = false;
+    double holdSince_ = 0.0;
     double runStart_ = 0.0;
     bool stopSent_ = false;
     int runsFlown_ = 0;

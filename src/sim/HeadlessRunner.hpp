@@ -17,7 +17,8 @@
 // A single run (runs 0) stops at the crash or when the game time is up and is reported as one
 // JSON line. A session of K runs plays them in a row in one game, each to its crash or its time
 // limit, one JSON line per run and a closing summary line. A session can be recorded to a file
-// and played back from it, line for line the same.
+// and played back from it, line for line the same; so can a session recorded in the window (at
+// its own frame lengths, to its last frame), to the lines the window printed.
 class HeadlessRunner {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -32,6 +33,7 @@ public:
         bool shop = false;               // spend the bank in the shop between runs
         std::filesystem::path record{};  // write the session's seed and input here
         std::filesystem::path replay{};  // play this recording back; it holds the other options
+        int stage = -1;                  // every run begins with this stage of kRunStages; -1: drawn
     };
 
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}

@@ -10,15 +10,17 @@
 #include "platform/core/ScreenSize.hpp"
 #include "sim/SessionAction.hpp"
 
-// A recorded headless session, version 1, as text (see the README's "Replays"):
+// A recorded session, version 2, as text (see the README's "Replays"):
 //
-//   starlane-replay 1
+//   starlane-replay 2
 //   seed 3                       the session's seed
-//   runs 5                       0: a single run of a plain headless call
-//   seconds 3600                 the time limit (of the call, or of each run)
-//   delta 0x1.111112p-6          the fixed frame delta, as a hexadecimal float
+//   runs 5                       0: a single run of a plain headless call; "open": a window's
+//                                session, as many runs as were played until the window closed
+//   seconds 3600                 the time limit (of the call, or of each run; 0: none)
+//   stage Warp                   the stage every run begins with, "-" for the game's own draw
 //   screen 1080 1920
 //   frames
+//   delta 0x1.111112p-6          the frame delta from here on, as a hexadecimal float
 //   click 0.4.2                  an action, taken before the frame that follows
 //   stop
 //   H 540 960                    one frame's input: flags, pointer x and y in pixels
@@ -27,17 +29,23 @@
 //                                "frames" on (each with its newline), this one excepted
 //
 // Flags are the letters P (pressed), H (held) and R (released) in that order, or "-" for none;
-// pressed keys follow as "k" and their set in hexadecimal.
+// pressed keys follow as "k" and their set in hexadecimal. A headless session keeps one delta; a
+// window's frames each take their own, so a delta line comes before nearly every frame.
+//
+// Version 1, still read, had no stage line and no delta lines: a "delta" line between "seconds"
+// and "screen" held the one delta of every frame.
 namespace ReplayFormat {
 
 inline constexpr std::string_view kMagic = "starlane-replay";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
+inline constexpr int kFirstVersion = 1;
 
 struct Header {
     std::uint64_t seed = 1;
     int runs = 0;
+    bool open = false;  // a window's session: runs says nothing
     double seconds = 0.0;
-    float delta = 0.0f;
+    int stage = -1;  // in LevelGeneration::kRunStages; -1: none
     ScreenSize screen;
 };
 
@@ -46,9 +54,10 @@ struct Action {
     SessionAction action;
 };
 
-// The same input for `count` frames in a row: a recording takes the room its file takes.
+// The same input and delta for `count` frames in a row: a recording takes the room its file takes.
 struct Repeat {
     InputSnapshot snapshot;
+    float delta;
     std::uint64_t count;
 };
 

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "game/level/LevelGeneration.hpp"
+
 namespace {
 class Parser {
 public:
@@ -74,6 +76,14 @@ public:
         return value;
     }
 
+    // A frame's length in seconds: 0 or more, as a window may see two frames within the
+    // resolution of its clock (the scene caps a long one as it did when it was played).
+    float Delta() const {
+        const auto delta = Number<float>(1);
+        if (delta < 0.0f) Fail("a negative frame delta");
+        return delta;
+    }
+
     // A header line "name value...": the values' words.
     void Field(const char* name, std::size_t values) {
         Expect(Next(), name);
@@ -138,26 +148,39 @@ ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::u
     p.Expect(p.Next(), "the header");
     if (p.Words()[0] != ReplayFormat::kMagic) p.Fail("not a Starlane recording");
     p.Arity(2);
-    if (p.Number<int>(1) != ReplayFormat::kVersion)
-        p.Fail("version " + p.Words()[1] + " (this build plays version " + std::to_string(ReplayFormat::kVersion) +
-               ")");
+    const int version = p.Number<int>(1);
+    if (version < ReplayFormat::kFirstVersion || version > ReplayFormat::kVersion)
+        p.Fail("version " + p.Words()[1] + " (this build plays versions " +
+               std::to_string(ReplayFormat::kFirstVersion) + " to " + std::to_string(ReplayFormat::kVersion) + ")");
     p.Field("seed", 1);
     header.seed = p.Number<std::uint64_t>(1);
     p.Field("runs", 1);
-    header.runs = p.Number<int>(1);
+    header.open = version >= 2 && p.Words()[1] == "open";
+    if (!header.open) header.runs = p.Number<int>(1);
     if (header.runs < 0) p.Fail("a negative number of runs");
     p.Field("seconds", 1);
     header.seconds = p.Number<double>(1);
     if (header.seconds < 0) p.Fail("a negative time limit");
-    p.Field("delta", 1);
-    header.delta = p.Number<float>(1);
-    if (!(header.delta > 0.0f)) p.Fail("the frame delta must be above 0");
+    // Version 1 kept one delta for every frame in the header.
+    float delta = -1.0f;
+    if (version == 1) {
+        p.Field("delta", 1);
+        delta = p.Delta();
+    } else {
+        p.Field("stage", 1);
+        if (p.Words()[1] != "-") {
+            const std::optional<int> stage = LevelGeneration::RunStageNamed(p.Words()[1]);
+            if (!stage) p.Fail("'" + p.Words()[1] + "' is not a stage");
+            header.stage = *stage;
+        }
+    }
     p.Field("screen", 2);
     header.screen = {p.Number<int>(1), p.Number<int>(2)};
     if (header.screen.width <= 0 || header.screen.height <= 0) p.Fail("the screen needs a size above 0");
     p.Field("frames", 0);
 
     std::uint64_t hash = ReplayFormat::Hash(ReplayFormat::kHashStart, p.Text() + "\n");
+    bool deltaSinceFrame = false;  // a delta line since the last frame line
     while (true) {
         p.Expect(p.Next(), "its 'end' line");
         const std::vector<std::string>& w = p.Words();
@@ -180,15 +203,22 @@ ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::u
         } else if (w[0] == "stop") {
             p.Arity(1);
             recording.actions.push_back({frame, {SessionAction::Kind::Stop, {}}});
+        } else if (w[0] == "delta" && version >= 2) {
+            p.Arity(2);
+            delta = p.Delta();
+            deltaSinceFrame = true;
         } else if (w[0] == "*") {
             p.Arity(2);
             const auto count = p.Number<std::uint64_t>(1);
             if (recording.input.empty() || count == 0) p.Fail("a repeat needs a frame before it and a count above 0");
+            if (deltaSinceFrame) p.Fail("a repeat takes the delta of the frame before it, not a new one");
             if (recording.frames + count < recording.frames) p.Fail("more frames than can be counted");
             recording.input.back().count += count;
             recording.frames += count;
         } else {
-            recording.input.push_back({ParseFrame(p), 1});
+            if (delta < 0.0f) p.Fail("a frame before any delta line");
+            recording.input.push_back({ParseFrame(p), delta, 1});
+            deltaSinceFrame = false;
             ++recording.frames;
         }
     }

@@ -15,8 +15,9 @@ namespace ReplayReader {
 
 // No line of a recording comes near this.
 inline constexpr std::size_t kLongestLine = 4096;
-// About 30 hours of autopilot flight, a hundred runs and more: a file past it is not read on, as
-// the recording it holds would take some hundreds of MB.
+// About 30 hours of headless autopilot flight, a hundred runs and more, or 9 hours in a window,
+// whose frames each have a delta line: a file past it is not read on, as the recording it holds
+// would take some hundreds of MB.
 inline constexpr std::uint64_t kLargestFile = std::uint64_t{64} << 20;
 
 // Throws ReplayFormat::Error.

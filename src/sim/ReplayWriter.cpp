@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "game/level/LevelGeneration.hpp"
+
 namespace {
 std::string FrameLine(const InputSnapshot& snapshot) {
     std::string flags;
@@ -26,10 +28,13 @@ std::string FrameLine(const InputSnapshot& snapshot) {
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, const ReplayFormat::Header& header)
     : out_(path, std::ios::binary | std::ios::trunc), path_(path) {
     if (!out_) throw std::runtime_error("cannot write the recording " + path.string());
+    const std::string runs = header.open ? "open" : std::to_string(header.runs);
+    const std::string_view stage =
+        header.stage >= 0 ? LevelGeneration::kRunStages.at(static_cast<std::size_t>(header.stage)) : "-";
     char text[256];
-    std::snprintf(text, sizeof text, "%s %d\nseed %" PRIu64 "\nruns %d\nseconds %.17g\ndelta %a\nscreen %d %d\n",
-                  ReplayFormat::kMagic.data(), ReplayFormat::kVersion, header.seed, header.runs, header.seconds,
-                  static_cast<double>(header.delta), header.screen.width, header.screen.height);
+    std::snprintf(text, sizeof text, "%s %d\nseed %" PRIu64 "\nruns %s\nseconds %.17g\nstage %.*s\nscreen %d %d\n",
+                  ReplayFormat::kMagic.data(), ReplayFormat::kVersion, header.seed, runs.c_str(), header.seconds,
+                  static_cast<int>(stage.size()), stage.data(), header.screen.width, header.screen.height);
     out_ << text;
     Body("frames");
 }
@@ -40,8 +45,16 @@ void ReplayWriter::Action(const SessionAction& action) {
     Body(action.kind == SessionAction::Kind::Stop ? "stop" : "click " + action.path);
 }
 
-void ReplayWriter::Frame(const InputSnapshot& snapshot) {
+void ReplayWriter::Frame(const InputSnapshot& snapshot, float delta) {
     ++frames_;
+    if (!delta_ || *delta_ != delta) {
+        FlushRepeats();
+        last_.clear();  // the frame after a new delta is written whole
+        char line[48];
+        std::snprintf(line, sizeof line, "delta %a", static_cast<double>(delta));
+        Body(line);
+        delta_ = delta;
+    }
     std::string line = FrameLine(snapshot);
     if (line == last_) {
         ++repeats_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "sim/ReplayFormat.hpp"
@@ -17,7 +18,8 @@ public:
     ReplayWriter& operator=(const ReplayWriter&) = delete;
 
     void Action(const SessionAction& action);
-    void Frame(const InputSnapshot& snapshot);
+    // A frame's input, and how long it lasted.
+    void Frame(const InputSnapshot& snapshot, float delta);
     // Writes the closing line; the file is complete only after it.
     void Finish();
 
@@ -28,6 +30,7 @@ private:
     std::ofstream out_;
     std::filesystem::path path_;
     std::string last_;
+    std::optional<float> delta_;  // of the frames written last
     std::uint64_t repeats_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t hash_ = ReplayFormat::kHashStart;

@@ -61,7 +61,7 @@ protected:
         input.pointerHeld = pressed;
         input.pointerReleased = released;
         input.pointerPosition = at;
-        dispatch.Update(input);
+        if (Button* clicked = dispatch.Update(input)) clicked->Click();
     }
 
     Scene scene;

@@ -86,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(l.HeadlessSeconds(), 15.0);
                                    EXPECT_EQ(l.saveDir, "saves");
                                }},
+                      Accepted{"DemoInTheWindow",
+                               {"--autopilot", "--size", "1080x1920"},
+                               [](const CommandLine& l) {
+                                   EXPECT_TRUE(l.autopilot);
+                                   EXPECT_FALSE(l.headless);
+                               }},
+                      Accepted{"RecordedInTheWindow",
+                               {"--record", "s.rec", "--stage", "warp", "--seed", "4"},
+                               [](const CommandLine& l) {
+                                   EXPECT_EQ(l.record, "s.rec");
+                                   EXPECT_EQ(l.stage, 2);
+                               }},
+                      Accepted{"ReplayedInTheWindow",
+                               {"--replay", "s.rec", "--fullscreen", "--frame-stats"},
+                               [](const CommandLine& l) {
+                                   EXPECT_EQ(l.replay, "s.rec");
+                                   EXPECT_TRUE(l.fullscreen);
+                               }},
+                      Accepted{"ScreenshotOfTheBotsTenthMinute",
+                               {"--screenshot", "x.png", "--autopilot", "--stage", "Warp", "--after", "600"},
+                               [](const CommandLine& l) {
+                                   EXPECT_TRUE(l.autopilot);
+                                   EXPECT_EQ(l.stage, 2);
+                                   EXPECT_EQ(l.after, 600.0);
+                               }},
+                      Accepted{"ScreenshotOfAReplay",
+                               {"--screenshot", "x.png", "--replay", "s.rec", "--after", "30"},
+                               [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
+                      Accepted{"StageHeadless",
+                               {"--headless", "--stage", "Battle", "--runs", "2"},
+                               [](const CommandLine& l) { EXPECT_EQ(l.stage, 3); }},
                       Accepted{"ReplayAlone",
                                {"--headless", "--replay", "s.rec"},
                                [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
@@ -138,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EmptyReplay", {"--headless", "--replay", ""}, "--replay: '' is not a file name"},
         Refused{"EmptyRecord", {"--headless", "--record", ""}, "--record: '' is not a file name"},
         Refused{"EmptySaveDir", {"--save-dir", ""}, "--save-dir: '' is not a folder name"},
+        Refused{"EmptyStage", {"--stage", ""}, "--stage: '' is not a stage"},
         Refused{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot: '' is not a file name"},
         // Options that mean nothing in the mode given.
         Refused{"ShopAlone", {"--shop"}, "--shop requires --runs"},
@@ -147,10 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--headless", "--steer", "0.5,0.5", "--autopilot"},
                 "--steer excludes --autopilot"},
         Refused{"SteerInTheWindow", {"--steer", "0.5,0.5"}, "--steer requires --headless"},
-        Refused{"AutopilotInTheWindow", {"--autopilot"}, "--autopilot requires --headless"},
         Refused{"SecondsInTheWindow", {"--seconds", "5"}, "--seconds requires --headless"},
-        Refused{"RecordInTheWindow", {"--record", "a.rec"}, "--record requires --headless"},
-        Refused{"ReplayInTheWindow", {"--replay", "a.rec"}, "--replay requires --headless"},
+        Refused{"SecondsInTheDemo", {"--autopilot", "--seconds", "5"}, "--seconds requires --headless"},
         Refused{"SizeHeadless", {"--headless", "--size", "540x960"}, "--size excludes --headless"},
         Refused{"FullscreenHeadless", {"--fullscreen", "--headless"}, "--fullscreen excludes --headless"},
         Refused{"DevHeadless", {"--headless", "--dev"}, "--dev excludes --headless"},
@@ -158,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"FrameStatsHeadless", {"--headless", "--frame-stats"}, "--frame-stats excludes --headless"},
         Refused{"AfterAlone", {"--after", "3"}, "--after requires --screenshot"},
         Refused{"IdleHeadless", {"--headless", "--idle"}, "--idle requires --screenshot"},
+        // A picture of the hold screen has nobody flying; a recorded picture is a recording.
+        Refused{
+            "IdleWithTheAutopilot", {"--screenshot", "a.png", "--idle", "--autopilot"}, "--idle excludes --autopilot"},
+        Refused{
+            "IdleWithAReplay", {"--screenshot", "a.png", "--idle", "--replay", "a.rec"}, "--idle excludes --replay"},
+        Refused{"ScreenshotRecorded", {"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot excludes --record"},
         Refused{"SaveDirWithRecord",
                 {"--headless", "--record", "a.rec", "--save-dir", "d"},
                 "--save-dir excludes --record"},
@@ -168,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
             "RecordWithReplay", {"--headless", "--replay", "a.rec", "--record", "b.rec"}, "--record excludes --replay"},
         // A recording holds its seed, runs and time limit and flies itself.
         Refused{"SeedWithReplay", {"--headless", "--replay", "a.rec", "--seed", "3"}, "--seed excludes --replay"},
+        Refused{"StageWithReplay", {"--replay", "a.rec", "--stage", "Warp"}, "--stage excludes --replay"},
         Refused{"RunsWithReplay", {"--headless", "--replay", "a.rec", "--runs", "3"}, "--runs excludes --replay"},
         Refused{
             "SecondsWithReplay", {"--headless", "--replay", "a.rec", "--seconds", "3"}, "--seconds excludes --replay"},
@@ -177,12 +214,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Stray", {"--headless", "run"}, "not expected: run"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+namespace {
+struct StageName {
+    const char* text;
+    int index;  // in LevelGeneration::kRunStages; -1: refused
+};
+
+void PrintTo(const StageName& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class StageNames : public ::testing::TestWithParam<StageName> {};
+}  // namespace
+
+// The names the game and the headless lines give the stages, in any case; a refusal lists them.
+TEST_P(StageNames, AreTheGamesOwn) {
+    std::string error;
+    const auto line = CommandLine::Parse({"--stage", GetParam().text}, error);
+    if (GetParam().index < 0) {
+        ASSERT_FALSE(line);
+        EXPECT_EQ(error,
+                  std::string("--stage: '") + GetParam().text + "' is not a stage: Space, Asters, Warp or Battle");
+    } else {
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->stage, GetParam().index);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StageNames,
+                         ::testing::Values(StageName{"Space", 0}, StageName{"Asters", 1}, StageName{"Warp", 2},
+                                           StageName{"Battle", 3}, StageName{"warp", 2}, StageName{"BATTLE", 3},
+                                           StageName{"aSTERS", 1}, StageName{"Tutorial", -1},
+                                           StageName{"Asteroids", -1}, StageName{"Warp ", -1}, StageName{"War", -1},
+                                           StageName{"2", -1}));
+
 TEST(CommandLineHelp, ListsEveryOptionByMode) {
     const std::string help = CommandLine::Usage();
-    for (const char* option :
-         {"--size WxH", "--fullscreen", "--dev", "--screenshot FILE", "--after N", "--idle", "--frame-stats",
-          "--seed S", "--save-dir DIR", "--headless", "--seconds N", "--steer X,Y", "--autopilot", "--runs K", "--shop",
-          "--record FILE", "--replay FILE", "--help", "--version"})
+    for (const char* option : {"--size WxH",     "--fullscreen",  "--dev",         "--screenshot FILE",
+                               "--after N",      "--idle",        "--frame-stats", "--seed S",
+                               "--save-dir DIR", "--stage NAME",  "--headless",    "--seconds N",
+                               "--steer X,Y",    "--autopilot",   "--runs K",      "--shop",
+                               "--record FILE",  "--replay FILE", "--help",        "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_LT(help.find("In a window"), help.find("--size"));
     EXPECT_LT(help.find("Without a window"), help.find("--seconds"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/level/LevelGeneration.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
@@ -40,3 +41,32 @@ TEST(HeadlessRunner, ACrashPlaysTheEndOfTheRunOutAndTheNextRunLoadsItsSave) {
     const nlohmann::json second = Play({5, 60.0, folder.Path(), {}});
     EXPECT_GE(second["record"].get<int>(), first["record"].get<int>());
 }
+
+namespace {
+class FirstStage : public ::testing::TestWithParam<int> {};
+}  // namespace
+
+// A stage tried out begins the run on a fresh save, as for a player who has had the lesson: the
+// score accrues from the start, and the save keeps the lesson as done.
+TEST_P(FirstStage, BeginsTheRunAndTheLessonCountsAsDone) {
+    ScratchFolder folder;
+    HeadlessRunner::Options options;
+    options.seed = 3;
+    options.seconds = 1800.0;
+    options.saveDir = folder.Path();
+    options.steer = glm::vec2(0.5f, 0.45f);
+    options.stage = GetParam();
+    const nlohmann::json line = Play(options);
+    const std::string name(LevelGeneration::kRunStages[static_cast<std::size_t>(GetParam())]);
+    ASSERT_FALSE(line["stages"].empty());
+    EXPECT_EQ(line["stages"][0], name) << line.dump();
+    EXPECT_GT(line["score"].get<int>(), 0) << line.dump();
+    ASSERT_EQ(line["stop"], "crash");
+    const std::optional<PlayerInfoSave> saved = SaveStore(folder.Path()).Load<PlayerInfoSave>("PlayerInfo");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->tutorialWas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FirstStage, ::testing::Range(0, 4), [](const ::testing::TestParamInfo<int>& param) {
+    return std::string(LevelGeneration::kRunStages[static_cast<std::size_t>(param.param)]);
+});

@@ -61,6 +61,13 @@ protected:
     static inline std::string* text_ = nullptr;
 };
 
+// The same text with the first occurrence of `from` in the header replaced.
+std::string Replaced0(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at < text.find("frames\n")) text.replace(at, from.size(), to);
+    return text;
+}
+
 // The same text with the first occurrence of `from` (after the header) replaced.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from, text.find("frames\n"));
@@ -90,6 +97,23 @@ TEST_F(ReplayTest, PlaysTheSessionBackLineForLine) {
     EXPECT_NE(text_->find("\nstop\n"), std::string::npos);
     EXPECT_EQ(Replay(folder_->Path() / "session.rec"), *lines_);
 }
+
+namespace {
+// The same recording as version 1 wrote it: its one delta in the header, no stage line.
+std::string AsVersion1(std::string text) {
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("starlane-replay 2\n", "starlane-replay 1\n");
+    replace("stage -\n", "delta 0x1.111112p-6\n");
+    replace("frames\ndelta 0x1.111112p-6\n", "frames\n");
+    return Rehashed(text);
+}
+}  // namespace
+
+TEST_F(ReplayTest, AVersion1RecordingStillPlays) { EXPECT_EQ(Replay(Damaged(AsVersion1(*text_))), *lines_); }
 
 TEST_F(ReplayTest, ASingleRunIsReplayedToo) {
     HeadlessRunner::Options options;
@@ -147,6 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
                    return Replaced(rec, "\n* ", "\n* 18446744073709551615\n* 18446744073709551615\n* ");
                },
                "more frames than can be counted"},
+        Damage{"UnknownStage", [](const std::string& rec) { return Replaced0(rec, "stage -", "stage Moon"); },
+               "'Moon' is not a stage"},
+        Damage{"OpenInVersion1",
+               [](const std::string& rec) { return Replaced0(AsVersion1(rec), "runs 2", "runs open"); },
+               "'open' is not a whole number"},
+        Damage{
+            "AFrameBeforeAnyDelta",
+            [](const std::string& rec) { return Rehashed(Replaced(rec, "frames\ndelta 0x1.111112p-6\n", "frames\n")); },
+            "a frame before any delta line"},
+        Damage{"ARepeatAfterADelta",
+               [](const std::string& rec) { return Rehashed(Replaced(rec, "\n* ", "\ndelta 0x1p-6\n* ")); },
+               "a repeat takes the delta of the frame before it"},
+        Damage{"NegativeDelta",
+               [](const std::string& rec) { return Rehashed(Replaced(rec, "delta 0x1.111112p-6", "delta -0x1p-6")); },
+               "a negative frame delta"},
         Damage{"ClickOnNothing",
                [](const std::string& rec) { return Rehashed(Replaced(rec, "\nclick ", "\nclick 999.")); }, "no button"},
         Damage{"FramesCut",

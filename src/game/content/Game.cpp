@@ -100,6 +100,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     hud_ = &managers.AddComponent<UIManager>();
     hud_->device = &services.device;
     level_ = &managers.AddComponent<LevelGeneration>();
+    level_->firstStage = services.firstStage;
     SaveManager& saves = managers.AddComponent<SaveManager>();
     saves_ = &saves;
     saves.store = &services.store;

@@ -26,6 +26,7 @@ struct GameServices {
     SaveStore& store;
     bool developerKeys = false;  // the C and S save keys
     int poolScale = 1;           // every pool this many times larger (benchmarks); the lane is the same
+    int firstStage = -1;         // every run begins with this stage of LevelGeneration::kRunStages; -1: drawn
 };
 
 // The whole game: its content (materials, sounds, templates) and the scene built from it, with

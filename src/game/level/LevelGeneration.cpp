@@ -1,5 +1,7 @@
 #include "game/level/LevelGeneration.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -33,6 +35,16 @@ LevelGeneration::LevelGeneration()
 
 LevelGeneration::~LevelGeneration() = default;
 
+std::optional<int> LevelGeneration::RunStageNamed(std::string_view name) {
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (std::size_t i = 0; i < kRunStages.size(); ++i)
+        if (std::equal(name.begin(), name.end(), kRunStages[i].begin(), kRunStages[i].end(), same))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
 void LevelGeneration::OnCreate() { instance = this; }
 
 void LevelGeneration::OnDestroy() {
@@ -53,7 +65,10 @@ void LevelGeneration::Init() {
     battleLogick->Init(*manHolder, *levelObstacles, *stationsHolder, *levelObstacles, *lm);
     stages = {spaceLogick.get(), astersLogick.get(), warpLogick.get(), battleLogick.get(), tutorialLogick.get()};
     score = 0.0f;
-    curStage = PlayerInfo.tutorialWas ? stages[0] : stages[4];
+    // A stage tried out comes first for a player who has had the lesson, and the save says so.
+    if (firstStage >= 0) PlayerInfo.tutorialWas = true;
+    const std::size_t first = firstStage >= 0 ? static_cast<std::size_t>(firstStage) : 0;
+    curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
     for (int i = 0; i < mansCount; ++i) {
         GameObject& man = Pool::MakeParked(*spaceMan, *manHolder);
         man.transform().SetPosition(glm::vec3(0.0f));
@@ -164,7 +179,9 @@ void LevelGeneration::RestartLevelGeneration() {
     if (PlayerInfo.asterUnlocked) candidates[count++] = astersLogick.get();
     if (PlayerInfo.warpUnlocked) candidates[count++] = warpLogick.get();
     if (PlayerInfo.battleUnlocked) candidates[count++] = battleLogick.get();
-    curStage = candidates[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(count)))];
+    // A stage tried out is not drawn: the random numbers after it differ from a drawn start's.
+    curStage = firstStage >= 0 ? stages[static_cast<std::size_t>(firstStage)]
+                               : candidates[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(count)))];
     StopDifCor();
     lm->Restart();
     lmb->Restart();

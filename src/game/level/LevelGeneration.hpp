@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -32,6 +34,12 @@ public:
     ~LevelGeneration() override;
 
     static inline LevelGeneration* instance = nullptr;
+
+    // The stages a run can begin with, as players and the headless lines call them; the index
+    // of each is its place in `stages`.
+    static constexpr std::array<std::string_view, 4> kRunStages{"Space", "Asters", "Warp", "Battle"};
+    // The index in kRunStages of `name`, in any mix of cases; none for another name.
+    static std::optional<int> RunStageNamed(std::string_view name);
 
     void OnCreate() override;
     void OnStart() override;
@@ -97,6 +105,9 @@ public:
     float minBonusDelayTimeToSpawn = 15.0f;
     float maxBonusDelayTimeToSpawn = 60.0f;
     float nextBonusSpawnTime = 0.0f;
+    // Set before Init to try a stage out: every run begins with stages[firstStage] instead of the
+    // drawn one, and the tutorial counts as done. -1: the game's own choice.
+    int firstStage = -1;
 
 private:
     void FillPool(const Template* recipe, int count, GameObject& holder, bool stations);
