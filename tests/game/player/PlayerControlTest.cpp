@@ -1,4 +1,10 @@
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
 #include "GameFixture.hpp"
+#include "game/core/GameInfo.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "platform/audio/SoundSource.hpp"
@@ -267,4 +273,59 @@ TEST_F(Steering, AFrameThatTakesNoTimeKeepsTheSpeedItHad) {
     scene().Tick(0.0f);
     EXPECT_FLOAT_EQ(pc().velocity, speed);
 }
+struct OffScreenCase {
+    const char* name;
+    glm::vec2 pointer;  // pixels of the 1080 x 1920 screen
+};
+
+void PrintTo(const OffScreenCase& held, std::ostream* out) {
+    *out << held.name << " (" << held.pointer.x << ", " << held.pointer.y << ")";
+}
+
+class OffScreenPointer : public Steering, public ::testing::WithParamInterface<OffScreenCase> {};
+
+// A mouse dragged out of the window, a damaged replay or a script may put the pointer anywhere,
+// or nowhere: the ship flies to the screen's edge at most, and nothing it computes stops being a
+// number.
+TEST_P(OffScreenPointer, KeepsTheShipOnScreenAndEveryValueFinite) {
+    StartRun();
+    MakeShipUntouchable();
+    input->SetPointer(true, GetParam().pointer);
+    const ScreenSize screen = scene().Screen();
+    const auto finite = [](glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        Tick();
+        const glm::vec3 seen = camera().WorldToScreenPoint(ShipPos());
+        ASSERT_TRUE(finite(ShipPos()) && finite(pc().lastMousePos)) << "frame " << frame;
+        ASSERT_GT(seen.z, 0.0f) << "frame " << frame;
+        ASSERT_GE(seen.x, -1.0f) << "frame " << frame;
+        ASSERT_LE(seen.x, screen.width + 1.0f) << "frame " << frame;
+        ASSERT_GE(seen.y, -1.0f) << "frame " << frame;
+        ASSERT_LE(seen.y, screen.height + 1.0f) << "frame " << frame;
+    }
+    const glm::quat turn = pc().transform().Rotation();
+    EXPECT_TRUE(std::isfinite(turn.w) && finite({turn.x, turn.y, turn.z}));
+    EXPECT_TRUE(std::isfinite(pc().velocity));
+    EXPECT_TRUE(std::isfinite(pc().curMoveSpeed));
+    EXPECT_TRUE(std::isfinite(model().ASEngine->Volume()));
+    EXPECT_TRUE(std::isfinite(model().ASBoost->Volume()));
+    EXPECT_TRUE(std::isfinite(GameInfo.curScore));
+    EXPECT_TRUE(std::isfinite(scene().Input().pointerPosition.x) && std::isfinite(scene().Input().pointerPosition.y));
+    EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("not a number"))));
+}
+
+constexpr float kHuge = 1e30f;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, OffScreenPointer,
+    ::testing::Values(OffScreenCase{"farLeft", {-5000.0f, 960.0f}}, OffScreenCase{"farRight", {9000.0f, 960.0f}},
+                      OffScreenCase{"farTop", {540.0f, 20000.0f}}, OffScreenCase{"farBottom", {540.0f, -20000.0f}},
+                      OffScreenCase{"topLeftCorner", {-3000.0f, 9000.0f}},
+                      OffScreenCase{"hugePositive", {kHuge, kHuge}}, OffScreenCase{"hugeNegative", {-kHuge, -kHuge}},
+                      OffScreenCase{"hugeAcross", {kHuge, 960.0f}}, OffScreenCase{"infinite", {kInf, kInf}},
+                      OffScreenCase{"minusInfinite", {-kInf, 960.0f}}, OffScreenCase{"notANumber", {kNaN, kNaN}},
+                      OffScreenCase{"notANumberAcross", {kNaN, 1500.0f}}),
+    [](const ::testing::TestParamInfo<OffScreenCase>& pointer) { return std::string(pointer.param.name); });
 }  // namespace
