@@ -23,6 +23,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+// How deep the nested record of a later game goes: deeper than any record of this one.
+constexpr int kUnknownDepth = 100;
+
 void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -36,7 +39,8 @@ void Own(auto tracks, std::size_t levels) {
 }
 
 // The saves of a first launch, of a player well on, of an older game without the upgrade records,
-// and of a later one with a record this game does not know (kept and written back).
+// and of later ones with records this game does not know (kept and written back), one of them
+// nested deep.
 void WriteSaves(const fs::path& folder) {
     auto medium = std::make_unique<MemorySaveMedium>();
     const MemorySaveMedium& file = *medium;
@@ -62,6 +66,11 @@ void WriteSaves(const fs::path& folder) {
 
     store.Save("Settings", {{"music", 0.5}, {"lanes", {1, -2, 3.25e-3, "far", nullptr, {{"nested", {true}}}}}});
     Write(folder / "unknown-record.json", *file.Content());
+    nlohmann::json nested = {{"depth", kUnknownDepth}};
+    for (int depth = 1; depth < kUnknownDepth; ++depth) nested = nlohmann::json::array({std::move(nested)});
+    store.Save("Later", std::move(nested));
+    Write(folder / "deep-unknown-record.json", *file.Content());
+    store.Delete("Later");
 
     store.Delete("Taxi");
     store.Delete("GameUpgrades");
