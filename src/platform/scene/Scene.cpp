@@ -98,7 +98,11 @@ void Scene::Tick(float deltaTime) {
     time_.deltaTime = deltaTime;
     time_.time += deltaTime;
     ++time_.frameCount;
+    const glm::vec2 lastPointer = input_.pointerPosition;
     input_ = inputSource_ ? inputSource_->Poll() : InputSnapshot{};
+    // Everything that reads the pointer (the ship's steering, the HUD, the buttons) reads it here:
+    // the ship must never be steered beyond what the player sees, nor by a point that is not one.
+    input_.KeepPointerOn(screen_, lastPointer);
 
     RunStarts();
     triggers_.RunPass();

@@ -20,7 +20,8 @@
 #include "platform/tasks/TaskScheduler.hpp"
 
 // Owns every scene object and runs the frame. One Tick(dt):
-//   1. advance game time and frame delta; take this frame's input snapshot
+//   1. advance game time and frame delta; take this frame's input snapshot, its pointer kept on
+//      the screen
 //   2. OnStart of components that have not started
 //   3. trigger pass (enter, stay, exit)
 //   4. FrameStep of every active component in creation order; components created or activated

@@ -1,3 +1,8 @@
+#include <cmath>
+#include <limits>
+
+#include <gmock/gmock.h>
+
 #include "GameFixture.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
@@ -267,4 +272,71 @@ TEST_F(Steering, AFrameThatTakesNoTimeKeepsTheSpeedItHad) {
     scene().Tick(0.0f);
     EXPECT_FLOAT_EQ(pc().velocity, speed);
 }
+
+struct OffScreenCase {
+    const char* name;
+    glm::vec2 pointer;  // pixels of the 1080 x 1920 screen
+    // Where the ship comes to show after a while: the pointer brought to the screen's edge, no
+    // lower than the limit line (y 340), or, for a coordinate that is no number, where the last
+    // one was (the hold button's centre, 540 x 380).
+    glm::vec2 reaches;
+};
+
+void PrintTo(const OffScreenCase& held, std::ostream* out) {
+    *out << held.name << " (" << held.pointer.x << ", " << held.pointer.y << ")";
+}
+
+class OffScreenPointer : public Steering, public ::testing::WithParamInterface<OffScreenCase> {};
+
+// A mouse dragged out of the window, a damaged replay or a script may put the pointer anywhere,
+// or nowhere: the ship flies to the screen's edge at most, and nothing it computes stops being a
+// number.
+TEST_P(OffScreenPointer, KeepsTheShipOnScreenAndEveryValueFinite) {
+    StartRun();
+    MakeShipUntouchable();
+    input->SetPointer(true, GetParam().pointer);
+    const ScreenSize screen = scene().Screen();
+    const auto finite = [](glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    glm::vec3 seen{0.0f};
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        Tick();
+        seen = camera().WorldToScreenPoint(ShipPos());
+        ASSERT_TRUE(finite(ShipPos()) && finite(pc().lastMousePos)) << "frame " << frame;
+        ASSERT_GT(seen.z, 0.0f) << "frame " << frame;
+        ASSERT_GE(seen.x, -1.0f) << "frame " << frame;
+        ASSERT_LE(seen.x, screen.width + 1.0f) << "frame " << frame;
+        ASSERT_GE(seen.y, -1.0f) << "frame " << frame;
+        ASSERT_LE(seen.y, screen.height + 1.0f) << "frame " << frame;
+    }
+    EXPECT_NEAR(seen.x, GetParam().reaches.x, 1.0f);
+    EXPECT_NEAR(seen.y, GetParam().reaches.y, 1.0f);
+    const glm::quat turn = pc().transform().Rotation();
+    EXPECT_TRUE(std::isfinite(turn.w) && finite({turn.x, turn.y, turn.z}));
+    EXPECT_TRUE(std::isfinite(pc().velocity));
+    EXPECT_TRUE(std::isfinite(pc().curMoveSpeed));
+    EXPECT_TRUE(std::isfinite(model().ASEngine->Volume()));
+    EXPECT_TRUE(std::isfinite(model().ASBoost->Volume()));
+    EXPECT_THAT(log.Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("not a number"))));
+}
+
+constexpr float kHuge = 1e30f;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Pointers, OffScreenPointer,
+                         ::testing::Values(OffScreenCase{"farLeft", {-5000.0f, 960.0f}, {0.0f, 960.0f}},
+                                           OffScreenCase{"farRight", {9000.0f, 960.0f}, {1080.0f, 960.0f}},
+                                           OffScreenCase{"farTop", {540.0f, 20000.0f}, {540.0f, 1920.0f}},
+                                           OffScreenCase{"farBottom", {540.0f, -20000.0f}, {540.0f, 340.0f}},
+                                           OffScreenCase{"topLeftCorner", {-3000.0f, 9000.0f}, {0.0f, 1920.0f}},
+                                           OffScreenCase{"hugePositive", {kHuge, kHuge}, {1080.0f, 1920.0f}},
+                                           OffScreenCase{"hugeNegative", {-kHuge, -kHuge}, {0.0f, 340.0f}},
+                                           OffScreenCase{"hugeAcross", {kHuge, 960.0f}, {1080.0f, 960.0f}},
+                                           OffScreenCase{"infinite", {kInf, kInf}, {1080.0f, 1920.0f}},
+                                           OffScreenCase{"minusInfinite", {-kInf, 960.0f}, {0.0f, 960.0f}},
+                                           OffScreenCase{"notANumber", {kNaN, kNaN}, {540.0f, 380.0f}},
+                                           OffScreenCase{"notANumberAcross", {kNaN, 1500.0f}, {540.0f, 1500.0f}}),
+                         [](const ::testing::TestParamInfo<OffScreenCase>& pointer) {
+                             return std::string(pointer.param.name);
+                         });
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/content/Game.hpp"
+#include "platform/device/Device.hpp"
+
+class SaveStore;
+
+// The whole game started on a save, as a launch starts it: the run and player records at their
+// defaults, then the save loaded into them. The device keeps to one date and has a network, so
+// that nothing depends on the machine or the day.
+class GameOnSave {
+public:
+    explicit GameOnSave(SaveStore& store);
+    GameOnSave(const GameOnSave&) = delete;
+    GameOnSave& operator=(const GameOnSave&) = delete;
+
+    Game& game() { return *game_; }
+    // Plays the hold screen until the load screen has ended: the HUD shows what was loaded.
+    void PlayStartUp();
+    // The game's own save: all three records written back.
+    void Save();
+
+private:
+    Device device_;
+    std::unique_ptr<Game> game_;
+};
