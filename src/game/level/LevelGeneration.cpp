@@ -119,6 +119,12 @@ void LevelGeneration::StartLevelGeneration() {
 
 void LevelGeneration::StopLevelGeneration() {
     curStage->PostLogick(false);
+    // A header or stage change of this run still under way must not show over the hold screen
+    // or begin a stage while nothing runs (and so spawn into the next run's header); nor may a
+    // ramp go on climbing while no run goes on.
+    ++run_;
+    if (headerShown_) HideHeader();
+    StopDifCor();
     lm->stop = true;
     lmb->stop = true;
     sbc->SetMove(false);
@@ -141,16 +147,27 @@ void LevelGeneration::NextGeneration() {
 }
 
 Task LevelGeneration::DelayBeforePreLogick(float time) {
+    const unsigned run = run_;
     co_await WaitSeconds{time};
+    if (run != run_) co_return;
     StartTask(ShowHeader());
 }
 
 Task LevelGeneration::ShowHeader() {
+    const unsigned run = run_;
     co_await WaitSeconds{0.5f};
+    if (run != run_) co_return;
     uim->ShowStageHeader(curStage->headerText);
+    headerShown_ = true;
     co_await WaitSeconds{3.0f};
-    uim->HideStageHeader();
+    if (run != run_) co_return;
+    HideHeader();
     curStage->PreLogick();
+}
+
+void LevelGeneration::HideHeader() {
+    uim->HideStageHeader();
+    headerShown_ = false;
 }
 
 void LevelGeneration::PreLogickDelay() { StartTask(ShowHeader()); }
@@ -164,7 +181,6 @@ void LevelGeneration::RestartLevelGeneration() {
     if (PlayerInfo.warpUnlocked) candidates[count++] = warpLogick.get();
     if (PlayerInfo.battleUnlocked) candidates[count++] = battleLogick.get();
     curStage = candidates[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(count)))];
-    StopDifCor();
     lm->Restart();
     lmb->Restart();
     sbc->Restart();

@@ -99,5 +99,10 @@ public:
     float nextBonusSpawnTime = 0.0f;
 
 private:
-    void FillPool(const Template* recipe, int count, GameObject& holder, bool stations);
+    void HideHeader();
+
+    // Counts the ends of runs: a header or stage-change task started in an earlier run than
+    // the count says stops at its next step.
+    unsigned run_ = 0;
+    bool headerShown_ = false;
 };
