@@ -18,6 +18,7 @@
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
 #include "game/world/SpaceMan.hpp"
+#include "game/world/WarpObstacle.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/scene/Scene.hpp"
@@ -182,9 +183,17 @@ void LevelGeneration::RestartLevelGeneration() {
     if (PlayerInfo.battleUnlocked) candidates[count++] = battleLogick.get();
     curStage = candidates[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(count)))];
     lm->Restart();
+    ReturnTimedObjects();
     lmb->Restart();
     sbc->Restart();
     bslm->Restart();
+}
+
+void LevelGeneration::ReturnTimedObjects() {
+    // The flush carries the lane past every despawn line, but an object that lives for a time
+    // instead comes back with the holder half a second later: the next run must not meet it.
+    for (std::size_t i = levelObstacles->ChildCount(); i-- > 0;)
+        if (WarpObstacle* timed = levelObstacles->Child(i).GetComponent<WarpObstacle>()) timed->Return();
 }
 
 void LevelGeneration::StartDifCor() {

@@ -100,6 +100,7 @@ public:
 
 private:
     void HideHeader();
+    void ReturnTimedObjects();
 
     // Counts the ends of runs: a header or stage-change task started in an earlier run than
     // the count says stops at its next step.

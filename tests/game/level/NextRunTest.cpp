@@ -41,6 +41,14 @@ protected:
     }
 };
 
+struct CrashCase {
+    const char* name;
+    int stage;
+    float after;  // seconds from the stage change to the crash
+    bool withOffer;
+};
+
+class LeftBehind : public NextRun, public ::testing::WithParamInterface<CrashCase> {};
 class StageChangeCut : public NextRun, public ::testing::WithParamInterface<float> {};
 }  // namespace
 
@@ -62,3 +70,25 @@ TEST_P(StageChangeCut, ShowsNoHeaderAfterTheRunAndSpawnsNothingIntoTheNextRunsHe
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsAfterTheChange, StageChangeCut, ::testing::Values(4.0f, 6.0f));
+
+TEST_P(LeftBehind, NothingOfTheLastRunIsInTheLaneAndTheNextFieldHasTheWholePool) {
+    ChangeStage(GetParam().stage);
+    RunFor(GetParam().after);
+    Crash(GetParam().withOffer);
+    StartNextRun();
+    EXPECT_EQ(InLane(), 0);
+    EXPECT_EQ(asters().obstaclesHolder->ChildCount(), static_cast<std::size_t>(asters().maxAstersCount));
+
+    RunFor(3.6f);         // past the run's own header
+    ScriptRandom({1.0});  // the asteroid field next
+    gm().NextStage();
+    scene().Rand().Seed(11);
+    RunFor(8.5f);
+    EXPECT_GE(asters().astersMoves.size(), static_cast<std::size_t>(asters().minAstersCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeftBehind,
+                         ::testing::Values(CrashCase{"BeforeTheFieldIsUpWithTheOfferOpen", 1, 5.0f, true},
+                                           CrashCase{"WithAsteroidsInFlight", 1, 8.5f + 12.0f, false},
+                                           CrashCase{"WithBattleShipsOut", 3, 8.5f + 6.0f, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
