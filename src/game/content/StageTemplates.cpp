@@ -1,5 +1,6 @@
 #include "game/content/StageTemplates.hpp"
 
+#include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/world/Move.hpp"
@@ -59,7 +60,7 @@ void Scenery(GameObject& root) {
 
 const Template& StageTemplates::Keep(Template recipe) { return recipes_.emplace_back(std::move(recipe)); }
 
-StageTemplates::StageTemplates(const Palette& palette) {
+StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane) {
     const Palette* p = &palette;
     asteroids_ = {
         &Keep({"SmallAsteroid", [p](GameObject& root) { Asteroid(root, p->rock, 1.2f); }, false}),
@@ -78,18 +79,16 @@ StageTemplates::StageTemplates(const Palette& palette) {
                            ModelParts::Add(root, MeshShape::Cylinder, p->flame, glm::vec3(0.0f), {4.0f, 0.1f, 4.0f});
                        },
                        false});
-    warpSpaceMan_ =
-        &Keep({"WarpSpaceMan",
-               [p](GameObject& root) {
-                   Lifetime(root, 2.0f);
-                   TowardShip(root, 20.0f);
-                   GameObject& man = Child(root, "man");
-                   man.SetTag("spaceMan");
-                   man.AddComponent<SphereVolume>(1.5f);
-                   ModelParts::Add(man, MeshShape::Capsule, p->suit, {0.0f, 0.8f, 0.0f}, {0.9f, 1.6f, 0.9f});
-                   ModelParts::Add(man, MeshShape::Sphere, p->visor, {0.0f, 1.8f, 0.0f}, glm::vec3(0.7f));
-               },
-               false});
+    // A space man of the lane's own kind, so that the ship takes him aboard as it takes any
+    // other (he leaves the lane at once), out for the shot time only.
+    const Template* man = &lane.SpaceMan();
+    warpSpaceMan_ = &Keep({"WarpSpaceMan",
+                           [man](GameObject& root) {
+                               man->build(root);
+                               Lifetime(root, 2.0f);
+                               TowardShip(root, 20.0f);
+                           },
+                           false});
     warpStation_ =
         &Keep({"WarpStation",
                [p](GameObject& root) {
