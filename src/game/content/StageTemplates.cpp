@@ -5,8 +5,10 @@
 #include "game/content/Palette.hpp"
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
+#include "game/world/RandromExplosions.hpp"
 #include "game/world/Rotation.hpp"
 #include "game/world/WarpObstacle.hpp"
+#include "platform/audio/SoundSource.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/scene/Scene.hpp"
@@ -55,6 +57,16 @@ void Scenery(GameObject& root) {
     Obstacle& obstacle = root.AddComponent<Obstacle>();
     obstacle.despawnCoord = -300.0f;
     obstacle.isDestroyable = false;
+}
+
+// Explosions going off now and then somewhere in a box of the given size around the scenery,
+// riding along with it. The box only marks out where; it meets nothing.
+void Fighting(GameObject& root, const Template& explosion, glm::vec3 size) {
+    root.AddComponent<BoxVolume>(size).SetEnabled(false);
+    RandromExplosions& bursts = root.AddComponent<RandromExplosions>();
+    bursts.explosion = &explosion;
+    bursts.holder = &Child(root, "explosions");
+    bursts.gameHolder = &root;
 }
 }  // namespace
 
@@ -146,10 +158,21 @@ StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane
                },
                false}),
     };
+    // The lane's explosion, seen from afar: larger, so that it reads at the scenery's depth,
+    // and heard faintly.
+    const Template* lanesExplosion = &lane.Explosion();
+    const Template* distant = &Keep({"DistantExplosion",
+                                     [lanesExplosion](GameObject& root) {
+                                         lanesExplosion->build(root);
+                                         root.transform().SetLocalScale(glm::vec3(3.0f));
+                                         root.GetComponent<SoundSource>()->SetVolume(0.25f);
+                                     },
+                                     false});
     battleScenery_ = {
         &Keep({"Hulk",
-               [p](GameObject& root) {
+               [p, distant](GameObject& root) {
                    Scenery(root);
+                   Fighting(root, *distant, {30.0f, 12.0f, 80.0f});
                    ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {30.0f, 12.0f, 80.0f});
                    ModelParts::Add(root, MeshShape::Cylinder, p->flame, {0.0f, 0.0f, -42.0f}, {10.0f, 4.0f, 10.0f},
                                    {90.0f, 0.0f, 0.0f});
@@ -165,8 +188,9 @@ StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane
     };
     farBattles_ = {
         &Keep({"FarBattle",
-               [p](GameObject& root) {
+               [p, distant](GameObject& root) {
                    Scenery(root);
+                   Fighting(root, *distant, {100.0f, 30.0f, 40.0f});
                    for (int i = 0; i < 5; ++i)
                        ModelParts::Add(root, MeshShape::Sphere, i % 2 ? p->flame : p->hazard,
                                        {-40.0f + 20.0f * static_cast<float>(i), 5.0f * static_cast<float>(i % 3), 0.0f},
