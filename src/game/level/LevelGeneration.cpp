@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
@@ -19,6 +20,7 @@
 #include "game/world/Pool.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "game/world/WarpObstacle.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/scene/Scene.hpp"
@@ -107,6 +109,7 @@ void LevelGeneration::Bonuses() {
 }
 
 void LevelGeneration::StartLevelGeneration() {
+    stageChanges = 0;
     StartTask(ShowHeader());
     lm->stop = false;
     lm->obstaclesSpeed = startLevelSpeed;
@@ -137,6 +140,7 @@ void LevelGeneration::StopLevelGeneration() {
 
 void LevelGeneration::NextGeneration() {
     curStage->PostLogick(true);
+    const Stage* ended = curStage;
     const int a = Rand().Range(0, static_cast<int>(stages.size()) - 1);
     if (PlayerInfo.tutorialWas) {
         curStage = stages[static_cast<std::size_t>(a)];
@@ -144,6 +148,9 @@ void LevelGeneration::NextGeneration() {
         PlayerInfo.tutorialWas = true;
         curStage = stages[0];
     }
+    ++stageChanges;
+    // Nothing on screen tells a stage that follows itself from one that goes on.
+    if (curStage == ended) Log::Line(std::string("stage ") + curStage->Name() + " drawn again");
     StartTask(DelayBeforePreLogick(5.0f));
 }
 

@@ -68,6 +68,7 @@ public:
     float score = 0.0f;
     std::array<Stage*, 5> stages{};
     Stage* curStage = nullptr;
+    int stageChanges = 0;  // in the current run; a stage drawn again counts as well
     std::unique_ptr<Tutorial> tutorialLogick;
     std::unique_ptr<Space> spaceLogick;
     std::unique_ptr<Asters> astersLogick;
