@@ -81,6 +81,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     mixer.AddSnapshot("Effect", crashed);
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
+    powerUps.device = &services.device;
     UpgradeTables::Fill(powerUps);
 
     AudioCollectManager& audio = managers.AddComponent<AudioCollectManager>();
