@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "game/content/Game.hpp"
-#include "game/core/GameInfo.hpp"
-#include "game/level/Asters.hpp"
-#include "game/level/LevelGeneration.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/ui/UIManager.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace {
 // The finger is held this many times further out than the goal, so that the damped sideways
@@ -29,19 +28,17 @@ constexpr float kCruiseAboveLimit = 1.5f;
 constexpr float kHeatMemory = 8.0f;
 constexpr float kHeatCost = 8.0f;
 
+// A seat icon brighter than this has a man in it; a free seat is drawn dim.
+constexpr float kTakenSeatAlpha = 0.75f;
+
 const Camera& MainCamera(Game& game) {
     const Camera* camera = Camera::FindMain(game.scene());
     assert(camera && "the autopilot looks through the main camera");
     return *camera;
 }
-
-std::vector<const GameObject*> Lanes(Game& game) {
-    const LevelGeneration& lg = game.Level();
-    return {lg.levelObstacles, lg.astersLogick->obstaclesLevelHolder};
-}
 }  // namespace
 
-Autopilot::Autopilot(Game& game) : camera_(MainCamera(game)), view_(camera_, Lanes(game)) {
+Autopilot::Autopilot(Game& game) : camera_(MainCamera(game)), view_(camera_), hud_(game.Ui()) {
     for (int i = 0; i < kCourses; ++i) goals_[static_cast<std::size_t>(i)] = -15.0f + 0.5f * static_cast<float>(i);
 }
 
@@ -63,6 +60,7 @@ glm::vec2 Autopilot::Steer(float deltaTime) {
     sinceLook_ += deltaTime;
     if (frame_++ % kPlanEvery == 0) {
         view_.Update(sinceLook_);
+        LookAtSeats();
         Plan(*ship, radius, sinceLook_);
         sinceLook_ = 0.0f;
     }
@@ -159,13 +157,19 @@ void Autopilot::Score(float shipZ, float radius, float elapsed) {
     }
 }
 
+void Autopilot::LookAtSeats() {
+    takenSeats_ = freeSeats_ = 0;
+    for (const Image* seat : hud_.spaceMansImages)
+        if (seat->IsActive() && seat->IsEnabled()) ++(seat->Color().a > kTakenSeatAlpha ? takenSeats_ : freeSeats_);
+}
+
 float Autopilot::Value(LaneView::Kind kind) const {
     switch (kind) {
         case LaneView::Kind::SpaceMan:
-            return GameInfo.curSpaceMans < GameInfo.maxSpaceMans ? 40.0f : 0.0f;
+            return freeSeats_ > 0 ? 40.0f : 0.0f;
         case LaneView::Kind::Station:
         case LaneView::Kind::WarpStation:
-            return GameInfo.curSpaceMans > 0 ? 30.0f + 15.0f * static_cast<float>(GameInfo.curSpaceMans) : 0.0f;
+            return takenSeats_ > 0 ? 30.0f + 15.0f * static_cast<float>(takenSeats_) : 0.0f;
         case LaneView::Kind::Cash:
             return 8.0f;
         case LaneView::Kind::Shield:

@@ -9,13 +9,14 @@
 class Camera;
 class Game;
 class PlayerControl;
+class UIManager;
 
 // A bot that flies the ship as a person would: it looks at what is on screen and holds the
 // finger where it wants the ship to go. Every other frame it tries a fan of lateral courses,
 // follows each for three seconds with the ship's own handling (the fraction of the way to the
 // finger it covers per second and its sideways damping), and takes the course that meets
-// nothing and picks up the most: space men while there is a free seat, stations while it
-// carries anyone, cash and power-ups. It keeps away from where obstacles have come lately.
+// nothing and picks up the most: space men while the HUD shows a free seat, stations while it
+// shows anyone aboard, cash and power-ups. It keeps away from where obstacles have come lately.
 class Autopilot {
 public:
     explicit Autopilot(Game& game);
@@ -36,11 +37,16 @@ private:
     void Plan(const PlayerControl& ship, float radius, float elapsed);
     void Fly(float x, float rate, const PlayerControl& ship);
     void Score(float shipZ, float radius, float elapsed);
+    // How many seats the HUD shows taken and free.
+    void LookAtSeats();
     float Value(LaneView::Kind kind) const;
     glm::vec2 PointerAt(float x, float z) const;
 
     const Camera& camera_;
     LaneView view_;
+    const UIManager& hud_;
+    int takenSeats_ = 0;
+    int freeSeats_ = 0;
     Across goals_{};
     std::array<Across, kSteps + 1> paths_{};  // the ship's x on each course at each step
     Across cost_{};

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "game/world/BusStop.hpp"
 #include "game/world/Rotation.hpp"
@@ -33,8 +36,7 @@ constexpr TagKind kTags[] = {
 bool ByVolume(const auto& a, const auto& b) { return a.volume < b.volume; }
 }  // namespace
 
-LaneView::LaneView(const Camera& camera, std::vector<const GameObject*> lanes)
-    : camera_(camera), lanes_(std::move(lanes)) {
+LaneView::LaneView(const Camera& camera) : camera_(camera) {
     seen_.reserve(256);
     tracks_.reserve(256);
     nextTracks_.reserve(256);
@@ -45,12 +47,14 @@ void LaneView::Update(float deltaTime) {
     retrack_ = sinceTracked_ >= kShortestLook;
     const ScreenSize& screen = camera_.scene().Screen();
     const float depth = camera_.transform().Position().y;
-    screenTopZ_ =
-        camera_.ScreenToWorldPoint({0.5f * static_cast<float>(screen.width), static_cast<float>(screen.height), depth})
-            .z;
+    const glm::vec3 corner = camera_.ScreenToWorldPoint({0.0f, 0.0f, depth});
+    const glm::vec3 opposite =
+        camera_.ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), depth});
+    screenMin_ = glm::min(glm::vec2(corner.x, corner.z), glm::vec2(opposite.x, opposite.z));
+    screenMax_ = glm::max(glm::vec2(corner.x, corner.z), glm::vec2(opposite.x, opposite.z));
     seen_.clear();
     nextTracks_.clear();
-    for (const GameObject* lane : lanes_) Walk(*lane);
+    Walk(camera_.scene().Root());
     if (!retrack_) return;
     std::sort(nextTracks_.begin(), nextTracks_.end(), ByVolume<Track, Track>);
     std::swap(tracks_, nextTracks_);
@@ -58,7 +62,9 @@ void LaneView::Update(float deltaTime) {
 }
 
 void LaneView::Walk(const GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    // The HUD and the screens over the view are not the camera's to show, and the ship is
+    // looked at on its own.
+    if (!object.ActiveInHierarchy() || object.Layer() == "UI" || object.CompareTag("Player")) return;
     if (const Volume* volume = object.GetComponent<Volume>(); volume && volume->Enabled()) {
         if (object.GetComponent<BusStop>()) {
             Add(Kind::Station, *volume, false);
@@ -82,7 +88,8 @@ void LaneView::Add(Kind kind, const Volume& volume, bool spins) {
         half = glm::vec2(reach);
     }
     // Only what is on screen counts: a station far up the lane is not seen yet.
-    if (center.y - half.y > screenTopZ_) return;
+    if (glm::any(glm::greaterThan(center - half, screenMax_)) || glm::any(glm::lessThan(center + half, screenMin_)))
+        return;
     const glm::vec2 velocity = VelocityOf(volume, center);
     seen_.push_back({kind, center, half, velocity});
     nextTracks_.push_back({&volume, center, velocity});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -9,7 +8,7 @@ class Camera;
 class GameObject;
 class Volume;
 
-// What a player sees of the lane in one frame: every object on screen that matters to the
+// What a player sees of the lane in one frame: every object the camera shows that matters to the
 // flight, with its footprint on the ship's plane (x across, z along the lane) and how fast it
 // moves there, judged from where it was in the frame before.
 class LaneView {
@@ -23,8 +22,8 @@ public:
         glm::vec2 velocity;    // units per second
     };
 
-    // `lanes` are the holders whose active subtrees hold the lane's objects.
-    LaneView(const Camera& camera, std::vector<const GameObject*> lanes);
+    // Sees what `camera` sees of its scene.
+    explicit LaneView(const Camera& camera);
 
     // Looks again; `deltaTime` is the game time since the last look. Speeds are measured over at
     // least a millisecond: across a shorter time, rounding in the positions would swamp them.
@@ -37,10 +36,11 @@ private:
     glm::vec2 VelocityOf(const Volume& volume, glm::vec2 center) const;
 
     const Camera& camera_;
-    std::vector<const GameObject*> lanes_;
     float sinceTracked_ = 0.0f;  // game time since the positions speeds are measured from
     bool retrack_ = false;
-    float screenTopZ_ = 0.0f;
+    // The screen's edges on the ship's plane: x of its sides, z of its bottom and top.
+    glm::vec2 screenMin_{0.0f};
+    glm::vec2 screenMax_{0.0f};
     std::vector<Seen> seen_;
     // Where each volume was last frame and how fast it went, sorted by volume for lookup.
     struct Track {

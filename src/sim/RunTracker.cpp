@@ -4,22 +4,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
-#include "game/level/Asters.hpp"
-#include "game/level/Battle.hpp"
-#include "game/level/Space.hpp"
-#include "game/level/Tutorial.hpp"
-#include "game/level/Warp.hpp"
-
-namespace {
-const char* StageName(const LevelGeneration& lg, const LevelGeneration::Stage* stage) {
-    if (stage == lg.spaceLogick.get()) return "Space";
-    if (stage == lg.astersLogick.get()) return "Asters";
-    if (stage == lg.warpLogick.get()) return "Warp";
-    if (stage == lg.battleLogick.get()) return "Battle";
-    if (stage == lg.tutorialLogick.get()) return "Tutorial";
-    return "none";
-}
-}  // namespace
+#include "game/level/Stage.hpp"
 
 RunTracker::RunTracker(Game& game)
     : game_(game), bankAtStart_(PlayerInfo.totalMoney), bankAtEnd_(PlayerInfo.totalMoney) {
@@ -37,7 +22,6 @@ std::optional<RunTracker::Result> RunTracker::Update() {
         spent_ += bankAtEnd_ - PlayerInfo.totalMoney;
         bankAtStart_ = PlayerInfo.totalMoney;
         last_.stages = nlohmann::ordered_json::array();
-        shownStage_ = nullptr;
     } else if (flying_ && !started) {
         last_ = Current();
         last_.stop = stopAsked_ ? "time" : "crash";
@@ -57,9 +41,11 @@ std::optional<RunTracker::Result> RunTracker::Update() {
 
 void RunTracker::NoteStage() {
     const LevelGeneration& lg = game_.Level();
-    if (lg.curStage == shownStage_) return;
-    shownStage_ = lg.curStage;
-    last_.stages.push_back(StageName(lg, lg.curStage));
+    // The first stage, then the one each stage change makes current: the stage that just
+    // ended, when it is drawn again, as well.
+    if (!last_.stages.empty() && lg.stageChanges == notedChanges_) return;
+    notedChanges_ = lg.stageChanges;
+    last_.stages.push_back(lg.curStage->Name());
 }
 
 double RunTracker::SinceRun() const { return game_.scene().Time().time - end_; }

@@ -5,14 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/level/LevelGeneration.hpp"
-
 class Game;
 
 // Follows the runs of a headless session frame by frame, as the screen shows them: a run starts
 // when the game does, ends at the crash (or when it is stopped at its time limit), and is done
 // once its end has played out and the hold screen is back, with the bank and the save updated.
-// Meanwhile it notes the stages the run passes through.
+// Meanwhile it notes the stages the run passes through, one for each stage change.
 class RunTracker {
 public:
     explicit RunTracker(Game& game);
@@ -54,5 +52,5 @@ private:
     int bankAtEnd_ = 0;
     long long spent_ = 0;
     Result last_{};
-    const LevelGeneration::Stage* shownStage_ = nullptr;
+    int notedChanges_ = 0;
 };

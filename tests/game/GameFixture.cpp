@@ -17,6 +17,7 @@ GameFixture::GameFixture() {
     auto fixed = std::make_unique<FixedReachability>(Reachability::Reachable);
     network = fixed.get();
     device.SetReachability(std::move(fixed));
+    device.SetNumbers(NumberFormat{});  // whatever locale the tests run under
 }
 
 GameFixture::~GameFixture() = default;

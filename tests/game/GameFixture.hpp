@@ -15,7 +15,8 @@
 #include "platform/save/ScratchFolder.hpp"
 
 // The whole game, freshly built for each test: fresh run and player records, an empty save in a
-// scratch folder, a clock set to a fixed date, a network that is there, and scripted input.
+// scratch folder, a clock set to a fixed date, a network that is there, numbers written with a
+// decimal point and comma groups, and scripted input.
 // Ticks at 1/60 s. Tests drive it as a player would: through the hold button, the pointer and
 // the passing of game time.
 class GameFixture : public ::testing::Test {

@@ -64,7 +64,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     : palette_(std::make_unique<Palette>()),
       sounds_(std::make_unique<SoundBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
-      stageTemplates_(std::make_unique<StageTemplates>(*palette_)),
+      stageTemplates_(std::make_unique<StageTemplates>(*palette_, *templates_)),
       marks_(std::make_unique<TutorialMarks>()),
       scene_(seed),
       poolScale_(std::max(services.poolScale, 1)) {
@@ -81,6 +81,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     mixer.AddSnapshot("Effect", crashed);
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
+    powerUps.device = &services.device;
     UpgradeTables::Fill(powerUps);
 
     AudioCollectManager& audio = managers.AddComponent<AudioCollectManager>();

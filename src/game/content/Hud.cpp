@@ -110,10 +110,11 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
 
     GameObject& seats = Element(root, "seats", At({0.5f, 1.0f}, {0.0f, -200.0f}, {500.0f, 90.0f}, {0.5f, 1.0f}));
     manager.spaceMansImagesHolder = &seats;
+    // The ship's five seats, empty, as every later hold screen shows them too.
     for (int i = 0; i < 5; ++i) {
         GameObject& seat =
             Element(seats, "seat", At({0.0f, 0.5f}, {50.0f + 100.0f * static_cast<float>(i), 0.0f}, {80.0f, 80.0f}));
-        Picture(seat, "spaceman", {1.0f, 1.0f, 1.0f, 0.5f}).SetEnabled(false);
+        Picture(seat, "spaceman", {1.0f, 1.0f, 1.0f, 0.5f});
         seat.GetComponent<ElementRect>()->SetHitTarget(false);
     }
 

@@ -6,6 +6,7 @@
 #include "game/content/Tuning.hpp"
 #include "game/world/BusStop.hpp"
 #include "game/world/DestroyEffect.hpp"
+#include "game/world/DestroyOther.hpp"
 #include "game/world/Doors.hpp"
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
@@ -14,6 +15,7 @@
 #include "game/world/Rotation.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "platform/audio/SoundSource.hpp"
+#include "platform/physics/Body.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/AnimationController.hpp"
@@ -109,6 +111,12 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
     anim.AddState("Doors_open");
     doors.AddComponent<Doors>();
     doors.AddComponent<MeshRenderer>(MeshShape::Cube, &palette.stationLight);
+    // The berth blows up any obstacle that comes up inside it, so that a ship flying in to pay
+    // never finds the way barred there.
+    GameObject& berth = Child(form, "berth");
+    berth.AddComponent<Body>();
+    berth.AddComponent<BoxVolume>(glm::vec3(7.0f, 4.0f, 10.0f));
+    berth.AddComponent<DestroyOther>();
     for (float z : {-4.5f, 4.5f})
         ModelParts::Add(form, MeshShape::Sphere, palette.stationLight, {side * -3.2f, 0.0f, z}, glm::vec3(0.6f));
 }

@@ -1,11 +1,14 @@
 #include "game/content/StageTemplates.hpp"
 
+#include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
+#include "game/world/RandromExplosions.hpp"
 #include "game/world/Rotation.hpp"
 #include "game/world/WarpObstacle.hpp"
+#include "platform/audio/SoundSource.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/scene/Scene.hpp"
@@ -55,11 +58,21 @@ void Scenery(GameObject& root) {
     obstacle.despawnCoord = -300.0f;
     obstacle.isDestroyable = false;
 }
+
+// Explosions going off now and then somewhere in a box of the given size around the scenery,
+// riding along with it. The box only marks out where; it meets nothing.
+void Fighting(GameObject& root, const Template& explosion, glm::vec3 size) {
+    root.AddComponent<BoxVolume>(size).SetEnabled(false);
+    RandromExplosions& bursts = root.AddComponent<RandromExplosions>();
+    bursts.explosion = &explosion;
+    bursts.holder = &Child(root, "explosions");
+    bursts.gameHolder = &root;
+}
 }  // namespace
 
 const Template& StageTemplates::Keep(Template recipe) { return recipes_.emplace_back(std::move(recipe)); }
 
-StageTemplates::StageTemplates(const Palette& palette) {
+StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane) {
     const Palette* p = &palette;
     asteroids_ = {
         &Keep({"SmallAsteroid", [p](GameObject& root) { Asteroid(root, p->rock, 1.2f); }, false}),
@@ -78,18 +91,16 @@ StageTemplates::StageTemplates(const Palette& palette) {
                            ModelParts::Add(root, MeshShape::Cylinder, p->flame, glm::vec3(0.0f), {4.0f, 0.1f, 4.0f});
                        },
                        false});
-    warpSpaceMan_ =
-        &Keep({"WarpSpaceMan",
-               [p](GameObject& root) {
-                   Lifetime(root, 2.0f);
-                   TowardShip(root, 20.0f);
-                   GameObject& man = Child(root, "man");
-                   man.SetTag("spaceMan");
-                   man.AddComponent<SphereVolume>(1.5f);
-                   ModelParts::Add(man, MeshShape::Capsule, p->suit, {0.0f, 0.8f, 0.0f}, {0.9f, 1.6f, 0.9f});
-                   ModelParts::Add(man, MeshShape::Sphere, p->visor, {0.0f, 1.8f, 0.0f}, glm::vec3(0.7f));
-               },
-               false});
+    // A space man of the lane's own kind, so that the ship takes him aboard as it takes any
+    // other (he leaves the lane at once), out for the shot time only.
+    const Template* man = &lane.SpaceMan();
+    warpSpaceMan_ = &Keep({"WarpSpaceMan",
+                           [man](GameObject& root) {
+                               man->build(root);
+                               Lifetime(root, 2.0f);
+                               TowardShip(root, 20.0f);
+                           },
+                           false});
     warpStation_ =
         &Keep({"WarpStation",
                [p](GameObject& root) {
@@ -147,10 +158,21 @@ StageTemplates::StageTemplates(const Palette& palette) {
                },
                false}),
     };
+    // The lane's explosion, seen from afar: larger, so that it reads at the scenery's depth,
+    // and heard faintly.
+    const Template* lanesExplosion = &lane.Explosion();
+    const Template* distant = &Keep({"DistantExplosion",
+                                     [lanesExplosion](GameObject& root) {
+                                         lanesExplosion->build(root);
+                                         root.transform().SetLocalScale(glm::vec3(3.0f));
+                                         root.GetComponent<SoundSource>()->SetVolume(0.25f);
+                                     },
+                                     false});
     battleScenery_ = {
         &Keep({"Hulk",
-               [p](GameObject& root) {
+               [p, distant](GameObject& root) {
                    Scenery(root);
+                   Fighting(root, *distant, {30.0f, 12.0f, 80.0f});
                    ModelParts::Add(root, MeshShape::Cube, p->metal, glm::vec3(0.0f), {30.0f, 12.0f, 80.0f});
                    ModelParts::Add(root, MeshShape::Cylinder, p->flame, {0.0f, 0.0f, -42.0f}, {10.0f, 4.0f, 10.0f},
                                    {90.0f, 0.0f, 0.0f});
@@ -166,8 +188,9 @@ StageTemplates::StageTemplates(const Palette& palette) {
     };
     farBattles_ = {
         &Keep({"FarBattle",
-               [p](GameObject& root) {
+               [p, distant](GameObject& root) {
                    Scenery(root);
+                   Fighting(root, *distant, {100.0f, 30.0f, 40.0f});
                    for (int i = 0; i < 5; ++i)
                        ModelParts::Add(root, MeshShape::Sphere, i % 2 ? p->flame : p->hazard,
                                        {-40.0f + 20.0f * static_cast<float>(i), 5.0f * static_cast<float>(i % 3), 0.0f},

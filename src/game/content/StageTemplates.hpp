@@ -5,14 +5,15 @@
 
 #include "platform/scene/Template.hpp"
 
+class LaneTemplates;
 class Palette;
 
 // The recipes of the asteroid, warp and battle stages: asteroids, warp shots, the warp space man
 // and station, battle obstacles (static, and movable with or without a lifetime), battle scenery
-// and far-off battles.
+// and far-off battles. Some build on the lane's own recipes, which must outlive them.
 class StageTemplates {
 public:
-    explicit StageTemplates(const Palette& palette);
+    StageTemplates(const Palette& palette, const LaneTemplates& lane);
     StageTemplates(const StageTemplates&) = delete;
     StageTemplates& operator=(const StageTemplates&) = delete;
 

@@ -104,4 +104,9 @@ void LevelGeneration::Asters::PostLogick(bool achivement) {
 void LevelGeneration::Asters::RestartLogick() {
     curSpeed = startSpeed;
     curDelayToNextObstacleSpawn = startDelayToNextObstacleSpawn;
+    // The field's holder does not scroll, so the flush of the lane misses it: whatever is still
+    // out, waiting or in flight, goes back now, and the next field has the whole pool to take from.
+    for (std::size_t i = obstaclesLevelHolder->ChildCount(); i-- > 0;)
+        if (Obstacle* asteroid = obstaclesLevelHolder->Child(i).GetComponent<Obstacle>()) asteroid->Disable(-1);
+    astersMoves.clear();
 }

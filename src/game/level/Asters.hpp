@@ -16,6 +16,7 @@ public:
     using Stage::Stage;
 
     void Init();
+    const char* Name() const override { return "Asters"; }
     void PreLogick() override;
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;

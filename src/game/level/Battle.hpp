@@ -12,6 +12,7 @@ public:
 
     void Init(GameObject& _spacemansHolder, GameObject& _spacemansLevelHolder, GameObject& _stationsHolder,
               GameObject& _stationsLevelHolder, LevelMove& _lm);
+    const char* Name() const override { return "Battle"; }
     void PreLogick() override;
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
@@ -21,6 +22,8 @@
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
 #include "game/world/SpaceMan.hpp"
+#include "game/world/WarpObstacle.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/scene/Scene.hpp"
@@ -122,6 +125,7 @@ void LevelGeneration::Bonuses() {
 }
 
 void LevelGeneration::StartLevelGeneration() {
+    stageChanges = 0;
     StartTask(ShowHeader());
     lm->stop = false;
     lm->obstaclesSpeed = startLevelSpeed;
@@ -135,6 +139,12 @@ void LevelGeneration::StartLevelGeneration() {
 
 void LevelGeneration::StopLevelGeneration() {
     curStage->PostLogick(false);
+    // A header or stage change of this run still under way must not show over the hold screen
+    // or begin a stage while nothing runs (and so spawn into the next run's header); nor may a
+    // ramp go on climbing while no run goes on.
+    ++run_;
+    if (headerShown_) HideHeader();
+    StopDifCor();
     lm->stop = true;
     lmb->stop = true;
     sbc->SetMove(false);
@@ -146,6 +156,7 @@ void LevelGeneration::StopLevelGeneration() {
 
 void LevelGeneration::NextGeneration() {
     curStage->PostLogick(true);
+    const Stage* ended = curStage;
     const int a = Rand().Range(0, static_cast<int>(stages.size()) - 1);
     if (PlayerInfo.tutorialWas) {
         curStage = stages[static_cast<std::size_t>(a)];
@@ -153,20 +164,34 @@ void LevelGeneration::NextGeneration() {
         PlayerInfo.tutorialWas = true;
         curStage = stages[0];
     }
+    ++stageChanges;
+    // Nothing on screen tells a stage that follows itself from one that goes on.
+    if (curStage == ended) Log::Line(std::string("stage ") + curStage->Name() + " drawn again");
     StartTask(DelayBeforePreLogick(5.0f));
 }
 
 Task LevelGeneration::DelayBeforePreLogick(float time) {
+    const unsigned run = run_;
     co_await WaitSeconds{time};
+    if (run != run_) co_return;
     StartTask(ShowHeader());
 }
 
 Task LevelGeneration::ShowHeader() {
+    const unsigned run = run_;
     co_await WaitSeconds{0.5f};
+    if (run != run_) co_return;
     uim->ShowStageHeader(curStage->headerText);
+    headerShown_ = true;
     co_await WaitSeconds{3.0f};
-    uim->HideStageHeader();
+    if (run != run_) co_return;
+    HideHeader();
     curStage->PreLogick();
+}
+
+void LevelGeneration::HideHeader() {
+    uim->HideStageHeader();
+    headerShown_ = false;
 }
 
 void LevelGeneration::PreLogickDelay() { StartTask(ShowHeader()); }
@@ -182,11 +207,18 @@ void LevelGeneration::RestartLevelGeneration() {
     // A stage tried out is not drawn: the random numbers after it differ from a drawn start's.
     curStage = firstStage >= 0 ? stages[static_cast<std::size_t>(firstStage)]
                                : candidates[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(count)))];
-    StopDifCor();
     lm->Restart();
+    ReturnTimedObjects();
     lmb->Restart();
     sbc->Restart();
     bslm->Restart();
+}
+
+void LevelGeneration::ReturnTimedObjects() {
+    // The flush carries the lane past every despawn line, but an object that lives for a time
+    // instead comes back with the holder half a second later: the next run must not meet it.
+    for (std::size_t i = levelObstacles->ChildCount(); i-- > 0;)
+        if (WarpObstacle* timed = levelObstacles->Child(i).GetComponent<WarpObstacle>()) timed->Return();
 }
 
 void LevelGeneration::StartDifCor() {

@@ -76,6 +76,7 @@ public:
     float score = 0.0f;
     std::array<Stage*, 5> stages{};
     Stage* curStage = nullptr;
+    int stageChanges = 0;  // in the current run; a stage drawn again counts as well
     std::unique_ptr<Tutorial> tutorialLogick;
     std::unique_ptr<Space> spaceLogick;
     std::unique_ptr<Asters> astersLogick;
@@ -110,5 +111,11 @@ public:
     int firstStage = -1;
 
 private:
-    void FillPool(const Template* recipe, int count, GameObject& holder, bool stations);
+    void HideHeader();
+    void ReturnTimedObjects();
+
+    // Counts the ends of runs: a header or stage-change task started in an earlier run than
+    // the count says stops at its next step.
+    unsigned run_ = 0;
+    bool headerShown_ = false;
 };

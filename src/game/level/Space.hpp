@@ -11,6 +11,7 @@ public:
     using Stage::Stage;
 
     void Init(GameObject& obstaclesT, GameObject& mansHolder, GameObject& stationsHolder, LevelGeneration& lg);
+    const char* Name() const override { return "Space"; }
     void PreLogick() override;
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;

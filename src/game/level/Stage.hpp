@@ -15,6 +15,8 @@ public:
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
+    // The stage's own name, as logs and reports give it.
+    virtual const char* Name() const = 0;
     virtual void PreLogick() = 0;
     virtual void ObstaclesLogick() = 0;
     virtual void PostLogick(bool achivement) = 0;

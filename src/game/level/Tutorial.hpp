@@ -15,6 +15,7 @@ public:
 
     void Init(GameObject& spaceMansHolder_, GameObject& spaceMansLevelHolder_, GameObject& stopsHolder_,
               GameObject& stopsLevelHolder_);
+    const char* Name() const override { return "Tutorial"; }
     void PreLogick() override;
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;

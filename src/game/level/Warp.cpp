@@ -6,6 +6,7 @@
 #include "game/player/PlayerControl.hpp"
 #include "game/ui/DelayDisable.hpp"
 #include "game/world/Pool.hpp"
+#include "game/world/SpaceMan.hpp"
 #include "game/world/WarpObstacle.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -28,6 +29,7 @@ void LevelGeneration::Warp::FillPool(const Template& recipe, int count, GameObje
         GameObject& copy = Pool::MakeParked(recipe, holder);
         copy.transform().SetLocalPosition(glm::vec3(0.0f));
         copy.GetComponent<WarpObstacle>()->Init();
+        if (SpaceMan* man = copy.GetComponent<SpaceMan>()) man->Init();
     }
 }
 

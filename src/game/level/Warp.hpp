@@ -17,6 +17,7 @@ public:
     using Stage::Stage;
 
     void Init(LevelGeneration& generator, SkyBoxController& sky);
+    const char* Name() const override { return "Warp"; }
     void PreLogick() override;
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;

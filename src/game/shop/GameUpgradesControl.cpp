@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game/shop/Shop.hpp"
 #include "platform/core/DecimalText.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace {
 constexpr std::size_t kPowerUpBars = 3;
 
-// "7.5<size=25>s": the shortest form that reads back as the same duration. Written the same on
-// every machine, with a point, as the game has no locale of its own.
-std::string DurationText(float seconds) { return DecimalText::Shortest(seconds) + "<size=25>s"; }
+// "7.5<size=25>s": the shortest form that reads back as the same duration, with the device's
+// decimal separator ("7,5" where the locale writes a comma).
+std::string DurationText(float seconds, std::string_view separator) {
+    std::string text = DecimalText::Shortest(seconds);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+    return text + "<size=25>s";
+}
 
 void Show(const std::vector<Label*>& labels, int level) {
     if (level >= 0 && level < static_cast<int>(labels.size()))
@@ -35,8 +41,9 @@ void GameUpgradesControl::LoadSave(const UpgradesSave& gameUpgradesSave) {
 void GameUpgradesControl::SetupImages(const Upgrade& upgrade, const ShopItem& item) {
     const std::size_t bars = std::min(kPowerUpBars, item.progresBars.size());
     for (std::size_t i = 0; i < bars; ++i) item.progresBars[i]->SetEnabled(false);
+    const std::string_view separator = device ? device->Numbers().decimalSeparator : std::string_view(".");
     for (std::size_t i = 0; i < std::min(upgrade.specs.size(), item.progressTexts.size()); ++i) {
-        item.progressTexts[i]->SetText(DurationText(upgrade.specs[i].value));
+        item.progressTexts[i]->SetText(DurationText(upgrade.specs[i].value, separator));
         item.progressTexts[i]->SetEnabled(false);
     }
     const std::size_t owned = static_cast<std::size_t>(upgrade.GetElementsNumber());

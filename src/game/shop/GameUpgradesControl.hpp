@@ -7,6 +7,8 @@
 #include "game/shop/Upgrade.hpp"
 #include "platform/scene/Component.hpp"
 
+class Device;
+
 // The power-up upgrade table: one track per power-up, whose values are the power-up's
 // durations in seconds; a power-up appears in the lane only once level 0 of its track is owned.
 // Track order (buy buttons, GetUpgrades, the save record): shield, magnet, scoreMult.
@@ -37,4 +39,5 @@ public:
     ShopItem shieldItem;
     ShopItem magnetItem;
     ShopItem scoreMultItem;
+    const Device* device = nullptr;  // designer-set: whose decimal separator the durations take
 };

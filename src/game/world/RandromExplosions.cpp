@@ -35,11 +35,17 @@ void RandromExplosions::FrameStep() {
 }
 
 glm::vec3 RandromExplosions::RandomPointInside() {
+    // A turned box fills only part of its bounds, so a candidate may miss it; a source that
+    // keeps missing (a fixed script) must not hang the frame: after that many misses the
+    // volume's nearest point will do.
+    constexpr int kDraws = 32;
     const Bounds bounds = bc->WorldBounds();
     const glm::vec3 lo = bounds.Min(), hi = bounds.Max();
-    for (;;) {
-        const glm::vec3 candidate{Rand().Range(lo.x, hi.x), Rand().Range(lo.y, hi.y), Rand().Range(lo.z, hi.z)};
+    glm::vec3 candidate{0.0f};
+    for (int draw = 0; draw < kDraws; ++draw) {
+        candidate = {Rand().Range(lo.x, hi.x), Rand().Range(lo.y, hi.y), Rand().Range(lo.z, hi.z)};
         const glm::vec3 offset = bc->ClosestPoint(candidate) - candidate;
         if (glm::dot(offset, offset) < 0.00001f * 0.00001f) return candidate;
     }
+    return bc->ClosestPoint(candidate);
 }

@@ -19,6 +19,10 @@ void WarpObstacle::Spawn() { Spawn(progressor->Duration()); }
 
 Task WarpObstacle::Disable(float time) {
     co_await WaitSeconds{time};
+    Return();
+}
+
+void WarpObstacle::Return() {
     gameObject().SetActive(false);
     gameObject().SetParent(startParent);
     transform().SetPosition(startPos);

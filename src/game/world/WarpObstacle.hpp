@@ -14,6 +14,8 @@ public:
     void Spawn(float duration);
     // With the indicator's own duration.
     void Spawn();
+    // Back to its pool at once, before its time is up.
+    void Return();
 
     GameObject* startParent = nullptr;
     glm::vec3 startPos{0.0f};

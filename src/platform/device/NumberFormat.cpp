@@ -10,6 +10,8 @@ NumberFormat NumberFormat::OfLocale(const char* name) {
     // The whole separator, which may be several bytes (a narrow no-break space in UTF-8).
     if (const char* separator = nl_langinfo_l(THOUSEP, locale); separator && *separator)
         format.groupSeparator = separator;
+    if (const char* separator = nl_langinfo_l(RADIXCHAR, locale); separator && *separator)
+        format.decimalSeparator = separator;
     freelocale(locale);
     return format;
 }

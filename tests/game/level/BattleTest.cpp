@@ -2,6 +2,8 @@
 #include "game/core/GameInfo.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
+#include "game/world/RandromExplosions.hpp"
+#include "platform/physics/BoxVolume.hpp"
 
 namespace {
 class BattleStage : public StageFixture {
@@ -79,4 +81,49 @@ TEST_F(BattleStage, EndingTheRunUnlocksNothingEndingByAChangeDoes) {
     EXPECT_FALSE(PlayerInfo.battleUnlocked);
     battle().PostLogick(true);
     EXPECT_TRUE(PlayerInfo.battleUnlocked);
+}
+
+TEST_F(BattleStage, FarBattlesFlareUpInBurstsOfOneToThreeOneToThreeSecondsApart) {
+    EnterStage(3);
+    Tick();
+    GameObject& far = LastOut(*battle().farBattleLevelHolder);
+    const RandromExplosions& flares = *far.GetComponent<RandromExplosions>();
+    std::vector<const GameObject*> pool;
+    for (std::size_t i = 0; i < flares.holder->ChildCount(); ++i) pool.push_back(&flares.holder->Child(i));
+    ASSERT_EQ(pool.size(), 15u);
+    // Each frame: how many went off, and whether they went off inside the battle's box.
+    std::vector<bool> playing(pool.size(), false);
+    auto burst = [&] {
+        int started = 0;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            const bool now = pool[i]->Parent() == &far;
+            if (now && !playing[i]) {
+                ++started;
+                const glm::vec3 at = pool[i]->transform().Position();
+                EXPECT_LT(glm::distance(flares.bc->ClosestPoint(at), at), 1e-3f);
+            }
+            playing[i] = now;
+        }
+        return started;
+    };
+    std::vector<std::pair<double, int>> bursts;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Tick();
+        if (const int started = burst()) bursts.emplace_back(scene().Time().time, started);
+    }
+    ASSERT_GE(bursts.size(), 20u);
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        EXPECT_GE(bursts[i].second, 1);
+        EXPECT_LE(bursts[i].second, 3);
+        if (i == 0) continue;
+        EXPECT_GE(bursts[i].first - bursts[i - 1].first, 1.0 - 1e-3);
+        EXPECT_LE(bursts[i].first - bursts[i - 1].first, 3.0 + kDelta);
+    }
+    // Back in its pool and out again, the battle waits a fresh pause before its first burst.
+    far.SetActive(false);
+    far.SetActive(true);
+    const double back = scene().Time().time;
+    while (!burst() && scene().Time().time - back < 4.0) Tick();
+    EXPECT_GE(scene().Time().time - back, 1.0 - 1e-3);
+    EXPECT_LE(scene().Time().time - back, 3.0 + kDelta);
 }

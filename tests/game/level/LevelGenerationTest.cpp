@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "GameFixture.hpp"
@@ -8,6 +10,7 @@
 #include "game/level/Tutorial.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "platform/ui/Label.hpp"
+#include "sim/RunTracker.hpp"
 
 namespace {
 class Level : public GameFixture {
@@ -57,4 +60,26 @@ TEST_F(Level, ScoreMultiplierPowerUpDoublesTheRate) {
     GameInfo.scoreMultOn = true;
     RunFor(2.0f);
     EXPECT_NEAR(lg().score - plain, 2.0f * 15.0f * 2.0f, 0.6f);
+}
+
+TEST_F(Level, AStageDrawnAgainCountsAsAStageOfItsOwnAndIsLogged) {
+    PlayerInfo.tutorialWas = true;
+    RunTracker tracker(game());
+    auto fly = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            Tick();
+            tracker.Update();
+        }
+    };
+    PressHold();
+    fly(3.6f);
+    for (double draw : {0.0, 0.0, 2.0}) {  // open space twice more, then the warp
+        ScriptRandom({draw});
+        game().Manager().NextStage();
+        scene().Rand().Seed(5);
+        fly(1.0f);
+    }
+    EXPECT_EQ(tracker.Current().stages, (nlohmann::ordered_json{"Space", "Space", "Space", "Warp"}));
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "stage Space drawn again"), 2);
+    EXPECT_FALSE(log.Contains("stage Warp drawn again"));
 }

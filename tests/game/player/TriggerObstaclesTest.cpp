@@ -6,6 +6,7 @@
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
+#include "game/level/Warp.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/player/TriggerObstacles.hpp"
@@ -13,6 +14,7 @@
 #include "game/ui/UIManager.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
+#include "game/world/WarpObstacle.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/physics/SphereVolume.hpp"
@@ -67,6 +69,7 @@ protected:
 };
 
 struct BoardingCase {
+    bool warp;  // the warp stage's man, out for the shot time
     int aboard;
     int after;
     bool taken;
@@ -77,18 +80,21 @@ class Boarding : public Contacts, public ::testing::WithParamInterface<BoardingC
 TEST_P(Boarding, TakesASpaceManWhileASeatIsFreeAndRefusesTheSixth) {
     StartRun();
     GameInfo.curSpaceMans = GetParam().aboard;
-    GameObject& man = SpawnOnShip(*lg().manHolder);
+    GameObject* pool = GetParam().warp ? lg().warpLogick->spaceMansHolder : lg().manHolder;
+    GameObject& man = SpawnOnShip(*pool);
+    if (GetParam().warp) man.GetComponent<WarpObstacle>()->Spawn(2.0f);
     Tick();
     EXPECT_EQ(GameInfo.curSpaceMans, GetParam().after);
     EXPECT_EQ(man.ActiveSelf(), !GetParam().taken);
-    EXPECT_EQ(man.Parent() == lg().manHolder, GetParam().taken);
+    EXPECT_EQ(man.Parent() == pool, GetParam().taken);
     EXPECT_EQ(Plays(audio().ASArray, "pickup"), GetParam().taken);
     EXPECT_EQ(Plays(audio().ASArray, "refusal"), !GetParam().taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, Boarding,
-                         ::testing::Values(BoardingCase{0, 1, true}, BoardingCase{4, 5, true},
-                                           BoardingCase{5, 5, false}));
+                         ::testing::Values(BoardingCase{false, 0, 1, true}, BoardingCase{false, 4, 5, true},
+                                           BoardingCase{false, 5, 5, false}, BoardingCase{true, 0, 1, true},
+                                           BoardingCase{true, 5, 5, false}));
 
 struct StationCase {
     int aboard;

@@ -50,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(Owned, PowerUpRow,
                                            RowCase{2, 2, {false, true, true}, "300"},
                                            RowCase{3, 3, {false, false, true}, "max"}));
 
+TEST_F(ShopFixture, DurationsTakeTheDevicesDecimalSeparator) {
+    NumberFormat comma;
+    comma.groupSeparator = ".";
+    comma.decimalSeparator = ",";
+    device.SetNumbers(comma);
+    powerUps().shield.specs = {{true, 0, 5.0f}, {false, 200, 7.5f}, {false, 300, 12.25f}};
+    powerUps().Setup();
+    const std::vector<Label*>& labels = powerUps().shieldItem.progressTexts;
+    EXPECT_EQ(labels[0]->Text(), "5<size=25>s");
+    EXPECT_EQ(labels[1]->Text(), "7,5<size=25>s");
+    EXPECT_EQ(labels[2]->Text(), "12,25<size=25>s");
+}
+
 TEST_F(ShopFixture, BuyingAPowerUpRedrawsItsRowAtOnce) {
     powerUps().magnet.specs = {{true, 0, 8.0f}, {false, 500, 12.0f}, {false, 900, 16.0f}};
     powerUps().Setup();

@@ -57,6 +57,7 @@ TEST_F(Hud, ANeverTakenRewardIsReady) {
 
 TEST_F(Hud, SeatsShowTheCapacityEmptyThenTheCarriedMenFull) {
     Tick();
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));  // the first hold screen too
     ui().ShowHold();
     EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));
     GameInfo.curSpaceMans = 2;
