@@ -271,17 +271,18 @@ void App::OnVisible(bool visible) {
 }
 
 void App::AddTo(UiDrawList& list, ScreenSize screen) const {
-    const PixelRect whole = Canvas::ScreenRectFor(screen);
+    const PixelRect canvas = Canvas::ScreenRectFor(screen);
+    const PixelRect whole{{0.0f, 0.0f}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     const float scale = Canvas::ScaleFor(screen);
     PictureStyle dim;
-    const glm::vec2 centre = whole.Size() * 0.5f;
+    const glm::vec2 centre = (canvas.min + canvas.max) * 0.5f;
     auto line = [&](const char* text, float y, float height) {
-        const PixelRect rect{{0.0f, centre.y + (y - height * 0.5f) * scale},
-                             {whole.max.x, centre.y + (y + height * 0.5f) * scale}};
+        const PixelRect rect{{canvas.min.x, centre.y + (y - height * 0.5f) * scale},
+                             {canvas.max.x, centre.y + (y + height * 0.5f) * scale}};
         list.AddText(text, rect, glm::vec4(1.0f), scale, TextAlign::Center);
     };
     if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
-        const PixelRect strip{{0.0f, whole.max.y - kBannerHeight * scale}, whole.max};
+        const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
         list.AddPicture(dim, strip, {0.0f, 0.0f, 0.05f, 0.55f}, scale);
         list.AddText(banner, strip, glm::vec4(1.0f, 0.9f, 0.4f, 1.0f), scale, TextAlign::Center);
     }

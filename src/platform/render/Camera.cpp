@@ -66,7 +66,7 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspective(glm::radians(fieldOfView_), Aspect(), near_, far_);
+    return glm::perspective(2.0f * std::atan(HalfExtentAtUnitDepth().y), Aspect(), near_, far_);
 }
 
 glm::vec2 Camera::ScreenPixels() const {
@@ -76,6 +76,8 @@ glm::vec2 Camera::ScreenPixels() const {
 }
 
 glm::vec2 Camera::HalfExtentAtUnitDepth() const {
-    const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f);
-    return {halfHeight * Aspect(), halfHeight};
+    const float aspect = Aspect();
+    float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    if (aspect < kNarrowestAspect) halfHeight *= kNarrowestAspect / aspect;
+    return {halfHeight * aspect, halfHeight};
 }

@@ -18,7 +18,12 @@ public:
     // walks the scene, so find it once and keep it.
     static Camera* FindMain(const Scene& scene);
 
-    // Vertical, in degrees; values outside [1, 179] are logged and ignored.
+    // Screens narrower than this (a very tall window) see as wide as it, and more above and
+    // below instead, so that the lane's edges stay in sight.
+    static constexpr float kNarrowestAspect = 9.0f / 16.0f;
+
+    // Vertical, in degrees, on screens of kNarrowestAspect and wider; values outside [1, 179] are
+    // logged and ignored.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     float NearClip() const { return near_; }

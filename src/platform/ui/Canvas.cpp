@@ -21,7 +21,11 @@ float Canvas::ScaleFor(ScreenSize screen) {
 }
 
 PixelRect Canvas::ScreenRectFor(ScreenSize screen) {
-    return {{0.0f, 0.0f}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    const glm::vec2 size{static_cast<float>(std::max(screen.width, 0)), static_cast<float>(std::max(screen.height, 0))};
+    const float scale = ScaleFor(screen);
+    const glm::vec2 kept{std::min(size.x, kReferenceWidth * scale), std::min(size.y, kTallestHeight * scale)};
+    const glm::vec2 margin = (size - kept) * 0.5f;
+    return {margin, margin + kept};
 }
 
 float Canvas::Scale() const { return ScaleFor(scene().Screen()); }

@@ -21,10 +21,16 @@ public:
 
     Canvas() { hits_.reserve(32); }
 
+    // Phones held upright run from 9:16 to about 9:20; taller than that, the canvas stops growing.
+    static constexpr float kTallestHeight = kReferenceWidth * 20.0f / 9.0f;
+
     // Pixels per reference unit. The whole reference canvas always fits: on a screen taller than
-    // 9:16 (every phone held upright) its width is matched and the extra height goes to the
-    // anchors; on a wider one (a tablet, a desktop window) its height is matched.
+    // 9:16 (every phone held upright) its width is matched and the extra height, up to 9:20, goes
+    // to the anchors; on a wider one (a tablet, a desktop window in landscape) its height is matched.
     static float ScaleFor(ScreenSize screen);
+    // Where the canvas lies on the screen, in pixels: the whole screen from 9:16 to 9:20, else a
+    // rectangle of the nearer of the two in its middle, so that a landscape window keeps the HUD
+    // beside the lane instead of at its far corners, and a very tall one keeps it together.
     static PixelRect ScreenRectFor(ScreenSize screen);
     float Scale() const;
     PixelRect ScreenRect() const;

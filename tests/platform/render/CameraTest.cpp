@@ -53,6 +53,18 @@ TEST_F(TopDown, TheMatricesDrawWherePointsMap) {
     EXPECT_GT(camera.WorldToScreenPoint(world).z, 0.0f);  // in front
 }
 
+// A window taller than 9:16 sees the width a 9:16 screen sees (the lane's edges stay in sight) and
+// more above and below; one wider sees the same height and more at the sides.
+TEST_F(TopDown, ANarrowScreenKeepsTheWidthAWideOneKeepsTheHeight) {
+    scene.SetScreen({540, 1620});
+    EXPECT_THAT(camera.ScreenToWorldPoint({0, 810, kHeight}), Near(glm::vec3(-3.4952f, 0.0f, 5.0f)));
+    EXPECT_THAT(camera.ScreenToWorldPoint({270, 1620, kHeight}), Near(glm::vec3(3.0f, 0.0f, 24.4853f)));
+    scene.SetScreen({1920, 1080});
+    EXPECT_THAT(camera.ScreenToWorldPoint({960, 1080, kHeight}), Near(glm::vec3(3.0f, 0.0f, 16.5470f)));
+    const glm::vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * glm::vec4(9.4952f, 0.0f, 5.0f, 1.0f);
+    EXPECT_NEAR(clip.x / clip.w, 0.5625f * 0.5625f, 1e-3f);
+}
+
 TEST_F(TopDown, BadSettingsAreLoggedAndIgnored) {
     Log::Capture log;
     camera.SetFieldOfView(0.0f);

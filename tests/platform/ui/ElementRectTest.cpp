@@ -50,7 +50,8 @@ TEST_P(RectMapping, AnchoredElementsLandOnTheScreenInPixels) {
 }
 
 // The reference screen, half of it, a taller phone (width matched, the extra height goes to the
-// anchors) and a landscape window (height matched, so nothing leaves the screen).
+// anchors), a landscape window (height matched, the canvas a 9:16 column in its middle, so the
+// HUD stays beside the lane) and a window taller than any phone (the canvas 9:20, centred).
 INSTANTIATE_TEST_SUITE_P(Screens, RectMapping,
                          ::testing::Values(Layout{{1080, 1920},
                                                   {{{40, 60}, {240, 160}},
@@ -71,11 +72,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, RectMapping,
                                                    {{290, 1020}, {790, 1320}},
                                                    {540, 100}}},
                                            Layout{{1280, 960},
-                                                  {{{20, 30}, {120, 80}},
-                                                   {{1220, 920}, {1270, 945}},
-                                                   {{20, 50}, {1260, 70}},
+                                                  {{{390, 30}, {490, 80}},
+                                                   {{850, 920}, {900, 945}},
+                                                   {{390, 50}, {890, 70}},
                                                    {{515, 405}, {765, 555}},
-                                                   {640, 50}}}),
+                                                   {640, 50}}},
+                                           Layout{{540, 1620},
+                                                  {{{20, 240}, {120, 290}},
+                                                   {{480, 1370}, {530, 1395}},
+                                                   {{20, 260}, {520, 280}},
+                                                   {{145, 735}, {395, 885}},
+                                                   {270, 260}}}),
                          [](const auto& test) {
                              return std::to_string(test.param.screen.width) + "x" +
                                     std::to_string(test.param.screen.height);
