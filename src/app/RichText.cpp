@@ -53,19 +53,20 @@ bool RichText::ApplyTag(std::string_view tag) {
         return false;
     }
     if (name == "mspace") {
-        if (auto units = Number(value, "")) return spaces_.push_back(*units), true;
+        if (auto units = Number(value, "")) return spaces_.push_back(*units * monospaceScale_), true;
         if (auto ems = Number(value, "em")) return spaces_.push_back(current * *ems), true;
         return false;
     }
     return false;
 }
 
-void RichText::Parse(std::string_view text, float baseSize) {
+void RichText::Parse(std::string_view text, float baseSize, float monospaceScale) {
     runs_.clear();
     sizes_.clear();
     spaces_.clear();
     bold_ = italic_ = 0;
     baseSize_ = baseSize;
+    monospaceScale_ = monospaceScale;
     std::size_t runStart = 0;
     auto flush = [&](std::size_t end) {
         if (end > runStart) runs_.push_back({text.substr(runStart, end - runStart), Current()});

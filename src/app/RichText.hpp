@@ -19,12 +19,13 @@ struct TextRun {
 
 // Splits a label's text into styled runs. It knows the tags the game writes: <b>, <i>,
 // <size=N> (N in reference units, or N% of the label's size) and <mspace=N> (N in reference
-// units, or Nem of the current size); each </name> ends the innermost open tag of that name, and
-// a closing tag with nothing open is dropped. Anything else in angle brackets is text.
+// units times `monospaceScale`, or Nem of the current size); each </name> ends the innermost open
+// tag of that name, and a closing tag with nothing open is dropped. Anything else in angle
+// brackets is text.
 class RichText {
 public:
     // The runs stay valid until the next Parse and as long as `text` lives. Reuses its buffers.
-    void Parse(std::string_view text, float baseSize);
+    void Parse(std::string_view text, float baseSize, float monospaceScale = 1.0f);
     const std::vector<TextRun>& Runs() const { return runs_; }
 
 private:
@@ -37,4 +38,5 @@ private:
     int bold_ = 0;
     int italic_ = 0;
     float baseSize_ = 0.0f;
+    float monospaceScale_ = 1.0f;
 };

@@ -75,7 +75,8 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
         if (const auto* label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty()) {
             const float inset = std::min(rect.Size().y * kTextInset, rect.Size().x * 0.25f);
             const PixelRect inner{{rect.min.x + inset, rect.min.y}, {rect.max.x - inset, rect.max.y}};
-            AddText(label->Text(), inner, Faded(label->Color(), alpha), scale, AlignFor(element->Layout().pivot.x));
+            AddText(label->Text(), inner, Faded(label->Color(), alpha), scale, AlignFor(element->Layout().pivot.x),
+                    label->WrittenSize());
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha);
@@ -135,9 +136,11 @@ void UiDrawList::AddProgress(float value, const PixelRect& rect, glm::vec4 color
     quads_.push_back(fill);
 }
 
-void UiDrawList::AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align) {
+void UiDrawList::AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align,
+                         float writtenSize) {
     if (!glyphs_ || color.a <= 0.0f || scale <= 0.0f) return;
-    rich_.Parse(text, rect.Size().y / scale * TextLayout::kSizeOfHeight);
+    const float size = rect.Size().y / scale * TextLayout::kSizeOfHeight;
+    rich_.Parse(text, size, writtenSize > 0.0f ? size / writtenSize : 1.0f);
     layout_.Layout(rich_.Runs(), *glyphs_, rect, scale, align);
     for (const PlacedGlyph& glyph : layout_.Glyphs()) {
         UiQuad quad;

@@ -54,7 +54,9 @@ public:
     void AddCanvas(const Canvas& canvas);
     // For the front end's own overlays.
     void AddPicture(const PictureStyle& style, const PixelRect& rect, glm::vec4 color, float scale);
-    void AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align);
+    // `writtenSize`: see Label::WrittenSize.
+    void AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align,
+                 float writtenSize = 0.0f);
 
     const std::vector<UiQuad>& Quads() const { return quads_; }
 

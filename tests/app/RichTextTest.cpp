@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnclosedBracket", "a <b", {"a <b|50|0|-|-"}}, ParseCase{"OnlyTags", "<b></b>", {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A label drawn at three times the size its text was written for: plain advances widen with it,
+// advances in ems already follow the size.
+TEST(RichTextScale, PlainMonospaceAdvancesWidenByTheScale) {
+    RichText rich;
+    rich.Parse("<mspace=9>+25</mspace><mspace=13>$<mspace=0.5em>7", 45.0f, 3.0f);
+    std::vector<std::string> runs;
+    for (const TextRun& run : rich.Runs()) runs.push_back(Describe(run));
+    EXPECT_EQ(runs, (std::vector<std::string>{"+25|45|27|-|-", "$|45|39|-|-", "7|45|22.5|-|-"}));
+}
+
 TEST(RichTextReuse, ASecondParseStartsFromTheLabelsOwnStyle) {
     RichText rich;
     rich.Parse("<b><size=10>open", 50.0f);

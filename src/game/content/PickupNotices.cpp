@@ -17,6 +17,7 @@ constexpr int kCashNotices = 4;
 // A man notice fades quickly, a cash amount slowly enough to be read.
 constexpr float kSpriteFade = 1.5f;
 constexpr float kCashFade = 1.0f;
+constexpr float kCashNoticeWrittenSize = 14.0f;
 
 ManCollected& SpritePool(GameObject& ship, const char* name, const char* picture, glm::vec4 color, int count) {
     GameObject& pool = ship.scene().CreateObject(name, &ship);
@@ -34,14 +35,17 @@ ManCollected& SpritePool(GameObject& ship, const char* name, const char* picture
 }
 
 ManCollected& CashPool(GameObject& canvasRoot) {
-    // Right of the run's cash counter, growing downward.
+    // Under the run's cash counter and the bank, growing downward, clear of the score.
     GameObject& pool = UiParts::Element(canvasRoot, "cashNotices",
-                                        UiParts::At({0.0f, 1.0f}, {440.0f, -50.0f}, {320.0f, 360.0f}, {0.0f, 1.0f}));
+                                        UiParts::At({0.0f, 1.0f}, {40.0f, -230.0f}, {320.0f, 360.0f}, {0.0f, 1.0f}));
     for (int i = 0; i < kCashNotices; ++i) {
         const float y = -45.0f - 80.0f * static_cast<float>(i);
         Label& label =
             UiParts::Text(pool, "notice", UiParts::At({0.0f, 1.0f}, {0.0f, y}, {320.0f, 80.0f}, {0.0f, 0.5f}), "",
                           {0.45f, 1.0f, 0.5f, 1.0f});
+        // Its text's fixed advances (9 for the digits, 13 for the sign) were written for type of
+        // this size: drawn at the label's own, they widen with it.
+        label.SetWrittenSize(kCashNoticeWrittenSize);
         label.gameObject().SetActive(false);
         label.gameObject().AddComponent<CollectedSprite>().disapearAlphaStep = kCashFade;
     }
