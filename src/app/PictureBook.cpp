@@ -31,6 +31,23 @@ float Spaceman(float x, float y) {
     return shape * (1.0f - 0.55f * cut);
 }
 
+// Signed distance to the line through a and b, negative on its left (a convex outline wound
+// counter-clockwise is the largest of its edges' distances).
+float Edge(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 along = glm::normalize(b - a);
+    return (p - a).x * along.y - (p - a).y * along.x;
+}
+
+// An arrow pointing down at what it shows the player: a broad head under a short shaft.
+float ArrowDown(float x, float y) {
+    const glm::vec2 p(x, y);
+    const float head = std::max({Edge(p, {0.5f, 0.04f}, {0.94f, 0.5f}), Edge(p, {0.94f, 0.5f}, {0.06f, 0.5f}),
+                                 Edge(p, {0.06f, 0.5f}, {0.5f, 0.04f})});
+    const float shaft = RoundBox(p, {0.5f, 0.7f}, {0.14f, 0.26f}, 0.04f);
+    const float edge = 1.5f / 64.0f;
+    return std::clamp(0.5f - std::min(head, shaft) / edge, 0.0f, 1.0f);
+}
+
 float Dot(float x, float y) {
     const float d = glm::length(glm::vec2(x, y) - 0.5f) * 2.0f;
     const float fall = std::clamp(1.0f - d, 0.0f, 1.0f);
@@ -56,6 +73,7 @@ PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);
     AddIcon(atlas, "dot", 32, Dot);
+    AddIcon(atlas, "arrow_down", 64, ArrowDown);
     AddIcon(atlas, "white", 4, White);
 }
 
