@@ -17,12 +17,12 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/BrowserStorageMedium.hpp"
+#endif
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/save/SaveFolder.hpp"
-#ifdef __EMSCRIPTEN__
-#include "platform/save/BrowserStorageMedium.hpp"
-#endif
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Canvas.hpp"
