@@ -17,6 +17,7 @@
 #include "app/Renderer.hpp"
 #include "app/Window.hpp"
 #include "game/content/Game.hpp"
+#include "game/content/GameSession.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/level/Space.hpp"
@@ -78,8 +79,9 @@ void DrawBusyLane(benchmark::State& state) {
     ScratchFolder folder;
     Device device;
     SaveStore store(folder.Path());
+    GameSession launch;
     PlayerInfo.tutorialWas = true;
-    Game game({device, store}, 1);
+    Game& game = launch.Start({device, store}, 1);
     Scene& scene = game.scene();
     auto input = std::make_unique<ScriptedInput>();
     ScriptedInput& pointer = *input;

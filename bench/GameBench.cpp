@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.hpp"
 #include "game/content/Game.hpp"
+#include "game/content/GameSession.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
@@ -39,27 +40,25 @@ const char* const kNames[] = {"Tutorial", "Space", "Asters", "Warp", "Battle"};
 class BusyGame {
 public:
     BusyGame(StageIndex stage, int poolScale) {
-        GameInfo = GameInfoRecord{};
-        PlayerInfo = PlayerInfoRecord{};
         device_.SetClock(std::make_unique<SettableClock>(DateTime{2026, 1, 1, 12, 0, 0}));
         store_ = std::make_unique<SaveStore>(folder_.Path());
         if (stage != kTutorial) PlayerInfo.tutorialWas = true;
-        game_ = std::make_unique<Game>(GameServices{device_, *store_, false, poolScale}, 7);
+        launch_.Start(GameServices{device_, *store_, false, poolScale}, 7);
         auto input = std::make_unique<ScriptedInput>();
         input_ = input.get();
         scene().SetInputSource(std::move(input));
         scene().Tick(kDelta);
-        input_->SetPointer(true, game_->HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+        input_->SetPointer(true, game().HoldButton().GetComponent<ElementRect>()->ScreenPosition());
         scene().Tick(kDelta);
         std::vector<Volume*> volumes;
-        game_->Ship().gameObject().GetComponentsInChildren(volumes);
+        game().Ship().gameObject().GetComponentsInChildren(volumes);
         for (Volume* volume : volumes) volume->SetEnabled(false);
         // Stage changes draw the next stage at random: change until the wanted one comes.
-        LevelGeneration& lg = game_->Level();
+        LevelGeneration& lg = game().Level();
         for (LevelGeneration::Stage* each : lg.stages) each->minNextStage = each->maxNextStage = 1e6f;
         const LevelGeneration::Stage* wanted = stage == kTutorial ? lg.tutorialLogick.get() : lg.stages[stage - 1];
         for (int tries = 0; lg.curStage != wanted && tries < 200; ++tries) {
-            game_->Manager().NextStage();
+            game().Manager().NextStage();
             Run(10.0f);
         }
         // Long enough for every pooled object to have been out once: its first activation
@@ -67,8 +66,8 @@ public:
         Run(300.0f);
     }
 
-    Scene& scene() { return game_->scene(); }
-    Game& game() { return *game_; }
+    Scene& scene() { return game().scene(); }
+    Game& game() { return launch_.game(); }
     ScriptedInput& input() { return *input_; }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDelta); ++i) scene().Tick(kDelta);
@@ -78,7 +77,7 @@ private:
     ScratchFolder folder_;
     Device device_;
     std::unique_ptr<SaveStore> store_;
-    std::unique_ptr<Game> game_;
+    GameSession launch_;
     ScriptedInput* input_ = nullptr;
 };
 

@@ -1,7 +1,5 @@
 #include "GameOnSave.hpp"
 
-#include "game/core/GameInfo.hpp"
-#include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/device/FixedReachability.hpp"
 #include "platform/device/SettableClock.hpp"
@@ -16,15 +14,13 @@ constexpr float kStartUpSeconds = 6.0f;
 GameOnSave::GameOnSave(SaveStore& store) {
     device_.SetClock(std::make_unique<SettableClock>(kDate));
     device_.SetReachability(std::make_unique<FixedReachability>(Reachability::Reachable));
-    GameInfo = GameInfoRecord{};
-    PlayerInfo = PlayerInfoRecord{};
-    game_ = std::make_unique<Game>(GameServices{device_, store}, 1);
+    launch_.Start(GameServices{device_, store}, 1);
 }
 
 void GameOnSave::PlayStartUp() {
     // Long frames: the hold screen has nothing that needs short ones, and each costs the same.
     for (float played = 0.0f; played < kStartUpSeconds; played += Scene::kMaxFrameDelta)
-        game_->scene().Tick(Scene::kMaxFrameDelta);
+        game().scene().Tick(Scene::kMaxFrameDelta);
 }
 
 void GameOnSave::Save() { SaveManager::instance->SaveGame(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/Game.hpp"
+#include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
 class SaveStore;
@@ -14,7 +14,7 @@ public:
     GameOnSave(const GameOnSave&) = delete;
     GameOnSave& operator=(const GameOnSave&) = delete;
 
-    Game& game() { return *game_; }
+    Game& game() { return launch_.game(); }
     // Plays the hold screen until the load screen has ended: the HUD shows what was loaded.
     void PlayStartUp();
     // The game's own save: all three records written back.
@@ -22,5 +22,5 @@ public:
 
 private:
     Device device_;
-    std::unique_ptr<Game> game_;
+    GameSession launch_;
 };

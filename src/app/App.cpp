@@ -17,12 +17,12 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/BrowserStorageMedium.hpp"
+#endif
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/save/SaveFolder.hpp"
-#ifdef __EMSCRIPTEN__
-#include "platform/save/BrowserStorageMedium.hpp"
-#endif
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -76,9 +76,10 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
     renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts);
     const int stage = recording ? recording->header.stage : options_.stage;
-    game_ = std::make_unique<Game>(GameServices{device_, *store_, options_.developerKeys, 1, stage},
-                                   recording ? recording->header.seed : options_.seed);
-    Scene& scene = game_->scene();
+    Scene& scene = game_
+                       .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage},
+                              recording ? recording->header.seed : options_.seed)
+                       .scene();
     if (SoundMixer* mixer = scene.FindComponent<SoundMixer>()) {
         std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
         sound_ = output.get();
@@ -104,7 +105,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
             std::puts(line.c_str());
             std::fflush(stdout);
         };
-    session_ = std::make_unique<WindowSession>(*game_, header, std::move(play));
+    session_ = std::make_unique<WindowSession>(game(), header, std::move(play));
     scene.SetDrawHook([this] {
         if (session_->Drawing()) DrawFrame();
     });
@@ -124,13 +125,13 @@ void App::UpdateScreen() {
     if (pixels.width <= 0 || pixels.height <= 0) return;  // minimised: keep the last size
     if (pixels.width == screen_.width && pixels.height == screen_.height) return;
     screen_ = pixels;
-    if (!fixedScreen_) game_->scene().SetScreen(screen_);
+    if (!fixedScreen_) game().scene().SetScreen(screen_);
 }
 
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
     const bool over = paused_ || (options_.screenshot.empty() && session_->Banner());
-    lastFrame_ = renderer_->Draw(game_->scene(), screen_, over ? this : nullptr);
+    lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
 }
@@ -142,12 +143,12 @@ int App::Play() {
     lastFrameStart_ = SteadyClock::now();
     while (!window_->ShouldClose() && !closeAsked) {
         Frame();
-        const int rate = paused_ ? kPausedFrameRate : game_->scene().Time().targetFrameRate;
+        const int rate = paused_ ? kPausedFrameRate : game().scene().Time().targetFrameRate;
         std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
     }
     // While the scene still stands; without it, what the player did since the last save (cash
     // banked in the two seconds before the restart saves, say) would leave with the window.
-    game_->Saves().SaveGame();
+    game().Saves().SaveGame();
     return 0;
 }
 
@@ -169,7 +170,7 @@ void App::Frame() {
 }
 
 int App::TakeScreenshot() {
-    Scene& scene = game_->scene();
+    Scene& scene = game().scene();
     window_->SetSwapInterval(0);
     // The player of a plain picture: a press on the hold button after the first second.
     const bool pressing = !options_.idle && !options_.autopilot && options_.replay.empty();
@@ -178,7 +179,7 @@ int App::TakeScreenshot() {
     while (!window_->ShouldClose()) {
         window_->PollEvents();
         if (pressing && !pressed && scene.Time().time >= kScreenshotPressAt) {
-            finger.SetPointer(true, game_->HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+            finger.SetPointer(true, game().HoldButton().GetComponent<ElementRect>()->ScreenPosition());
             pressed = true;
         } else if (pressed && !released) {
             finger.ReleasePointer();
@@ -252,7 +253,7 @@ void App::OnPointerButton(bool down) {
 
 void App::OnPointerMove(glm::vec2 windowPoint) {
     // Into the scene's pixels, which a recorded session keeps whatever the window's.
-    pointer_->MoveTo(windowPoint, window_->Size(), game_->scene().Screen());
+    pointer_->MoveTo(windowPoint, window_->Size(), game().scene().Screen());
 }
 
 void App::OnFocus(bool focused) {
@@ -261,7 +262,7 @@ void App::OnFocus(bool focused) {
 
 void App::OnVisible(bool visible) {
     // A hidden page may be closed or discarded without another word: save while it still can.
-    if (!visible) game_->Saves().SaveGame();
+    if (!visible) game().Saves().SaveGame();
     if (!visible && !paused_) {
         SetPaused(true);
         pausedWhileHidden_ = true;

@@ -9,9 +9,9 @@
 #include "Renderer.hpp"
 #include "UiOverlay.hpp"
 #include "Window.hpp"
+#include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
-class Game;
 class PointerInput;
 class SaveStore;
 class ScratchFolder;
@@ -43,7 +43,7 @@ public:
     // One frame of play: the window's events, a tick of the game (or the pause overlay), the swap.
     // The browser calls it once per animation frame; Run() calls it in a loop on the desktop.
     void Frame();
-    Game& game() { return *game_; }
+    Game& game() { return game_.game(); }
     bool Paused() const { return paused_; }
 
     void OnKey(WindowKey key) override;
@@ -67,7 +67,7 @@ private:
     // In this order: the game (and the sound device in it) goes first, the context last.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<Game> game_;
+    GameSession game_;  // made before the constructor runs: the records are fresh by then
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<PointerInput> pointer_;
     SoundOutputAl* sound_ = nullptr;  // owned by the mixer

@@ -44,8 +44,6 @@ public:
     // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
     void Finish() const { glFinish(); }
 
-    const GlyphSource* Font() const { return font_.get(); }
-
 private:
     // The meshes and the sky; returns the draw calls made.
     int DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen);

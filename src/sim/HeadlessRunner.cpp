@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "game/content/Game.hpp"
-#include "game/core/GameInfo.hpp"
-#include "game/core/PlayerInfo.hpp"
+#include "game/content/GameSession.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/save/SaveStore.hpp"
@@ -33,9 +32,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     Session::KeepToOneDate(device);
     SaveStore store(fresh ? scratch.Path() : options_.saveDir);
     // Every session starts as a program start does: records at their defaults, then the save.
-    GameInfo = GameInfoRecord{};
-    PlayerInfo = PlayerInfoRecord{};
-    Game game({device, store, false, 1, header.stage}, header.seed);
+    GameSession launch;
+    Game& game = launch.Start({device, store, false, 1, header.stage}, header.seed);
     game.scene().SetScreen(header.screen);
     Session session(game, header, options_.record, emit);
     ScriptedInput finger;

@@ -12,6 +12,7 @@
 #include "app/SoundOutputAl.hpp"
 #include "game/audio/AudioCollectManager.hpp"
 #include "game/content/Game.hpp"
+#include "game/content/GameSession.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/device/Device.hpp"
@@ -78,7 +79,8 @@ TEST(SoundOutputAl, ThePickupAndTheCrashOfTheGameReallySoundOnTheDevice) {
     {
         Device device;
         SaveStore store(folder.Path());
-        Game game({device, store}, 1);
+        GameSession launch;
+        Game& game = launch.Start({device, store}, 1);
         std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
         ASSERT_TRUE(output) << "the wave writer should open as a device";
         SoundOutputAl& sound = *output;

@@ -10,9 +10,8 @@
 #include "app/PointerInput.hpp"
 #include "app/WindowSession.hpp"
 #include "game/content/Game.hpp"
-#include "game/core/GameInfo.hpp"
+#include "game/content/GameSession.hpp"
 #include "game/core/GameMngr.hpp"
-#include "game/core/PlayerInfo.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/ScreenFlow.hpp"
 #include "platform/device/Device.hpp"
@@ -36,18 +35,17 @@ constexpr std::array<double, 9> kFrameTimes{1.0 / 60, 0.0171, 1.0 / 75, 0.0198, 
 class WindowPlay {
 public:
     WindowPlay(const ReplayFormat::Header& header, WindowSession::Options options) {
-        GameInfo = GameInfoRecord{};
-        PlayerInfo = PlayerInfoRecord{};
         Session::KeepToOneDate(device_);
-        game_ = std::make_unique<Game>(GameServices{device_, store_, false, 1, header.stage}, header.seed);
-        game_->scene().SetScreen(header.screen);
+        launch_.Start(GameServices{device_, store_, false, 1, header.stage}, header.seed)
+            .scene()
+            .SetScreen(header.screen);
         options.emit = [this](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
-        session = std::make_unique<WindowSession>(*game_, header, std::move(options));
+        session = std::make_unique<WindowSession>(game(), header, std::move(options));
     }
     ~WindowPlay() { session.reset(); }
 
-    Game& game() { return *game_; }
-    double Time() const { return game_->scene().Time().time; }
+    Game& game() { return launch_.game(); }
+    double Time() const { return launch_.game().scene().Time().time; }
 
     // One window frame: the mouse as it is now.
     void Frame() { session->Play(kFrameTimes[frame_++ % kFrameTimes.size()], mouse_.Poll()); }
@@ -78,7 +76,7 @@ private:
     ScratchFolder folder_;
     Device device_;
     SaveStore store_{folder_.Path()};
-    std::unique_ptr<Game> game_;
+    GameSession launch_;
     PointerInput mouse_;
     std::size_t frame_ = 0;
 };

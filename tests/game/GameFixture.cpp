@@ -1,7 +1,5 @@
 #include "GameFixture.hpp"
 
-#include "game/core/GameInfo.hpp"
-#include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/core/ScriptedRandom.hpp"
@@ -9,8 +7,6 @@
 #include "platform/ui/ElementRect.hpp"
 
 GameFixture::GameFixture() {
-    GameInfo = GameInfoRecord{};
-    PlayerInfo = PlayerInfoRecord{};
     auto settable = std::make_unique<SettableClock>(kToday);
     clock = settable.get();
     device.SetClock(std::move(settable));
@@ -24,24 +20,23 @@ GameFixture::~GameFixture() = default;
 
 void GameFixture::Build(std::uint64_t seed) {
     if (!store) store = std::make_unique<SaveStore>(folder.Path(), *clock);
-    game_ = std::make_unique<Game>(GameServices{device, *store}, seed);
+    Game& built = session_->Start(GameServices{device, *store}, seed);
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
-    game_->scene().SetInputSource(std::move(scripted));
+    built.scene().SetInputSource(std::move(scripted));
 }
 
 void GameFixture::Relaunch() {
     game().Saves().SaveGame();
-    game_.reset();
+    session_.reset();
     store.reset();
-    GameInfo = GameInfoRecord{};
-    PlayerInfo = PlayerInfoRecord{};
+    session_.emplace();
     Build();
 }
 
 Game& GameFixture::game() {
-    if (!game_) Build();
-    return *game_;
+    if (!session_->Started()) Build();
+    return session_->game();
 }
 
 void GameFixture::Tick(int frames) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/content/Game.hpp"
+#include "game/content/GameSession.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
@@ -55,5 +57,5 @@ protected:
     Log::Capture log;
 
 private:
-    std::unique_ptr<Game> game_;
+    std::optional<GameSession> session_{std::in_place};
 };

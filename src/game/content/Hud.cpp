@@ -1,7 +1,5 @@
 #include "game/content/Hud.hpp"
 
-#include <string>
-
 #include "game/content/Screens.hpp"
 #include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
@@ -72,22 +70,42 @@ void BuildDailyRew(GameObject& canvas) {
     });
 }
 
-void BuildReconnect(GameObject& canvas, const char* name, const char* message) {
+// A reconnect popup with its message; the caller adds the controller and the buttons to it.
+struct ReconnectPopup {
+    GameObject& root;
+    GameObject& panel;
+};
+ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const char* message) {
     GameObject& root = PopupPanel(canvas, name);
     GameObject& panel = Panel(root);
     Text(panel, "message", At({0.5f, 0.5f}, {0.0f, 100.0f}, {800.0f, 300.0f}), message);
-    if (std::string(name) == "StartReconnect") {
-        Popup3& controller = root.AddComponent<Popup3>();
-        PushButton(panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), "Retry")
-            .AddClickAction([&controller] { controller.Reconnect(); });
-        PushButton(panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), "Play offline")
-            .AddClickAction([&controller] { controller.PlayOffline(); });
-        return;
-    }
-    Popup2& controller = root.AddComponent<Popup2>();
-    const bool network = std::string(name) == "ReconnectIC";
-    PushButton(panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), "Retry")
-        .AddClickAction([&controller, network] { network ? controller.ReconnectIC() : controller.Reconnect(); });
+    return {root, panel};
+}
+
+// A popup whose one button tries again, with `retry`.
+void BuildRetryPopup(GameObject& canvas, const char* name, const char* message, void (Popup2::*retry)()) {
+    const ReconnectPopup popup = BuildReconnectPanel(canvas, name, message);
+    Popup2& controller = popup.root.AddComponent<Popup2>();
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), "Retry")
+        .AddClickAction([&controller, retry] { (controller.*retry)(); });
+}
+
+void BuildReconnectIC(GameObject& canvas) {
+    BuildRetryPopup(canvas, "ReconnectIC", "No connection to the internet.", &Popup2::ReconnectIC);
+}
+
+void BuildReconnectGS(GameObject& canvas) {
+    BuildRetryPopup(canvas, "ReconnectGS", "Game services are not available.", &Popup2::Reconnect);
+}
+
+// At start-up the player may also go on without the services.
+void BuildStartReconnect(GameObject& canvas) {
+    const ReconnectPopup popup = BuildReconnectPanel(canvas, "StartReconnect", "Game services are not available.");
+    Popup3& controller = popup.root.AddComponent<Popup3>();
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), "Retry")
+        .AddClickAction([&controller] { controller.Reconnect(); });
+    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), "Play offline")
+        .AddClickAction([&controller] { controller.PlayOffline(); });
 }
 }  // namespace
 
@@ -143,9 +161,9 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     hud.shopLayer = &Element(root, "shop", kFill);
     BuildX3Money(root);
     BuildDailyRew(root);
-    BuildReconnect(root, "ReconnectIC", "No connection to the internet.");
-    BuildReconnect(root, "ReconnectGS", "Game services are not available.");
-    BuildReconnect(root, "StartReconnect", "Game services are not available.");
+    BuildReconnectIC(root);
+    BuildReconnectGS(root);
+    BuildStartReconnect(root);
     Screens::Build(root, manager, *hud.score);
     return hud;
 }

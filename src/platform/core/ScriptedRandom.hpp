@@ -13,9 +13,6 @@ class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values = {});
 
-    void Push(double value) { values_.push_back(value); }
-    std::size_t Remaining() const { return values_.size() - next_; }
-
     int Range(int a, int b) override;
     float Range(float a, float b) override;
 

@@ -5,7 +5,7 @@
 
 #include "platform/device/SystemClock.hpp"
 #ifdef __EMSCRIPTEN__
-#include "platform/device/BrowserReachability.hpp"
+#include "platform/browser/BrowserReachability.hpp"
 using MachineReachability = BrowserReachability;
 #else
 #include "platform/device/SystemReachability.hpp"

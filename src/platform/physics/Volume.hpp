@@ -21,7 +21,6 @@ public:
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     // The volume's centre in the object's own frame.
     glm::vec3 Center() const { return center_; }
-    void SetCenter(glm::vec3 center) { center_ = center; }
 
     // The volume in world space, from the object's pose at the time of the call.
     virtual Shape WorldShape() const = 0;

@@ -27,7 +27,6 @@ public:
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     float NearClip() const { return near_; }
-    float FarClip() const { return far_; }
     // Needs 0 < near < far; anything else is logged and ignored.
     void SetClipPlanes(float nearClip, float farClip);
     // Width over height of the scene's screen.

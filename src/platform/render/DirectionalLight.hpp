@@ -11,8 +11,6 @@ public:
     glm::vec4 Color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     float Intensity() const { return intensity_; }
-    // Negative intensities are taken as 0.
-    void SetIntensity(float intensity) { intensity_ = intensity > 0.0f ? intensity : 0.0f; }
     // World direction the light travels in.
     glm::vec3 Direction() const;
 

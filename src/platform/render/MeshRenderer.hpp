@@ -21,10 +21,8 @@ public:
     MeshRenderer(MeshShape shape, Material* material) : shape_(shape), material_(material) {}
 
     MeshShape Shape() const { return shape_; }
-    void SetShape(MeshShape shape) { shape_ = shape; }
     // Not owned; shared with every renderer that uses it, so changing it changes them all.
     Material* SharedMaterial() const { return material_; }
-    void SetSharedMaterial(Material* material) { material_ = material; }
     glm::vec4 Tint() const { return tint_; }
     void SetTint(glm::vec4 tint) { tint_ = tint; }
 

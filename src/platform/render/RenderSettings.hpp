@@ -13,7 +13,6 @@ public:
     // Not owned; null draws no sky.
     void SetSky(Material* sky) { sky_ = sky; }
     Material* Sky() const { return sky_; }
-    void SetAmbient(glm::vec4 color) { ambient_ = color; }
     glm::vec4 Ambient() const { return ambient_; }
 
 private:

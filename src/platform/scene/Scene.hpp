@@ -70,7 +70,6 @@ public:
     Random& Rand() { return random_; }
     const InputSnapshot& Input() const { return input_; }
     void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
-    InputSource* GetInputSource() const { return inputSource_.get(); }
     TaskScheduler& Tasks() { return tasks_; }
     TriggerWorld& Triggers() { return triggers_; }
     const ScreenSize& Screen() const { return screen_; }

@@ -55,11 +55,6 @@ public:
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
-
-    glm::vec3 TransformPoint(glm::vec3 local) const { return WorldPose().Apply(local); }
-    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return WorldPose().Unapply(world); }
-    glm::vec3 TransformDirection(glm::vec3 local) const { return Rotation() * local; }
     glm::vec3 InverseTransformDirection(glm::vec3 world) const;
 
 private:

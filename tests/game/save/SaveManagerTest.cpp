@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "GameFixture.hpp"
+#include "game/content/GameSession.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/level/Space.hpp"
@@ -98,9 +99,9 @@ TEST_F(SaveGame, RoundTripKeepsAllNineTracksAndTheElevenPlayerFields) {
     const std::vector<std::vector<bool>> flags = OwnedFlags(scene());
     saves().SaveGame();
 
-    PlayerInfo = PlayerInfoRecord{};
     const std::unique_ptr<SaveStore> reread = Reread();
-    Game relaunched(GameServices{device, *reread}, 1);
+    GameSession relaunch;
+    Game& relaunched = relaunch.Start(GameServices{device, *reread}, 1);
     EXPECT_EQ(OwnedFlags(relaunched.scene()), flags);
     auto expected = saved;
     std::get<11>(expected) = PlayerInfoRecord{}.curCar;
@@ -408,10 +409,7 @@ namespace {
 // wait for it: no lane and no HUD, just what the save touches.
 class LateGarage : public ::testing::Test {
 protected:
-    LateGarage() {
-        PlayerInfo = PlayerInfoRecord{};
-        store = std::make_unique<SaveStore>(folder.Path(), clock);
-    }
+    LateGarage() { store = std::make_unique<SaveStore>(folder.Path(), clock); }
     void Launch() {
         GameObject& managers = scene.CreateObject("managers");
         Canvas& canvas = scene.CreateObject("canvas").AddComponent<Canvas>();
@@ -438,6 +436,7 @@ protected:
     }
     int StoredMoney() const { return SaveStore(folder.Path(), clock).Load<PlayerInfoSave>("PlayerInfo")->totalMoney; }
 
+    GameSession records;  // never started: only the fresh records
     ScratchFolder folder;
     SettableClock clock{DateTime(2026, 12, 23, 12)};
     std::unique_ptr<SaveStore> store;

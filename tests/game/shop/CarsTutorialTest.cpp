@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.hpp"
+#include "game/content/GameSession.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/shop/CarsTutorial.hpp"
@@ -13,7 +14,6 @@ namespace {
 class ShopTutorial : public ::testing::Test {
 protected:
     ShopTutorial() {
-        PlayerInfo = PlayerInfoRecord{};
         tutorial.disableObjects = {&hint, &arrow};
         for (GameObject* hidden : {&hint, &arrow, &shopButton}) hidden->SetActive(false);
         shopButton.AddComponent<PressShopButton>().arrow = &arrow;
@@ -21,6 +21,7 @@ protected:
     bool HintsShown() const { return hint.ActiveSelf() && arrow.ActiveSelf(); }
     bool HintsHidden() const { return !hint.ActiveSelf() && !arrow.ActiveSelf(); }
 
+    GameSession records;  // never started: only the fresh records
     Scene scene;
     CarsTutorial& tutorial = scene.CreateObject("garage").AddComponent<CarsTutorial>();
     GameObject& hint = scene.CreateObject("hint");

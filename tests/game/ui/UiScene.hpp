@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/content/GameSession.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "platform/scene/Scene.hpp"
@@ -12,11 +13,6 @@
 class UiScene : public ::testing::Test {
 protected:
     static constexpr float kDelta = 0.125f;
-
-    UiScene() {
-        GameInfo = GameInfoRecord{};
-        PlayerInfo = PlayerInfoRecord{};
-    }
 
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene.Tick(kDelta);
@@ -33,5 +29,6 @@ protected:
         label.gameObject().SetActive(true);
     }
 
+    GameSession records;  // never started: only the fresh records, the scene is the test's own
     Scene scene;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "golden/RandomSequences.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/ScriptedRandom.hpp"
 #include "platform/core/SeededRandom.hpp"
@@ -59,3 +60,21 @@ TEST(Random, ScriptGivesItsValuesInOrderWithinEachDrawsBoundsThenRepeatsTheLast)
     EXPECT_EQ(random.Range(0, 101), 7);
     EXPECT_FLOAT_EQ(random.Range(-10.0f, 11.0f), 7.0f);
 }
+
+void PrintTo(const RandomSequence& sequence, std::ostream* out) { *out << "seed " << sequence.seed; }
+
+class RandomGolden : public ::testing::TestWithParam<RandomSequence> {};
+
+TEST_P(RandomGolden, ASeedGivesTheNumbersWrittenDownForIt) {
+    const RandomSequence& golden = GetParam();
+    Random random(golden.seed);
+    for (std::size_t i = 0; i < golden.ints.size(); ++i) {
+        EXPECT_EQ(random.Range(kSequenceIntLow, kSequenceIntHigh), golden.ints[i]) << "draw " << 2 * i;
+        EXPECT_EQ(random.Range(kSequenceFloatLow, kSequenceFloatHigh), golden.floats[i]) << "draw " << 2 * i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGolden, ::testing::ValuesIn(kRandomSequences),
+                         [](const ::testing::TestParamInfo<RandomSequence>& each) {
+                             return "seed" + std::to_string(each.param.seed);
+                         });

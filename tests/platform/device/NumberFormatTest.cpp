@@ -5,33 +5,49 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Device.hpp"
 #include "platform/device/NumberFormat.hpp"
 #include "platform/save/ScratchFolder.hpp"
 
 namespace {
 class LocaleWithoutGroups : public ::testing::TestWithParam<const char*> {};
 
-// A locale that writes a decimal comma: the machine's own de_DE.UTF-8 when it has it, else one
-// made for the test with localedef into a scratch folder that LOCPATH points to.
+// An environment variable set for as long as it lives; then what was there before is back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* previous = std::getenv(name)) previous_ = previous;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (previous_)
+            setenv(name_, previous_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// A locale that writes a decimal comma and a point between groups: the machine's own de_DE.UTF-8
+// when it has it, else one made for the test with localedef into a scratch folder that LOCPATH
+// points to.
 class CommaLocale : public ::testing::Test {
 protected:
     static constexpr const char* kName = "de_DE.UTF-8";
 
     void SetUp() override {
         if (Opens()) return;
-        if (const char* previous = std::getenv("LOCPATH")) previousPath_ = previous;
         const std::string made = (folder_.Path() / kName).string();
         const std::string command = "localedef -i de_DE -f UTF-8 '" + made + "' >/dev/null 2>&1";
-        setenv("LOCPATH", folder_.Path().c_str(), 1);
+        path_.emplace("LOCPATH", folder_.Path().string());
         if (std::system(command.c_str()) != 0 || !Opens())
             GTEST_SKIP() << "no locale with a decimal comma here: " << kName << " is not installed and localedef "
                          << "could not make it (its sources come with the Debian package locales)";
-    }
-    void TearDown() override {
-        if (previousPath_)
-            setenv("LOCPATH", previousPath_->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
     }
 
 private:
@@ -42,7 +58,7 @@ private:
     }
 
     ScratchFolder folder_;
-    std::optional<std::string> previousPath_;
+    std::optional<ScopedVariable> path_;
 };
 }  // namespace
 
@@ -59,4 +75,12 @@ TEST_F(CommaLocale, GivesItsOwnSeparators) {
     const NumberFormat format = NumberFormat::OfLocale(kName);
     EXPECT_EQ(format.decimalSeparator, ",");
     EXPECT_EQ(format.groupSeparator, ".");
+}
+
+// The device reads the locale the player's environment selects, which the labels then write with.
+TEST_F(CommaLocale, IsHowADeviceStartedUnderItWritesNumbers) {
+    const ScopedVariable selected("LC_ALL", kName);
+    const Device device;
+    EXPECT_EQ(device.Numbers().groupSeparator, ".");
+    EXPECT_EQ(device.Numbers().decimalSeparator, ",");
 }

@@ -78,6 +78,16 @@ TEST_F(Tasks, ZeroWaitAndNextFrameResumeInTheNextFrameAfterItsSteps) {
     EXPECT_THAT(journal, ElementsAre("begin@1", "frame@1", "step@2", "after wait@2", "frame@2", "late@2"));
 }
 
+// Each NextFrame waits for a later Tick: a task that came due in this frame is not due again in it.
+TEST_F(Tasks, NextFrameResumesOnceInEachLaterTickNeverTwiceInOne) {
+    Tick();
+    journal.clear();
+    routines.StartTask(routines.EveryFrame(4));
+    Tick(3);
+    EXPECT_THAT(journal, ElementsAre("frame@1", "step@2", "frame@2", "late@2", "step@3", "frame@3", "late@3", "step@4",
+                                     "frame@4", "late@4"));
+}
+
 TEST_F(Tasks, EndOfFrameWaitsForTheDrawing) {
     scene.SetDrawHook([&] { journal.push_back("draw"); });
     Tick();

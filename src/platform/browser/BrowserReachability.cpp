@@ -1,4 +1,4 @@
-#include "platform/device/BrowserReachability.hpp"
+#include "platform/browser/BrowserReachability.hpp"
 
 #include <emscripten/emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "platform/save/BrowserStorageMedium.hpp"
+#include "platform/browser/BrowserStorageMedium.hpp"
 
 #include <cstdlib>
 #include <cstring>
