@@ -7,14 +7,12 @@
 #include <glm/geometric.hpp>
 
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Tally.hpp"
 #include "game/player/ModelControls.hpp"
-#include "game/shop/GameUpgradesControl.hpp"
-#include "game/ui/ManCollected.hpp"
-#include "game/ui/UIManager.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/SpaceMan.hpp"
@@ -30,7 +28,7 @@ struct PlayerControl::PowerUp {
     bool PlayerControl::*running;
     TaskHandle PlayerControl::*cor;
     bool GameInfoRecord::*on;
-    Upgrade GameUpgradesControl::*track;
+    int track;
     void (ModelControls::*show)(bool, float);
     bool doublesVisibleMult;
 };
@@ -38,19 +36,19 @@ struct PlayerControl::PowerUp {
 const PlayerControl::PowerUp PlayerControl::kShield{.running = &PlayerControl::shieldBonusCorRun,
                                                     .cor = &PlayerControl::shieldBonusCor,
                                                     .on = &GameInfoRecord::shieldOn,
-                                                    .track = &GameUpgradesControl::shield,
+                                                    .track = 0,
                                                     .show = &ModelControls::SetShield,
                                                     .doublesVisibleMult = false};
 const PlayerControl::PowerUp PlayerControl::kMagnet{.running = &PlayerControl::magnetBonusCorRun,
                                                     .cor = &PlayerControl::magnetBonusCor,
                                                     .on = &GameInfoRecord::magnetOn,
-                                                    .track = &GameUpgradesControl::magnet,
+                                                    .track = 1,
                                                     .show = &ModelControls::SetMagnet,
                                                     .doublesVisibleMult = false};
 const PlayerControl::PowerUp PlayerControl::kScoreMult{.running = &PlayerControl::scoreMultBonusCorRun,
                                                        .cor = &PlayerControl::scoreMultBonusCor,
                                                        .on = &GameInfoRecord::scoreMultOn,
-                                                       .track = &GameUpgradesControl::scoreMult,
+                                                       .track = 2,
                                                        .show = &ModelControls::SetScoreMult,
                                                        .doublesVisibleMult = true};
 
@@ -82,17 +80,16 @@ float NearerBound(float angle, float min, float max) {
     return std::abs(DeltaAngle(angle, min)) < std::abs(DeltaAngle(angle, max)) ? min : max;
 }
 
-// Notices and mix snapshots only dress a contact up: a scene that has none still plays.
-void Show(ManCollected* notice) {
-    if (notice) notice->ShowSprite();
-}
-
+// Mix snapshots only dress a contact up: a scene that has none still plays.
 void Switch(MixerSnapshot* snapshot) {
     if (snapshot) snapshot->TransitionTo(kMixTransition);
 }
 }  // namespace
 
-void PlayerControl::OnCreate() { instance = this; }
+void PlayerControl::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+}
 
 void PlayerControl::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -100,7 +97,6 @@ void PlayerControl::OnDestroy() {
 
 void PlayerControl::OnStart() {
     gm = scene().FindComponent<GameMngr>();
-    uim = scene().FindComponent<UIManager>();
     startPos = transform().Position();
     startRot = transform().Rotation();
     camera_ = Camera::FindMain(scene());
@@ -322,8 +318,10 @@ void PlayerControl::AddCash(int min, int max) {
     int cash = Rand().Range(min, max);
     cash = static_cast<int>(GameInfo.curMultiplayer * static_cast<float>(cash));
     GameInfo.curMoney = Tally::Add(GameInfo.curMoney, cash);
-    uim->ChangeCashCount();
-    if (cashText) cashText->ShowSprite(cash);
+    if (events_) {
+        events_->cashChanged.Send();
+        events_->cashAwarded.Send(cash);
+    }
     if (holdCashCorRun) {
         StopTask(holdCashCor);
         holdedCash = 0;
@@ -342,7 +340,7 @@ Task PlayerControl::HoldCash(int cash) {
 
 void PlayerControl::RemoveHoldCash() {
     GameInfo.curMoney = Tally::Add(GameInfo.curMoney, -holdedCash);
-    uim->ChangeCashCount();
+    if (events_) events_->cashChanged.Send();
 }
 
 void PlayerControl::CashHit(Obstacle& obst) {
@@ -354,15 +352,15 @@ void PlayerControl::SpaceManHit(Volume& other) {
     AudioCollectManager* audio = AudioCollectManager::instance;
     if (GameInfo.curSpaceMans >= GameInfo.maxSpaceMans) {
         if (audio) audio->PlaySpaceManCantCollect();
-        Show(cantManCollected);
+        if (events_) events_->spaceManRefused.Send();
         return;
     }
     GameInfo.curSpaceMans += 1;
-    uim->ChangeSpaceMansCount();
+    if (events_) events_->spaceMansChanged.Send();
     const GameObject* holder = other.gameObject().Parent();
     if (SpaceMan* man = holder ? holder->GetComponent<SpaceMan>() : nullptr) man->Disable();
     if (audio) audio->PlaySpaceManCollect();
-    Show(manCollected);
+    if (events_) events_->spaceManPicked.Send();
 }
 
 void PlayerControl::StationEnter() {
@@ -371,7 +369,7 @@ void PlayerControl::StationEnter() {
     AddCash(pay, pay);
     GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
     GameInfo.curSpaceMans = 0;
-    uim->ChangeSpaceMansCount();
+    if (events_) events_->spaceMansChanged.Send();
     if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
 }
 
@@ -383,7 +381,7 @@ void PlayerControl::CollectMoney(bool isX2) {
 
 void PlayerControl::CollectMoney(int value) {
     PlayerInfo.totalMoney = Tally::Add(PlayerInfo.totalMoney, value);
-    uim->ChangeCashCount();
+    if (events_) events_->cashChanged.Send();
     if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
 }
 
@@ -417,16 +415,17 @@ Task PlayerControl::Bonus(const PowerUp& kind) {
     GameInfo.*kind.on = true;
     if (kind.doublesVisibleMult) {
         GameInfo.curVisibleMult *= 2;
-        uim->UpdateVisibleMult();
+        if (events_) events_->visibleMultChanged.Send();
     }
-    const float dur = (GameUpgradesControl::instance->*kind.track).GetValue();
+    assert(powerUpDuration && "the ship reads its power-ups' durations through powerUpDuration");
+    const float dur = powerUpDuration(kind.track);
     (taxi->*kind.show)(true, dur);
     co_await WaitSeconds{dur};
     (taxi->*kind.show)(false, kOffDuration);
     GameInfo.*kind.on = false;
     if (kind.doublesVisibleMult) {
         GameInfo.curVisibleMult /= 2;
-        uim->UpdateVisibleMult();
+        if (events_) events_->visibleMultChanged.Send();
     }
     this->*kind.running = false;
 }

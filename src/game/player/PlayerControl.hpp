@@ -1,25 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/core/RunShip.hpp"
 #include "platform/scene/Component.hpp"
 
 class Camera;
 class ElementRect;
+class GameEvents;
 class GameMngr;
-class ManCollected;
 class MixerSnapshot;
 class ModelControls;
 class Obstacle;
-class UIManager;
 
 // The ship controller. While a run goes on it steers the ship toward the point under the held
 // finger (never below the limit line) and lets it glide to a stop after release, and it keeps
 // measuring whether the ship stays put. It handles what the ship touches: space men, stations,
 // cash, the three timed power-ups and the fatal obstacle, holding the latest cash award back for
-// half a second. It does the ship's part of starting, stopping and restarting a run.
-class PlayerControl : public Component {
+// half a second. It does the ship's part of starting, stopping and restarting a run. What the HUD
+// and the pickup notices show of it, it announces through the game's events.
+class PlayerControl : public Component, public RunShip {
 public:
     static inline PlayerControl* instance = nullptr;
 
@@ -35,19 +38,19 @@ public:
     // The angle brought into [min, max], taking it round the circle first for a range about 0.
     static float ClampAngle(float angle, float min, float max);
 
-    void StartGame();
-    void StopGame();
-    void RestartGame();
+    void StartGame() override;
+    void StopGame() override;
+    void RestartGame() override;
     void ObstacleHit(GameObject& go);
     // A random award in [min, max), times the stage's cash multiplier, held back for 0.5 s.
-    void AddCash(int min, int max);
+    void AddCash(int min, int max) override;
     void CashHit(Obstacle& obst);
     void SpaceManHit(Volume& other);
     // Banks the run's cash, doubled or not.
-    void CollectMoney(bool isX2);
+    void CollectMoney(bool isX2) override;
     // Banks a reward outside a run.
     void CollectMoney(int value);
-    void StationEnter();
+    void StationEnter() override;
 
     void ShieldHit(Obstacle& obst);
     void MagnetHit(Obstacle& obst);
@@ -56,7 +59,6 @@ public:
     // Steering and camping.
     GameMngr* gm = nullptr;
     ModelControls* taxi = nullptr;
-    UIManager* uim = nullptr;
     bool started = false;
     float health = 1.0f;
     float bottomLineLimit = 140.0f;
@@ -99,9 +101,6 @@ public:
     glm::vec3 prevPos{0.0f};
 
     // Hits, cash and stations.
-    ManCollected* manCollected = nullptr;
-    ManCollected* cantManCollected = nullptr;
-    ManCollected* cashText = nullptr;
     TaskHandle holdCashCor;
     bool holdCashCorRun = false;
     int holdedCash = 0;
@@ -115,6 +114,9 @@ public:
     TaskHandle magnetBonusCor;
     bool scoreMultBonusCorRun = false;
     TaskHandle scoreMultBonusCor;
+    // The duration in seconds of a power-up, by its track in the power-up table (0 shield,
+    // 1 magnet, 2 scoreMult); read when the power-up starts.
+    std::function<float(int track)> powerUpDuration;
 
 private:
     // What tells the three power-ups apart: their fields, flag, track and visual.
@@ -141,4 +143,5 @@ private:
     bool StopBonus(const PowerUp& kind);
 
     Camera* camera_ = nullptr;
+    GameEvents* events_ = nullptr;
 };

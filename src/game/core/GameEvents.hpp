@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/core/Signal.hpp"
+#include "platform/scene/Component.hpp"
+
+// What happened in the game, for whoever shows it or keeps it: the pieces of a run raise these
+// events without knowing who listens (the HUD, the pickup notices, the save). One per scene,
+// on the managers; pieces look it up when they are created.
+class GameEvents : public Component {
+public:
+    // The run's cash or the player's bank changed.
+    Signal<> cashChanged;
+    // The ship took on or dropped off space men.
+    Signal<> spaceMansChanged;
+    // The shown score multiplier or its bonus colour changed.
+    Signal<> visibleMultChanged;
+    // The stage header comes up with the stage's title, and goes again.
+    Signal<std::string_view> stageHeaderShown;
+    Signal<> stageHeaderHidden;
+    // The ship picked a space man up, had no seat for one, or was awarded cash (the amount).
+    Signal<> spaceManPicked;
+    Signal<> spaceManRefused;
+    Signal<int> cashAwarded;
+    // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
+    Signal<> progressChanged;
+};
