@@ -5,8 +5,8 @@
 #include "game/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
-// What happened in the game, for whoever shows it or keeps it: the pieces of a run raise these
-// events without knowing who listens (the HUD, the pickup notices, the save). One per scene,
+// What happened in the game, for whoever shows it, sounds it or keeps it: the pieces of a run
+// raise these events without knowing who listens (the HUD, the pickup notices, the sounds, the save). One per scene,
 // on the managers; pieces look it up when they are created.
 class GameEvents : public Component {
 public:
@@ -23,6 +23,12 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
+    // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
+    // reward), a power-up picked, an upgrade bought, the ship lost.
+    Signal<> cashPaid;
+    Signal<> bonusPicked;
+    Signal<> upgradeBought;
+    Signal<> shipLost;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

@@ -1,6 +1,5 @@
 #include "game/core/GameMngr.hpp"
 
-#include "game/audio/AudioCollectManager.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/RunHud.hpp"
@@ -58,7 +57,7 @@ void GameMngr::NextStage() {
 
 void GameMngr::EndStageCash(int min, int max) {
     pc->AddCash(min, max);
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
+    if (events_) events_->cashPaid.Send();
 }
 
 void GameMngr::StopGame() {

@@ -1,6 +1,5 @@
 #include "game/player/ShipContacts.hpp"
 
-#include "game/audio/AudioCollectManager.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
@@ -61,7 +60,7 @@ void ShipContacts::ObstacleHit(GameObject& go) {
     gm->StopGame();
     if (DestroyManager::instance) DestroyManager::instance->SpawnDestroy(ship_.transform().Position(), false);
     ship_.transform().SetPosition(kParkedAfterCrash);
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayLoseSound();
+    if (events_) events_->shipLost.Send();
 }
 
 void ShipContacts::AddCash(int min, int max) {
@@ -99,9 +98,7 @@ void ShipContacts::CashHit(Obstacle& obst) {
 }
 
 void ShipContacts::SpaceManHit(Volume& other) {
-    AudioCollectManager* audio = AudioCollectManager::instance;
     if (GameInfo.curSpaceMans >= GameInfo.maxSpaceMans) {
-        if (audio) audio->PlaySpaceManCantCollect();
         if (events_) events_->spaceManRefused.Send();
         return;
     }
@@ -109,7 +106,6 @@ void ShipContacts::SpaceManHit(Volume& other) {
     if (events_) events_->spaceMansChanged.Send();
     const GameObject* holder = other.gameObject().Parent();
     if (SpaceMan* man = holder ? holder->GetComponent<SpaceMan>() : nullptr) man->Disable();
-    if (audio) audio->PlaySpaceManCollect();
     if (events_) events_->spaceManPicked.Send();
 }
 
@@ -120,7 +116,7 @@ void ShipContacts::StationEnter() {
     GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
     GameInfo.curSpaceMans = 0;
     if (events_) events_->spaceMansChanged.Send();
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
+    if (events_) events_->cashPaid.Send();
 }
 
 void ShipContacts::CollectMoney(bool isX2) {
@@ -132,5 +128,5 @@ void ShipContacts::CollectMoney(bool isX2) {
 void ShipContacts::CollectMoney(int value) {
     PlayerInfo.totalMoney = Tally::Add(PlayerInfo.totalMoney, value);
     if (events_) events_->cashChanged.Send();
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
+    if (events_) events_->cashPaid.Send();
 }

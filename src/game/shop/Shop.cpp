@@ -4,7 +4,6 @@
 #include <cassert>
 #include <string>
 
-#include "game/audio/AudioCollectManager.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/shop/Upgrade.hpp"
@@ -30,7 +29,7 @@ bool BuyNextLevel(Upgrade& track, GameEvents* events) {
     track.specs[next].unlocked = true;
     PlayerInfo.totalMoney -= price;
     if (events) events->cashChanged.Send();
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayBuySound();
+    if (events) events->upgradeBought.Send();
     // At once: a purchase is cash the player spent, and the next save after a run may never come.
     if (events) events->progressChanged.Send();
     return true;

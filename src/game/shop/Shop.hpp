@@ -16,8 +16,8 @@ namespace Shop {
 Upgrade* Pick(std::span<Upgrade* const> tracks, int what);
 
 // Buys the next level with the player's total cash (equal cash is enough), then announces the
-// changed bank (the cash labels), plays the buy sound and announces the changed progress (the
-// save). False, with nothing changed or shown, at the maximum or when the cash is short.
+// changed bank (the cash labels), the purchase (its sound) and the changed progress (the save). False, with nothing
+// changed or shown, at the maximum or when the cash is short.
 bool BuyNextLevel(Upgrade& track, GameEvents* events);
 
 // The price of the next level as a plain decimal integer, or "max".

@@ -264,6 +264,16 @@ TEST_F(Contacts, EndingARunSwitchesEveryPowerUpOffForGood) {
     EXPECT_EQ(GameInfo.curVisibleMult, 2);
 }
 
+TEST_F(Contacts, APowerUpPickupSoundsTheBonusAndTheCrashTheLoss) {
+    StartRun();
+    SpawnOnShip(*lg().magnetHolder);
+    Tick();
+    EXPECT_TRUE(audio().ASBonus->IsPlaying());
+    EXPECT_FALSE(audio().ASLose->IsPlaying());
+    Crash();
+    EXPECT_TRUE(audio().ASLose->IsPlaying());
+}
+
 TEST_F(Contacts, OnlyTheFirstFatalContactEndsTheRun) {
     StartRun();
     GameInfo.spaceMansPerRun = 3;
