@@ -6,8 +6,9 @@
 #include "platform/scene/Component.hpp"
 
 // What happened in the game, for whoever shows it, sounds it or keeps it: the pieces of a run
-// raise these events without knowing who listens (the HUD, the pickup notices, the sounds, the save). One per scene,
-// on the managers; pieces look it up when they are created.
+// raise these events without knowing who listens (the HUD, the pickup notices, the sounds, the
+// save). One per scene, added to the managers before anything else; pieces look it up when they
+// are created (lane objects when they are pooled). A scene without it plays on, unheard.
 class GameEvents : public Component {
 public:
     // The run's cash or the player's bank changed.
