@@ -115,9 +115,9 @@ private:
     void HideHeader();
     void ReturnTimedObjects();
 
+    GameEvents* events_ = nullptr;
     // Counts the ends of runs: a header or stage-change task started in an earlier run than
     // the count says stops at its next step.
-    GameEvents* events_ = nullptr;
     unsigned run_ = 0;
     bool headerShown_ = false;
 };
