@@ -1,5 +1,6 @@
 #include "game/audio/AudioCollectManager.hpp"
 
+#include "game/core/GameEvents.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -16,6 +17,18 @@ void AudioCollectManager::OnCreate() {
         source.SetClip(ACCollectSounds.empty() ? nullptr : ACCollectSounds.front());
         ASArray.push_back(&source);
     }
+    Listen();
+}
+
+void AudioCollectManager::Listen() {
+    GameEvents* events = scene().FindComponent<GameEvents>();
+    if (!events) return;
+    cues_.push_back(events->spaceManPicked.Connect([this] { PlaySpaceManCollect(); }));
+    cues_.push_back(events->spaceManRefused.Connect([this] { PlaySpaceManCantCollect(); }));
+    cues_.push_back(events->cashPaid.Connect([this] { PlayCashSound(); }));
+    cues_.push_back(events->bonusPicked.Connect([this] { PlayBonusSound(); }));
+    cues_.push_back(events->upgradeBought.Connect([this] { PlayBuySound(); }));
+    cues_.push_back(events->shipLost.Connect([this] { PlayLoseSound(); }));
 }
 
 void AudioCollectManager::OnDestroy() {

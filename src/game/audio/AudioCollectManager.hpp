@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "game/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class SoundClip;
 class SoundSource;
 
-// Plays the game's event sounds. Sounds that may overlap come from small pools of sources: a
-// request takes the first idle source of its pool, and is dropped when all of them play.
+// Plays the game's event sounds, following the game's events. Sounds that may overlap come from
+// small pools of sources: a request takes the first idle source of its pool, and is dropped when
+// all of them play.
 class AudioCollectManager : public Component {
 public:
     static inline AudioCollectManager* instance = nullptr;
@@ -35,4 +37,7 @@ public:
 private:
     // Null keeps the source's own clip.
     static void PlayFirstIdle(const std::vector<SoundSource*>& pool, const SoundClip* clip);
+    void Listen();
+
+    std::vector<Connection> cues_;
 };

@@ -18,6 +18,7 @@
 #include "game/content/Tuning.hpp"
 #include "game/content/TutorialMarks.hpp"
 #include "game/content/UpgradeTables.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
@@ -38,6 +39,7 @@
 #include "game/services/ShareManager.hpp"
 #include "game/shop/Cars.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
+#include "game/ui/ManCollected.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "game/world/Pool.hpp"
@@ -72,6 +74,8 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     // exists, so that each of them finds its partners when it is created.
     GameObject& managers = scene_.CreateObject("Managers");
     managers.SetActive(false);
+    // First: every piece looks the events up when it is created.
+    GameEvents& events = managers.AddComponent<GameEvents>();
     RenderSettings& render = managers.AddComponent<RenderSettings>();
     render.SetSky(palette_->skies[0]);
     SoundMixer& mixer = managers.AddComponent<SoundMixer>();
@@ -119,13 +123,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     level_->scoreText = hud.score;
     StageSetup::Build(*level_, *stageTemplates_, *palette_, *canvas_, sun, poolScale_);
     const PickupNotices notices = PickupNotices::Build(ship_->gameObject(), hud.canvas->gameObject());
-    ship_->manCollected = notices.manCollected;
-    ship_->cantManCollected = notices.cantManCollected;
-    ship_->cashText = notices.cashText;
+    wiring_.push_back(events.spaceManPicked.Connect([notice = notices.manCollected] { notice->ShowSprite(); }));
+    wiring_.push_back(events.spaceManRefused.Connect([notice = notices.cantManCollected] { notice->ShowSprite(); }));
+    wiring_.push_back(events.cashAwarded.Connect([notice = notices.cashText](int cash) { notice->ShowSprite(cash); }));
     const Garage garage = Garage::Build(scene_, *palette_);
     ShopScreen::Build(*hud.shopLayer, *holdButton_, *garage.cars->taxi, powerUps, *garage.tutorial);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
-    saves.uim = hud_;
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
@@ -211,6 +214,7 @@ void Game::BuildShip() {
     ship.AddComponent<Body>();
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
+    ship_->powerUpDuration = [](int track) { return GameUpgradesControl::instance->GetUpgrades()[track]->GetValue(); };
     ship.AddComponent<CheckHold>();
     ship.AddComponent<TriggerObstacles>();
     ship_->taxi = &ShipModel::Build(ship, *palette_, *sounds_);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "game/core/Connection.hpp"
 #include "platform/scene/Scene.hpp"
 
 class Canvas;
@@ -67,4 +69,6 @@ private:
     Canvas* canvas_ = nullptr;
     GameObject* holdButton_ = nullptr;
     int poolScale_ = 1;
+    // What content wires between the game's events and the pieces that show them.
+    std::vector<Connection> wiring_;
 };

@@ -8,7 +8,7 @@
 #include "game/level/LevelMove.hpp"
 #include "game/level/Space.hpp"
 #include "game/level/Warp.hpp"
-#include "game/ui/DelayDisable.hpp"
+#include "game/world/DelayDisable.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/scene/Scene.hpp"

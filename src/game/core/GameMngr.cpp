@@ -1,20 +1,20 @@
 #include "game/core/GameMngr.hpp"
 
-#include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
-#include "game/core/PlayerInfo.hpp"
-#include "game/level/Stage.hpp"
-#include "game/player/PlayerControl.hpp"
-#include "game/save/SaveManager.hpp"
-#include "game/ui/UIManager.hpp"
+#include "game/core/RunHud.hpp"
+#include "game/core/RunLevel.hpp"
+#include "game/core/RunShip.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 
+void GameMngr::OnCreate() { events_ = scene().FindComponent<GameEvents>(); }
+
 void GameMngr::OnStart() {
-    lg = scene().FindComponent<LevelGeneration>();
-    uim = scene().FindComponent<UIManager>();
-    pc = scene().FindComponent<PlayerControl>();
+    lg = scene().FindComponent<RunLevel>();
+    uim = scene().FindComponent<RunHud>();
+    pc = scene().FindComponent<RunShip>();
     canvas_ = scene().FindComponent<Canvas>();
 }
 
@@ -40,7 +40,8 @@ void GameMngr::StartGame() {
 
 Task GameMngr::NextStageWait() {
     nextStageWaitCorRun = true;
-    co_await WaitSeconds{Rand().Range(lg->curStage->minNextStage, lg->curStage->maxNextStage)};
+    const RunLevel::StageTime bounds = lg->CurrentStageTime();
+    co_await WaitSeconds{Rand().Range(bounds.min, bounds.max)};
     nextStageWaitCorRun = false;
     NextStage();
 }
@@ -56,7 +57,7 @@ void GameMngr::NextStage() {
 
 void GameMngr::EndStageCash(int min, int max) {
     pc->AddCash(min, max);
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayCashSound();
+    if (events_) events_->cashPaid.Send();
 }
 
 void GameMngr::StopGame() {
@@ -90,7 +91,7 @@ void GameMngr::RestartEnd() {
     uim->ShowHold();
     uim->ChangeCashCount();
     uim->ChangeSpaceMansCount();
-    if (SaveManager::instance) SaveManager::instance->SaveGame();
+    if (events_) events_->progressChanged.Send();
     Schedule("SendReports", 1.0f, [this] { SendReports(); });
 }
 

@@ -3,15 +3,17 @@
 #include "platform/scene/Component.hpp"
 
 class Canvas;
-class LevelGeneration;
-class PlayerControl;
-class UIManager;
+class GameEvents;
+class RunHud;
+class RunLevel;
+class RunShip;
 
 // Sequences a run: starts it from the hold button, times each stage, moves the level on to the
 // next stage, ends the run at the fatal hit, banks or offers to double the cash, and prepares
 // the next run behind the load screen.
 class GameMngr : public Component {
 public:
+    void OnCreate() override;
     void OnStart() override;
 
     void StartGame();
@@ -24,9 +26,10 @@ public:
 
     Task NextStageWait();
 
-    PlayerControl* pc = nullptr;
-    LevelGeneration* lg = nullptr;
-    UIManager* uim = nullptr;
+    // The ship, the lane and the HUD, reached through what the run needs of each.
+    RunShip* pc = nullptr;
+    RunLevel* lg = nullptr;
+    RunHud* uim = nullptr;
     bool generateStarted = false;
     TaskHandle nextStageWaitCor;
     bool nextStageWaitCorRun = false;
@@ -35,4 +38,5 @@ private:
     void SendEvent(const char* name);
 
     Canvas* canvas_ = nullptr;
+    GameEvents* events_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Tally.hpp"
@@ -17,7 +18,6 @@
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
-#include "game/ui/UIManager.hpp"
 #include "game/world/BusStop.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
@@ -48,7 +48,10 @@ std::optional<int> LevelGeneration::RunStageNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void LevelGeneration::OnCreate() { instance = this; }
+void LevelGeneration::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+}
 
 void LevelGeneration::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -60,7 +63,6 @@ void LevelGeneration::SetFps() { scene().SetTargetFrameRate(Time().qualityLevel 
 
 void LevelGeneration::Init() {
     sbc = scene().FindComponent<SkyBoxController>();
-    uim = scene().FindComponent<UIManager>();
     tutorialLogick->Init(*manHolder, *levelObstacles, *stationsHolder, *levelObstacles);
     spaceLogick->Init(*levelObstacles, *manHolder, *stationsHolder, *this);
     astersLogick->Init();
@@ -154,6 +156,10 @@ void LevelGeneration::StopLevelGeneration() {
     for (std::size_t i = 0; i < staticBackground->ChildCount(); ++i) staticBackground->Child(i).SetActive(false);
 }
 
+RunLevel::StageTime LevelGeneration::CurrentStageTime() const {
+    return {curStage->minNextStage, curStage->maxNextStage};
+}
+
 void LevelGeneration::NextGeneration() {
     curStage->PostLogick(true);
     const Stage* ended = curStage;
@@ -181,7 +187,7 @@ Task LevelGeneration::ShowHeader() {
     const unsigned run = run_;
     co_await WaitSeconds{0.5f};
     if (run != run_) co_return;
-    uim->ShowStageHeader(curStage->headerText);
+    if (events_) events_->stageHeaderShown.Send(curStage->headerText);
     headerShown_ = true;
     co_await WaitSeconds{3.0f};
     if (run != run_) co_return;
@@ -190,7 +196,7 @@ Task LevelGeneration::ShowHeader() {
 }
 
 void LevelGeneration::HideHeader() {
-    uim->HideStageHeader();
+    if (events_) events_->stageHeaderHidden.Send();
     headerShown_ = false;
 }
 

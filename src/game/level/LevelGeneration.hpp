@@ -8,20 +8,21 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/core/RunLevel.hpp"
 #include "platform/scene/Component.hpp"
 
-class Label;
 class DirectionalLight;
+class GameEvents;
+class Label;
 class LevelMove;
 class Material;
 class SkyBoxController;
-class UIManager;
 struct Template;
 
 // Owns the lane: drives the current stage every frame, accrues and shows the score, drops
 // power-up pickups, changes stages behind a delay and a header, and starts, stops and
 // restarts the scrolling, the sky and the difficulty ramps.
-class LevelGeneration : public Component {
+class LevelGeneration : public Component, public RunLevel {
 public:
     class Stage;
     class Tutorial;
@@ -50,10 +51,11 @@ public:
     void Init();
     void Score();
     void Bonuses();
-    void StartLevelGeneration();
-    void StopLevelGeneration();
-    void RestartLevelGeneration();
-    void NextGeneration();
+    void StartLevelGeneration() override;
+    void StopLevelGeneration() override;
+    void RestartLevelGeneration() override;
+    void NextGeneration() override;
+    StageTime CurrentStageTime() const override;
     void StartDifCor();
     void StopDifCor();
     void PreLogickDelay();
@@ -67,7 +69,6 @@ public:
     Task ChangeMatTransCor(Material& material, float step, float from, float to);
     Task ChangeLightCor(DirectionalLight& light, glm::vec4 to, float time);
 
-    UIManager* uim = nullptr;
     LevelMove* lm = nullptr;
     LevelMove* lmb = nullptr;
     LevelMove* bslm = nullptr;
@@ -114,6 +115,7 @@ private:
     void HideHeader();
     void ReturnTimedObjects();
 
+    GameEvents* events_ = nullptr;
     // Counts the ends of runs: a header or stage-change task started in an earlier run than
     // the count says stops at its next step.
     unsigned run_ = 0;

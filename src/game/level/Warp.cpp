@@ -4,7 +4,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/SkyBoxController.hpp"
 #include "game/player/PlayerControl.hpp"
-#include "game/ui/DelayDisable.hpp"
+#include "game/world/DelayDisable.hpp"
 #include "game/world/Pool.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "game/world/WarpObstacle.hpp"

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/save/SavedGame.hpp"
@@ -11,7 +12,6 @@
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/Shop.hpp"
 #include "game/shop/UpgradesControl.hpp"
-#include "game/ui/UIManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/scene/Scene.hpp"
@@ -47,8 +47,13 @@ PlayerInfoSave Record() {
 }
 }  // namespace
 
+void SaveManager::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+    if (events_) saveOnProgress_ = events_->progressChanged.Connect([this] { SaveGame(); });
+}
+
 void SaveManager::OnStart() {
-    if (!uim) uim = scene().FindComponent<UIManager>();
     if (!cars) cars = scene().FindComponent<Cars>();
 }
 
@@ -81,7 +86,7 @@ void SaveManager::LoadGame() {
     if (saved.player) {
         playerInfoSave = *saved.player;
         Apply(playerInfoSave);
-        if (uim) uim->ChangeCashCount();
+        if (events_) events_->cashChanged.Send();
     }
     loaded_ = true;
     if (LevelGeneration::instance) LevelGeneration::instance->Init();

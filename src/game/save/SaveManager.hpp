@@ -1,23 +1,24 @@
 #pragma once
 
+#include "game/core/Connection.hpp"
 #include "game/save/PlayerInfoSave.hpp"
-#include "game/save/UpgradeSave.hpp"
+#include "game/shop/UpgradeSave.hpp"
 #include "platform/scene/Component.hpp"
 
 class Cars;
+class GameEvents;
 class GameUpgradesControl;
 class SaveStore;
-class UIManager;
 
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
-// after every run and every purchase, and when the player leaves (the window closes, the page is
-// hidden). With developer keys on, C deletes the save and S writes it at once.
-// Records: "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player.
+// whenever the game announces changed progress (after every run and every purchase), and when the player leaves (the
+// window closes, the page is hidden). With developer keys on, C deletes the save and S writes it at once. Records:
+// "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player.
 class SaveManager : public Component {
 public:
     static inline SaveManager* instance = nullptr;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void FrameStep() override;
     void OnDestroy() override;
@@ -33,7 +34,6 @@ public:
     void Clear();
     void EndLoadScreen();
 
-    UIManager* uim = nullptr;
     Cars* cars = nullptr;
     PlayerInfoSave playerInfoSave;
     CarUpgradesSave carUpgradesSave;
@@ -45,4 +45,6 @@ public:
 
 private:
     bool loaded_ = false;
+    GameEvents* events_ = nullptr;
+    Connection saveOnProgress_;
 };

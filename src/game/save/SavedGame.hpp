@@ -4,7 +4,7 @@
 #include <span>
 
 #include "game/save/PlayerInfoSave.hpp"
-#include "game/save/UpgradeSave.hpp"
+#include "game/shop/UpgradeSave.hpp"
 
 class SaveStore;
 struct Upgrade;

@@ -3,7 +3,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
-#include "game/ui/Popup1Button.hpp"
+#include "game/services/AdOffer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/device/Device.hpp"
@@ -17,7 +17,7 @@ void AdsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AdsManager::ShowRewAd(Popup1Button* from) {
+void AdsManager::ShowRewAd(AdOffer* from) {
     AdFrom = from;
     whatAd = 0;
     X2RevCompl();

@@ -4,9 +4,9 @@
 
 #include "platform/scene/Component.hpp"
 
+class AdOffer;
 class Device;
 class PlayerControl;
-class Popup1Button;
 
 // The ads front. No ad network is connected: a rewarded ad is always ready, a double-cash ad
 // counts as watched at once and a daily-cash ad as skipped at once. The outcome handlers are
@@ -22,7 +22,7 @@ public:
     void ShowBanner() {}
     void HideBanner() {}
     bool isRewAdReady() const { return true; }
-    void ShowRewAd(Popup1Button* from);
+    void ShowRewAd(AdOffer* from);
     void ShowDailyCashRewAd();
 
     void X2RevCompl();
@@ -31,7 +31,7 @@ public:
     void DailyCashRewSkip() {}
 
     PlayerControl* pc = nullptr;
-    Popup1Button* AdFrom = nullptr;
+    AdOffer* AdFrom = nullptr;
     std::int32_t whatAd = 0;
     const Device* device = nullptr;
 };

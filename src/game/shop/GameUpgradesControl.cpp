@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/GameEvents.hpp"
 #include "game/shop/Shop.hpp"
 #include "platform/core/DecimalText.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -26,6 +28,11 @@ void Show(const std::vector<Label*>& labels, int level) {
         labels[static_cast<std::size_t>(level)]->SetEnabled(true);
 }
 }  // namespace
+
+void GameUpgradesControl::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+}
 
 void GameUpgradesControl::Setup() {
     SetupImages(shield, shieldItem);
@@ -56,5 +63,5 @@ void GameUpgradesControl::SetupImages(const Upgrade& upgrade, const ShopItem& it
 
 void GameUpgradesControl::BuyUpgrade(int what) {
     Upgrade* track = Shop::Pick(GetUpgrades(), what);
-    if (track && Shop::BuyNextLevel(*track)) Setup();
+    if (track && Shop::BuyNextLevel(*track, events_)) Setup();
 }

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "game/save/UpgradeSave.hpp"
 #include "game/shop/ShopItem.hpp"
 #include "game/shop/Upgrade.hpp"
+#include "game/shop/UpgradeSave.hpp"
 #include "platform/scene/Component.hpp"
 
 class Device;
+class GameEvents;
 
 // The power-up upgrade table: one track per power-up, whose values are the power-up's
 // durations in seconds; a power-up appears in the lane only once level 0 of its track is owned.
@@ -17,7 +18,7 @@ public:
     static constexpr int kTracks = 3;
     static inline GameUpgradesControl* instance = nullptr;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -40,4 +41,7 @@ public:
     ShopItem magnetItem;
     ShopItem scoreMultItem;
     const Device* device = nullptr;  // designer-set: whose decimal separator the durations take
+
+private:
+    GameEvents* events_ = nullptr;
 };

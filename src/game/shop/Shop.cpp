@@ -4,12 +4,10 @@
 #include <cassert>
 #include <string>
 
-#include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
-#include "game/save/SaveManager.hpp"
-#include "game/save/UpgradeSave.hpp"
 #include "game/shop/Upgrade.hpp"
-#include "game/ui/UIManager.hpp"
+#include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -23,17 +21,17 @@ Upgrade* Pick(std::span<Upgrade* const> tracks, int what) {
     return tracks[static_cast<std::size_t>(what)];
 }
 
-bool BuyNextLevel(Upgrade& track) {
+bool BuyNextLevel(Upgrade& track, GameEvents* events) {
     const int price = track.GetCost();
     if (price == -1 || PlayerInfo.totalMoney < price) return false;
     const std::size_t next = static_cast<std::size_t>(track.GetElementNumber() + 1);
     assert(next < track.specs.size() && "the owned levels of a track must form a prefix");
     track.specs[next].unlocked = true;
     PlayerInfo.totalMoney -= price;
-    if (UIManager::instance) UIManager::instance->ChangeCashCount();
-    if (AudioCollectManager::instance) AudioCollectManager::instance->PlayBuySound();
+    if (events) events->cashChanged.Send();
+    if (events) events->upgradeBought.Send();
     // At once: a purchase is cash the player spent, and the next save after a run may never come.
-    if (SaveManager::instance) SaveManager::instance->SaveGame();
+    if (events) events->progressChanged.Send();
     return true;
 }
 

@@ -2,10 +2,11 @@
 
 #include <span>
 
-#include "game/save/UpgradeSave.hpp"
+#include "game/shop/UpgradeSave.hpp"
 
-struct Upgrade;
+class GameEvents;
 class Label;
+struct Upgrade;
 
 // The rules both upgrade tables share: picking a track by its buy button's index, buying its
 // next level, showing its price, and taking the owned flags of a saved table.
@@ -14,10 +15,10 @@ namespace Shop {
 // Track `what` of a table; null, with the log line "bug", for an index outside the table.
 Upgrade* Pick(std::span<Upgrade* const> tracks, int what);
 
-// Buys the next level with the player's total cash (equal cash is enough), then refreshes the
-// cash labels, plays the buy sound and saves the game. False, with nothing changed or shown, at the maximum or
-// when the cash is short.
-bool BuyNextLevel(Upgrade& track);
+// Buys the next level with the player's total cash (equal cash is enough), then announces the
+// changed bank (the cash labels), the purchase (its sound) and the changed progress (the save). False, with nothing
+// changed or shown, at the maximum or when the cash is short.
+bool BuyNextLevel(Upgrade& track, GameEvents* events);
 
 // The price of the next level as a plain decimal integer, or "max".
 void ShowCost(const Upgrade& track, Label* cost);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/GameEvents.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/shop/Shop.hpp"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::array<float, 4> kMaxRotSideByLevel{15.0f, 25.0f, 35.0f, 45.0f};
 constexpr std::size_t kShipBars = 3;
 }  // namespace
+
+void UpgradesControl::OnCreate() { events_ = scene().FindComponent<GameEvents>(); }
 
 void UpgradesControl::OnStart() {
     pc = scene().FindComponent<PlayerControl>();
@@ -75,5 +78,5 @@ void UpgradesControl::SetupImages(const Upgrade& upgrade, const ShopItem& item) 
 
 void UpgradesControl::UpgradePart(int what) {
     Upgrade* track = Shop::Pick(GetUpgrades(), what);
-    if (track && Shop::BuyNextLevel(*track)) Setup();
+    if (track && Shop::BuyNextLevel(*track, events_)) Setup();
 }

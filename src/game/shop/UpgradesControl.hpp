@@ -2,11 +2,12 @@
 
 #include <array>
 
-#include "game/save/UpgradeSave.hpp"
 #include "game/shop/ShopItem.hpp"
 #include "game/shop/Upgrade.hpp"
+#include "game/shop/UpgradeSave.hpp"
 #include "platform/scene/Component.hpp"
 
+class GameEvents;
 class ModelControls;
 class PlayerControl;
 
@@ -21,6 +22,7 @@ class UpgradesControl : public Component {
 public:
     static constexpr int kTracks = 6;
 
+    void OnCreate() override;
     void OnStart() override;
 
     // Refreshes the six rows and pushes every value into the ship; until the ship controller and
@@ -52,5 +54,6 @@ public:
     Upgrade bottomLine;
 
 private:
+    GameEvents* events_ = nullptr;
     std::array<const ShopItem*, kTracks> Items() const;
 };

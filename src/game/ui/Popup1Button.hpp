@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/AdOffer.hpp"
 #include "platform/scene/Component.hpp"
 
 class AdsManager;
@@ -9,7 +10,7 @@ class Popup;
 
 // The double-cash popup: watch an ad for twice the run's cash, or decline (the button shows
 // after 3 s) and take the plain cash; either way the game restarts.
-class Popup1Button : public Component {
+class Popup1Button : public Component, public AdOffer {
 public:
     void OnCreate() override;
     void OnActivate() override;
@@ -17,7 +18,7 @@ public:
     void ShowButton();
     void ShowAd();
     void NoButton();
-    void HidePopup();
+    void HidePopup() override;
 
     GameMngr* gm = nullptr;
     PlayerControl* pc = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/services/AchivementsManager.hpp"
@@ -25,6 +26,18 @@ namespace {
 constexpr glm::vec4 kEmptySeat{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr glm::vec4 kTakenSeat{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
+
+void UIManager::OnCreate() {
+    instance = this;
+    // At creation: the save's load refreshes the cash labels before the first frame.
+    GameEvents* events = scene().FindComponent<GameEvents>();
+    if (!events) return;
+    cashChanged_ = events->cashChanged.Connect([this] { ChangeCashCount(); });
+    spaceMansChanged_ = events->spaceMansChanged.Connect([this] { ChangeSpaceMansCount(); });
+    visibleMultChanged_ = events->visibleMultChanged.Connect([this] { UpdateVisibleMult(); });
+    stageHeaderShown_ = events->stageHeaderShown.Connect([this](std::string_view name) { ShowStageHeader(name); });
+    stageHeaderHidden_ = events->stageHeaderHidden.Connect([this] { HideStageHeader(); });
+}
 
 void UIManager::OnStart() {
     stageHeaderAnim = stageHeader->gameObject().GetComponent<AnimationController>();

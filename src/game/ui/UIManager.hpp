@@ -5,6 +5,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/core/Connection.hpp"
+#include "game/core/RunHud.hpp"
 #include "platform/scene/Component.hpp"
 
 class AdsManager;
@@ -12,31 +14,33 @@ class AnimationController;
 class Button;
 class Canvas;
 class Device;
+class GameEvents;
 class Image;
 class Label;
 class Popup;
 class SoundSource;
 
 // The heads-up display: cash, multiplier and space-men displays, the stage header, the hold
-// button, the daily reward countdown, the double-cash offer, and the service buttons.
-class UIManager : public Component {
+// button, the daily reward countdown, the double-cash offer, and the service buttons. It follows
+// the game's events for the counters and the stage header.
+class UIManager : public Component, public RunHud {
 public:
     static inline UIManager* instance = nullptr;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void FrameStep() override;
     void OnDestroy() override;
 
-    void ChangeCashCount();
-    void ChangeSpaceMansCount();
-    void UpdateVisibleMult();
+    void ChangeCashCount() override;
+    void ChangeSpaceMansCount() override;
+    void UpdateVisibleMult() override;
     void ShowStageHeader(std::string_view name);
     void HideStageHeader();
-    void ShowHold();
-    void HideHold();
-    bool ShowX3Popup();
-    void SendReports(bool hideMode);
+    void ShowHold() override;
+    void HideHold() override;
+    bool ShowX3Popup() override;
+    void SendReports(bool hideMode) override;
 
     void Share();
     void ShowLeaderboard();
@@ -68,4 +72,10 @@ private:
     // The popup of that name; null, with the log line "popup null", when the UI has none.
     Popup* FindPopupOrLog(std::string_view name) const;
     void ShowPopup(std::string_view name);
+
+    Connection cashChanged_;
+    Connection spaceMansChanged_;
+    Connection visibleMultChanged_;
+    Connection stageHeaderShown_;
+    Connection stageHeaderHidden_;
 };

@@ -1,12 +1,12 @@
 #include "game/world/BusStop.hpp"
 
-#include "game/player/PlayerControl.hpp"
+#include "game/core/RunShip.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/scene/Scene.hpp"
 
 void BusStop::Init() {
-    pc = scene().FindComponent<PlayerControl>();
+    pc = scene().FindComponent<RunShip>();
     totalVars = static_cast<int>(gameObject().ChildCount());
     leftVariants.assign(static_cast<std::size_t>(totalVars), nullptr);
     rightVariants.assign(static_cast<std::size_t>(totalVars), nullptr);

@@ -5,7 +5,7 @@
 #include "platform/scene/Component.hpp"
 
 class BoxVolume;
-class PlayerControl;
+class RunShip;
 
 // A station: the drop-off point for carried space men, shown in one of its models in a left or
 // right form. Every direct child is a model; a model's first child is its right form, its
@@ -23,7 +23,7 @@ public:
 
     std::vector<BoxVolume*> obstacleColliders;
     bool isObstacleDisabled = false;
-    PlayerControl* pc = nullptr;
+    RunShip* pc = nullptr;  // the ship
     std::vector<GameObject*> leftVariants;
     std::vector<GameObject*> rightVariants;
     int totalVars = 0;

@@ -1,13 +1,15 @@
 #include "game/world/Obstacle.hpp"
 
-#include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
 
 void Obstacle::Init() {
     startT = gameObject().Parent();
     startPos = transform().LocalPosition();
     isInited = true;
+    events_ = scene().FindComponent<GameEvents>();
 }
 
 void Obstacle::OnActivate() { enable = true; }
@@ -24,7 +26,7 @@ void Obstacle::Disable(int sound) {
         enable = false;
         return;
     }
-    if (sound == 0 && AudioCollectManager::instance) AudioCollectManager::instance->PlayBonusSound();
+    if (sound == 0 && events_) events_->bonusPicked.Send();
     gameObject().SetParent(startT);
     transform().SetLocalPosition(startPos);
     enable = false;

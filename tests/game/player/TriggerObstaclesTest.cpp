@@ -64,6 +64,14 @@ protected:
             if (source->IsPlaying()) return true;
         return false;
     }
+    // How many notices of the pool of that name are up, and the text of the first cash notice.
+    int NoticesUp(const char* pool) {
+        const GameObject& notices = *scene().Find(pool);
+        int up = 0;
+        for (std::size_t i = 0; i < notices.ChildCount(); ++i) up += notices.Child(i).ActiveSelf() ? 1 : 0;
+        return up;
+    }
+    std::string FirstCashNotice() { return scene().Find("cashNotices")->Child(0).GetComponent<Label>()->Text(); }
     std::string ShownMult() { return game().Ui().curVisibleMult->Text(); }
     glm::vec4 ShownMultColor() { return game().Ui().curVisibleMult->Color(); }
 };
@@ -89,6 +97,8 @@ TEST_P(Boarding, TakesASpaceManWhileASeatIsFreeAndRefusesTheSixth) {
     EXPECT_EQ(man.Parent() == pool, GetParam().taken);
     EXPECT_EQ(Plays(audio().ASArray, "pickup"), GetParam().taken);
     EXPECT_EQ(Plays(audio().ASArray, "refusal"), !GetParam().taken);
+    EXPECT_EQ(NoticesUp("manCollected"), GetParam().taken ? 1 : 0);
+    EXPECT_EQ(NoticesUp("cantManCollected"), GetParam().taken ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, Boarding,
@@ -142,6 +152,7 @@ TEST_P(CashPickup, PaysFiveToNineteenTimesTheMultiplierTruncated) {
     Tick();
     EXPECT_EQ(GameInfo.curMoney, GetParam().least);
     EXPECT_FALSE(coin.ActiveSelf());
+    EXPECT_NE(FirstCashNotice().find("</b></i>" + std::to_string(GetParam().least) + "<b>"), std::string::npos);
     ScriptRandom({1000.0});
     PlaceOnShip("cash");
     Tick();
@@ -262,6 +273,16 @@ TEST_F(Contacts, EndingARunSwitchesEveryPowerUpOffForGood) {
     EXPECT_EQ(GameInfo.curVisibleMult, 2);
     RunFor(12.0f);  // longer than any of them: a stopped task must not halve the multiplier later
     EXPECT_EQ(GameInfo.curVisibleMult, 2);
+}
+
+TEST_F(Contacts, APowerUpPickupSoundsTheBonusAndTheCrashTheLoss) {
+    StartRun();
+    SpawnOnShip(*lg().magnetHolder);
+    Tick();
+    EXPECT_TRUE(audio().ASBonus->IsPlaying());
+    EXPECT_FALSE(audio().ASLose->IsPlaying());
+    Crash();
+    EXPECT_TRUE(audio().ASLose->IsPlaying());
 }
 
 TEST_F(Contacts, OnlyTheFirstFatalContactEndsTheRun) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/ui/DelayDisable.hpp"
 #include "game/ui/DelayEvent.hpp"
 #include "game/ui/EnableDisable.hpp"
 #include "game/ui/ProgressorLoop.hpp"
+#include "game/world/DelayDisable.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/ui/DelayDisable.hpp"
+#include "game/world/DelayDisable.hpp"
 
 #include "platform/scene/GameObject.hpp"
 

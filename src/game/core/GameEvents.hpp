@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/core/Signal.hpp"
+#include "platform/scene/Component.hpp"
+
+// What happened in the game, for whoever shows it, sounds it or keeps it: the pieces of a run
+// raise these events without knowing who listens (the HUD, the pickup notices, the sounds, the
+// save). One per scene, added to the managers before anything else; pieces look it up when they
+// are created (lane objects when they are pooled). A scene without it plays on, unheard.
+class GameEvents : public Component {
+public:
+    // The run's cash or the player's bank changed.
+    Signal<> cashChanged;
+    // The ship took on or dropped off space men.
+    Signal<> spaceMansChanged;
+    // The shown score multiplier or its bonus colour changed.
+    Signal<> visibleMultChanged;
+    // The stage header comes up with the stage's title, and goes again.
+    Signal<std::string_view> stageHeaderShown;
+    Signal<> stageHeaderHidden;
+    // The ship picked a space man up, had no seat for one, or was awarded cash (the amount).
+    Signal<> spaceManPicked;
+    Signal<> spaceManRefused;
+    Signal<int> cashAwarded;
+    // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
+    // reward), a power-up picked, an upgrade bought, the ship lost.
+    Signal<> cashPaid;
+    Signal<> bonusPicked;
+    Signal<> upgradeBought;
+    Signal<> shipLost;
+    // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
+    Signal<> progressChanged;
+};
