@@ -91,7 +91,8 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, UpgradesContro
             screen.SetActive(false);
         });
 
-    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 110.0f}, {360.0f, 120.0f}), "Shop");
+    // Above the hold button, clear of the ship that waits between the two.
+    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), "Shop");
     shop.AddClickAction([&screen] { screen.SetActive(true); });
     GameObject& shopButton = shop.gameObject();
     GameObject& arrow = Element(shopButton, "arrow", At({0.5f, 1.0f}, {0.0f, 70.0f}, {100.0f, 100.0f}));
