@@ -21,10 +21,6 @@
 #include "platform/ui/Popup.hpp"
 
 namespace {
-// The hold button's bottom and top, in shares of the canvas height.
-constexpr float kHoldLow = 0.1f;
-constexpr float kHoldHigh = 0.24f;
-
 using UiParts::At;
 using UiParts::Element;
 using UiParts::kFill;
@@ -139,10 +135,10 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.stageHeader = &header;
     manager.AS = &headerSound;
 
-    // The ship waits just above the button and below the shop button, at a share of the screen's
-    // height whatever its shape: the button takes the same share, so neither covers it.
-    GameObject& hold =
-        Element(root, "hold", {{0.5f, kHoldLow}, {0.5f, kHoldHigh}, glm::vec2(0.5f), glm::vec2(0.0f), {760.0f, 0.0f}});
+    // The ship waits just above the button and below the shop button, about 420 units below the
+    // middle of the canvas whatever the screen's shape (the camera keeps the lane's width on a
+    // tall screen and its length on a wide one): the button keeps to the middle too.
+    GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
     Picture(hold, "button_hold", {0.2f, 0.6f, 1.0f, 0.85f});
     Text(hold, "caption", kFill, "<b>HOLD TO FLY</b>");
