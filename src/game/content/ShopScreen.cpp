@@ -21,7 +21,8 @@ using UiParts::PushButton;
 using UiParts::Text;
 
 namespace {
-constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 0.96f};
+// Opaque: the title of the hold screen lies under it.
+constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 1.0f};
 constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr glm::vec4 kBarSlot{1.0f, 1.0f, 1.0f, 0.18f};
 // The HUD's cash and seats stay in sight above the shop.
