@@ -27,6 +27,7 @@
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "sim/PicturedScreen.hpp"
 #include "sim/ReplayReader.hpp"
 #include "sim/Session.hpp"
 
@@ -173,12 +174,16 @@ int App::TakeScreenshot() {
     Scene& scene = game().scene();
     window_->SetSwapInterval(0);
     // The player of a plain picture: a press on the hold button after the first second.
-    const bool pressing = !options_.idle && !options_.autopilot && options_.replay.empty();
+    const bool pressing = !options_.show && !options_.idle && !options_.autopilot && options_.replay.empty();
+    std::optional<PicturedScreen> shown;
+    if (options_.show) shown.emplace(game(), *options_.show);
     ScriptedInput finger;
     bool pressed = false, released = false;
     while (!window_->ShouldClose()) {
         window_->PollEvents();
-        if (pressing && !pressed && scene.Time().time >= kScreenshotPressAt) {
+        if (shown) {
+            shown->Step(finger);
+        } else if (pressing && !pressed && scene.Time().time >= kScreenshotPressAt) {
             finger.SetPointer(true, game().HoldButton().GetComponent<ElementRect>()->ScreenPosition());
             pressed = true;
         } else if (pressed && !released) {
@@ -190,11 +195,17 @@ int App::TakeScreenshot() {
         session_->Play(session_->NextDelta(kScreenshotStep), finger.Poll(), false);
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
-        const bool due = scene.Time().time + 1e-6 >= options_.after;
+        if (shown && shown->GaveUp()) {
+            Log::Line("the screen asked for by --show did not come up");
+            return 1;
+        }
+        const bool due = shown ? shown->Due() : scene.Time().time + 1e-6 >= options_.after;
         if (due || session_->Ended()) {
             if (!due)
                 Log::Line("the recording ends at " + std::to_string(scene.Time().time) +
                           " s, before --after: the picture is its last frame");
+            // The pause overlay as a player sees it; no frame follows, so nothing else pauses.
+            if (shown && shown->Paused()) paused_ = true;
             DrawFrame();
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
             return written ? 0 : 1;

@@ -151,11 +151,21 @@ void Declare(CLI::App& app, CommandLine& line) {
                  "play the real game at a fixed step of 1/60 s (a recording at its own), press the\n"
                  "hold button after the first second (or let --autopilot fly), write the frame at\n"
                  "--after seconds as a PNG and exit");
-    AddValue(app, "--after", "N", "a number of seconds (0 or more)", Into(line.after, 0.0),
-             "with --screenshot: game seconds before the picture (default 8)")
-        ->needs(screenshot);
+    CLI::Option* after = AddValue(app, "--after", "N", "a number of seconds (0 or more)", Into(line.after, 0.0),
+                                  "with --screenshot: game seconds before the picture (default 8)")
+                             ->needs(screenshot);
     CLI::Option* idle =
         app.add_flag("--idle", line.idle, "with --screenshot: never press the hold button")->needs(screenshot);
+    CLI::Option* show = AddValue(
+                            app, "--show", "NAME", "a screen: " + PicturedScreen::Names(),
+                            [&line](const std::string& text) {
+                                line.show = PicturedScreen::Named(text);
+                                return line.show.has_value();
+                            },
+                            "with --screenshot: open this screen as a player would and picture it once\n"
+                            "it stands (" +
+                                PicturedScreen::Names() + ")")
+                            ->needs(screenshot);
     CLI::Option* frameStats =
         app.add_flag("--frame-stats", line.frameStats, "print the frame times and draw calls as one JSON line at exit");
 
@@ -215,6 +225,8 @@ void Declare(CLI::App& app, CommandLine& line) {
     saveDir->excludes(record);
     // A picture of a run the player would fly has nobody to fly it, and one run is not a session.
     for (CLI::Option* option : {autopilot, replay}) idle->excludes(option);
+    // A pictured screen has its own way there and its own moment.
+    for (CLI::Option* option : {after, idle, autopilot, replay}) show->excludes(option);
     screenshot->excludes(record);
     // --shop needs --headless through --runs: CLI11 names the first need missing in no set order.
     for (CLI::Option* option : {seconds, steer, runs}) option->needs(headless);

@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "sim/PicturedScreen.hpp"
+
 // The options of the `starlane` program.
 struct CommandLine {
     bool headless = false;
@@ -32,9 +34,10 @@ struct CommandLine {
     int width = 540;
     int height = 960;
     bool developerKeys = false;
-    std::string screenshot;  // empty: play
-    double after = 8.0;      // game seconds before the screenshot
-    bool idle = false;       // the screenshot run never presses the hold button
+    std::string screenshot;                    // empty: play
+    double after = 8.0;                        // game seconds before the screenshot
+    bool idle = false;                         // the screenshot run never presses the hold button
+    std::optional<PicturedScreen::Name> show;  // the screenshot pictures this screen
     bool frameStats = false;
 
     // Null and a message naming the option in `error` when an argument is unknown, malformed or

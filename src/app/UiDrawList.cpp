@@ -38,6 +38,7 @@ glm::vec2 UiDrawList::Reveal(std::string_view state, float timeInState) {
     const float t = Smooth(timeInState / kRevealSeconds);
     if (state == "Show") return {t, -(1.0f - t) * kRevealSlide};
     if (state == "Hide") return {1.0f - t, t * kRevealSlide * 0.5f};
+    if (state == "Open") return {Smooth((timeInState - kOpenDelay) / kOpenSeconds), 0.0f};
     return {1.0f, 0.0f};
 }
 
@@ -66,7 +67,7 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
         const ProgressIndicator* progress = object.GetComponent<ProgressIndicator>();
         const bool imageShown = image && image->IsEnabled();
         if (progress) {
-            AddProgress(progress->Value(), rect, Faded(imageShown ? image->Color() : glm::vec4(1.0f), alpha));
+            AddProgress(*progress, rect, Faded(imageShown ? image->Color() : glm::vec4(1.0f), alpha));
         } else if (imageShown) {
             AddPicture(pictures_.Find(image->Picture()), rect, Faded(image->Color() * shade, alpha), scale);
         }
@@ -102,8 +103,8 @@ void UiDrawList::AddPicture(const PictureStyle& style, const PixelRect& rect, gl
     quads_.push_back(quad);
 }
 
-void UiDrawList::AddProgress(float value, const PixelRect& rect, glm::vec4 color) {
-    value = std::clamp(value, 0.0f, 1.0f);
+void UiDrawList::AddProgress(const ProgressIndicator& progress, const PixelRect& rect, glm::vec4 color) {
+    const float value = std::clamp(progress.Value(), 0.0f, 1.0f);
     const glm::vec2 size = rect.Size();
     if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
     if (size.x <= size.y * kRingAspect && size.y <= size.x * kRingAspect) {
@@ -120,6 +121,7 @@ void UiDrawList::AddProgress(float value, const PixelRect& rect, glm::vec4 color
         return;
     }
     // A bar fills along its longer side: left to right, or bottom up when it stands.
+    if (value <= 0.0f && !progress.IsAnimating()) return;
     UiQuad track;
     track.min = rect.min;
     track.max = rect.max;

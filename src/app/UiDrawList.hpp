@@ -14,6 +14,7 @@ class Canvas;
 class GameObject;
 class GlyphSource;
 class PictureBook;
+class ProgressIndicator;
 struct PictureStyle;
 
 // How the UI shader fills a quad.
@@ -38,14 +39,18 @@ struct UiQuad {
 // over earlier ones and children over their parent (the order Canvas::ElementsAt assumes), and
 // on one element its image, then its progress, then its text. Elements that are inactive or
 // graphics that are disabled draw nothing. An element whose animation controller is in "Show"
-// or "Hide" fades (and slides) in or out with its whole subtree. A progress indicator draws
-// as a ring on a square-ish element and as a bar on a wide one, in the colour of the element's
-// image if it has one (which it then replaces). A button that is not interactable is shaded.
+// or "Hide" fades (and slides) in or out with its whole subtree; one in "Open" stays out of
+// sight for a moment, so that what happened as it opened is seen, then fades in where it is. A
+// progress indicator draws as a ring on a square-ish element and as a bar on a wide one, in the
+// colour of the element's image if it has one (which it then replaces); an empty bar at rest has
+// nothing to say and draws nothing. A button that is not interactable is shaded.
 // Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
 class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;
     static constexpr float kRevealSlide = 60.0f;  // reference units
+    static constexpr float kOpenDelay = 0.7f;
+    static constexpr float kOpenSeconds = 0.4f;
 
     // `glyphs` may be null (no font): text is then left out.
     UiDrawList(const PictureBook& pictures, const GlyphSource* glyphs) : pictures_(pictures), glyphs_(glyphs) {}
@@ -65,7 +70,7 @@ public:
 
 private:
     void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha);
-    void AddProgress(float value, const PixelRect& rect, glm::vec4 color);
+    void AddProgress(const ProgressIndicator& progress, const PixelRect& rect, glm::vec4 color);
 
     const PictureBook& pictures_;
     const GlyphSource* glyphs_;

@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(l.stage, 2);
                                    EXPECT_EQ(l.after, 600.0);
                                }},
+                      Accepted{"ScreenshotOfAScreen",
+                               {"--screenshot", "x.png", "--show", "double-cash", "--save-dir", "d", "--seed", "3"},
+                               [](const CommandLine& l) {
+                                   EXPECT_EQ(l.show, PicturedScreen::Name::DoubleCash);
+                                   EXPECT_EQ(l.saveDir, "d");
+                               }},
                       Accepted{"ScreenshotOfAReplay",
                                {"--screenshot", "x.png", "--replay", "s.rec", "--after", "30"},
                                [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
@@ -193,6 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
             "IdleWithTheAutopilot", {"--screenshot", "a.png", "--idle", "--autopilot"}, "--idle excludes --autopilot"},
         Refused{
             "IdleWithAReplay", {"--screenshot", "a.png", "--idle", "--replay", "a.rec"}, "--idle excludes --replay"},
+        // A pictured screen has its own way there and its own moment.
+        Refused{"UnknownScreen",
+                {"--screenshot", "a.png", "--show", "garage"},
+                "--show: 'garage' is not a screen: hold, shop, results, double-cash, daily-reward, reconnect, pause"},
+        Refused{"ShowWithoutScreenshot", {"--show", "shop"}, "--show requires --screenshot"},
+        Refused{"ShowAfter", {"--screenshot", "a.png", "--show", "shop", "--after", "3"}, "--after excludes --show"},
+        Refused{"ShowIdle", {"--screenshot", "a.png", "--show", "hold", "--idle"}, "--idle excludes --show"},
+        Refused{"ShowFlownByTheBot",
+                {"--screenshot", "a.png", "--show", "pause", "--autopilot"},
+                "--show excludes --autopilot"},
+        Refused{"ShowOfAReplay",
+                {"--screenshot", "a.png", "--show", "results", "--replay", "a.rec"},
+                "--show excludes --replay"},
         Refused{"ScreenshotRecorded", {"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot excludes --record"},
         Refused{"SaveDirWithRecord",
                 {"--headless", "--record", "a.rec", "--save-dir", "d"},
@@ -248,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(Names, StageNames,
 
 TEST(CommandLineHelp, ListsEveryOptionByMode) {
     const std::string help = CommandLine::Usage();
-    for (const char* option : {"--size WxH",     "--fullscreen",  "--dev",         "--screenshot FILE",
-                               "--after N",      "--idle",        "--frame-stats", "--seed S",
-                               "--save-dir DIR", "--stage NAME",  "--headless",    "--seconds N",
-                               "--steer X,Y",    "--autopilot",   "--runs K",      "--shop",
-                               "--record FILE",  "--replay FILE", "--help",        "--version"})
+    for (const char* option :
+         {"--size WxH",    "--fullscreen",  "--dev",       "--screenshot FILE", "--after N",    "--idle",
+          "--show NAME",   "--frame-stats", "--seed S",    "--save-dir DIR",    "--stage NAME", "--headless",
+          "--seconds N",   "--steer X,Y",   "--autopilot", "--runs K",          "--shop",       "--record FILE",
+          "--replay FILE", "--help",        "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_LT(help.find("In a window"), help.find("--size"));
     EXPECT_LT(help.find("Without a window"), help.find("--seconds"));

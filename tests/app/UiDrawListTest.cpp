@@ -130,6 +130,7 @@ TEST_P(HeaderReveal, FadesWithItsState) {
     AnimationController& anim = header.AddComponent<AnimationController>();
     anim.AddState("Hide");
     anim.AddState("Show");
+    anim.AddState("Open");
     scene.Tick(0.1f);
     anim.Play(GetParam().state);
     for (float left = GetParam().secondsAfter; left > 1e-6f; left -= 0.125f) scene.Tick(std::min(left, 0.125f));
@@ -142,13 +143,32 @@ TEST_P(HeaderReveal, FadesWithItsState) {
     EXPECT_NEAR(quads[0].color.a, GetParam().alpha, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, HeaderReveal,
-                         ::testing::Values(RevealCase{"ShownAtOnceIsStillClear", "Show", 0.0f, 0.0f},
-                                           RevealCase{"ShowingHalfWay", "Show", 0.175f, 0.5f},
-                                           RevealCase{"Shown", "Show", 1.0f, 1.0f},
-                                           RevealCase{"HidingHalfWay", "Hide", 0.175f, 0.5f},
-                                           RevealCase{"Hidden", "Hide", 1.0f, 0.0f}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, HeaderReveal,
+    ::testing::Values(RevealCase{"ShownAtOnceIsStillClear", "Show", 0.0f, 0.0f},
+                      RevealCase{"ShowingHalfWay", "Show", 0.175f, 0.5f}, RevealCase{"Shown", "Show", 1.0f, 1.0f},
+                      RevealCase{"HidingHalfWay", "Hide", 0.175f, 0.5f}, RevealCase{"Hidden", "Hide", 1.0f, 0.0f},
+                      RevealCase{"OpeningHeldBack", "Open", 0.5f, 0.0f},
+                      RevealCase{"OpeningHalfWay", "Open", 0.9f, 0.5f}, RevealCase{"Opened", "Open", 1.5f, 1.0f}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A popup that animates its opening does so each time it opens, however long it was closed.
+TEST_F(UiDrawing, AnOpeningThatRestartsOnEnableIsHeldBackAtEveryOpening) {
+    GameObject& popup = Element("popup", Box({540.0f, 960.0f}, {900.0f, 800.0f}));
+    Picture(popup, "panel");
+    AnimationController& opening = popup.AddComponent<AnimationController>();
+    opening.AddState("Open");
+    opening.SetRestartOnEnable(true);
+    for (int opened = 0; opened < 2; ++opened) {
+        popup.SetActive(false);
+        for (int i = 0; i < 40; ++i) scene.Tick(0.125f);
+        popup.SetActive(true);
+        scene.Tick(0.125f);
+        EXPECT_THAT(Draw(), SizeIs(0)) << "opening " << opened;
+        for (int i = 0; i < 12; ++i) scene.Tick(0.125f);
+        EXPECT_THAT(Draw(), SizeIs(1)) << "opening " << opened;
+    }
+}
 
 TEST_F(UiDrawing, ProgressShowsAsARingOnASquareAndABarOnAWideElementInItsImagesColour) {
     GameObject& ring = Element("ring", Box({200.0f, 200.0f}, {120.0f, 120.0f}));

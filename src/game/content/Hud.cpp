@@ -23,6 +23,7 @@ using UiParts::At;
 using UiParts::Element;
 using UiParts::kFill;
 using UiParts::kGold;
+using UiParts::kPale;
 using UiParts::Picture;
 using UiParts::PushButton;
 using UiParts::Text;
@@ -44,11 +45,18 @@ GameObject& Panel(GameObject& popup) {
 
 void BuildX3Money(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "x3Money");
+    // It opens at the crash: held back a moment so the explosion is seen, then faded in.
+    AnimationController& opening = root.AddComponent<AnimationController>();
+    opening.AddState("Open");
+    opening.SetRestartOnEnable(true);
     GameObject& panel = Panel(root);
     // The two amounts come first: the popup's labels are filled in tree order.
-    Text(panel, "cash", At({0.5f, 0.5f}, {0.0f, 150.0f}, {800.0f, 120.0f}), "0");
-    Text(panel, "doubled", At({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 140.0f}), "0", kGold);
+    Text(panel, "cash", At({1.0f, 0.5f}, {-70.0f, 150.0f}, {360.0f, 110.0f}, {1.0f, 0.5f}), "0");
+    Text(panel, "doubled", At({1.0f, 0.5f}, {-70.0f, 10.0f}, {360.0f, 140.0f}, {1.0f, 0.5f}), "0", kGold);
     Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Run cash</b>");
+    Text(panel, "cashCaption", At({0.0f, 0.5f}, {70.0f, 150.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "Earned", kPale);
+    Text(panel, "doubledCaption", At({0.0f, 0.5f}, {70.0f, 10.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "With a video",
+         kPale);
     Popup1Button& controller = root.AddComponent<Popup1Button>();
     controller.popup = root.GetComponent<Popup>();
     Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it");
@@ -145,25 +153,32 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.stageHeader = &header;
     manager.AS = &headerSound;
 
-    GameObject& hold = Element(root, "hold", At({0.5f, 0.0f}, {0.0f, 380.0f}, {760.0f, 300.0f}));
+    // The ship waits just above the button and below the shop button, about 420 units below the
+    // middle of the canvas whatever the screen's shape (the camera keeps the lane's width on a
+    // tall screen and its length on a wide one): the button keeps to the middle too.
+    GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
     Picture(hold, "button_hold", {0.2f, 0.6f, 1.0f, 0.85f});
     Text(hold, "caption", kFill, "<b>HOLD TO FLY</b>");
     manager.bHold = &hold;
     hud.holdButton = &hold;
 
-    Button& daily = PushButton(root, "daily", At({1.0f, 0.0f}, {-40.0f, 60.0f}, {360.0f, 120.0f}, {1.0f, 0.0f}), "");
+    Button& daily = PushButton(root, "daily", At({1.0f, 0.0f}, {-40.0f, 40.0f}, {360.0f, 110.0f}, {1.0f, 0.0f}), "");
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
     ShipHud::Build(root);
 
+    // Later siblings are drawn over earlier ones: the title and the results card, then the shop
+    // opened from them, then the popups, and the load screen over everything.
+    GameObject& holdLayer = Element(root, "holdLayer", kFill);
     hud.shopLayer = &Element(root, "shop", kFill);
     BuildX3Money(root);
     BuildDailyRew(root);
     BuildReconnectIC(root);
     BuildReconnectGS(root);
     BuildStartReconnect(root);
-    Screens::Build(root, manager, *hud.score);
+    GameObject& loadLayer = Element(root, "loadLayer", kFill);
+    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score);
     return hud;
 }

@@ -17,8 +17,6 @@
 using namespace UiParts;
 
 namespace {
-constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr glm::vec4 kPale{0.75f, 0.8f, 0.95f, 1.0f};
 constexpr glm::vec4 kNight{0.02f, 0.03f, 0.09f, 1.0f};
 constexpr glm::vec4 kBar{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr glm::vec4 kDoubledCash{0.45f, 1.0f, 0.5f, 1.0f};
@@ -37,21 +35,27 @@ GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, f
     return Text(card, slot, At({1.0f, 1.0f}, {-70.0f, y}, {420.0f, 90.0f}, {1.0f, 0.5f}), "-").gameObject();
 }
 
-GameObject& ResultsCard(GameObject& canvas, ScreenFlow& flow, const Device& device) {
-    GameObject& card = Element(canvas, "results", At({0.5f, 0.6f}, {0.0f, 0.0f}, {860.0f, 640.0f}));
+// Between the title and the shop button. The score stands alone as the run's big number, as the
+// HUD counted it; the cash and the best score are rows below it, the best written as the device
+// writes large numbers.
+GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& device) {
+    GameObject& card = Element(layer, "results", At({0.5f, 0.56f}, {0.0f, 0.0f}, {860.0f, 590.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
-    Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.92f});
-    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 110.0f}), "<b>Run over</b>");
-    ResultRow(card, "Score", "resultScore", -190.0f).AddComponent<GetGameScore>();
-    GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -290.0f).AddComponent<GetGameCash>();
+    Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.97f});
+    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 90.0f}), "<b>Run over</b>");
+    Text(card, "scoreCaption", At({0.5f, 1.0f}, {0.0f, -125.0f}, {400.0f, 44.0f}), "score", kPale);
+    Text(card, "resultScore", At({0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 120.0f}), "-")
+        .gameObject()
+        .AddComponent<GetGameScore>();
+    GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -310.0f).AddComponent<GetGameCash>();
     cash.defaultColor = kGold;
     cash.x2Color = kDoubledCash;
-    ResultRow(card, "Best", "resultBest", -390.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -470.0f}, {700.0f, 80.0f}), "<b><i>New record!</i></b>",
+    ResultRow(card, "Best", "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
+    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -455.0f}, {700.0f, 56.0f}), "<b><i>New record!</i></b>",
          kGold)
         .gameObject()
         .AddComponent<GetNewRecord>();
-    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 70.0f}, {320.0f, 100.0f}), "OK").AddClickAction([&flow] {
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), "OK").AddClickAction([&flow] {
         flow.CloseResults();
     });
     return card;
@@ -75,15 +79,16 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
 
 namespace Screens {
 
-ScreenFlow& Build(GameObject& canvas, const UIManager& hud, Label& score) {
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score) {
+    GameObject& canvas = layers.canvas;
     GameObject& holder = canvas.scene().CreateObject("screens", &canvas);
     holder.SetActive(false);  // the controller starts listening once it is wired
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
-    flow.holdScreen = {&Title(canvas), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
     flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
-    flow.results = &ResultsCard(canvas, flow, *hud.device);
-    flow.loadScreen = &LoadScreen(canvas, flow.loadBar);
+    flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
+    flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar);
     holder.SetActive(true);
     return flow;
 }

@@ -5,13 +5,21 @@ class Label;
 class ScreenFlow;
 class UIManager;
 
-// The screens around the HUD and their controller: the load screen with its bar (on top of
-// everything built before it), the title of the hold screen, and the run results card with a
-// slot for each result ("resultScore", "resultCash", "resultBest", "resultNewRecord"). The hold
-// screen is the title with the total cash and the daily reward; the run HUD is the score, the
-// run's cash and the multiplier. Build it last on the canvas.
+// The screens around the HUD and their controller: the load screen with its bar, the title of
+// the hold screen, and the run results card with a slot for each result ("resultScore",
+// "resultCash", "resultBest", "resultNewRecord"). The hold screen is the title with the total
+// cash and the daily reward; the run HUD is the score, the run's cash and the multiplier.
 namespace Screens {
 
-ScreenFlow& Build(GameObject& canvas, const UIManager& hud, Label& score);
+// Where they go: the title and the card on `holdLayer`, the load screen on `loadLayer`, which
+// lies over everything else on the canvas.
+struct Layers {
+    GameObject& canvas;
+    GameObject& holdLayer;
+    GameObject& loadLayer;
+};
+
+// Build it last on the canvas.
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score);
 
 }  // namespace Screens

@@ -21,7 +21,8 @@ using UiParts::PushButton;
 using UiParts::Text;
 
 namespace {
-constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 0.96f};
+// Opaque: the title of the hold screen lies under it.
+constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 1.0f};
 constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr glm::vec4 kBarSlot{1.0f, 1.0f, 1.0f, 0.18f};
 // The HUD's cash and seats stay in sight above the shop.
@@ -91,7 +92,8 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, UpgradesContro
             screen.SetActive(false);
         });
 
-    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 110.0f}, {360.0f, 120.0f}), "Shop");
+    // Above the hold button, clear of the ship that waits between the two.
+    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), "Shop");
     shop.AddClickAction([&screen] { screen.SetActive(true); });
     GameObject& shopButton = shop.gameObject();
     GameObject& arrow = Element(shopButton, "arrow", At({0.5f, 1.0f}, {0.0f, 70.0f}, {100.0f, 100.0f}));

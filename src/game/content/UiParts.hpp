@@ -16,6 +16,7 @@ namespace UiParts {
 
 inline constexpr glm::vec4 kWhite{1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kPale{0.75f, 0.8f, 0.95f, 1.0f};
 // Fills the parent.
 inline const RectLayout kFill{};
 

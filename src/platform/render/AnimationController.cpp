@@ -27,3 +27,7 @@ const std::string& AnimationController::CurrentState() const {
 }
 
 float AnimationController::TimeInState() const { return static_cast<float>(Time().time - enteredAt_); }
+
+void AnimationController::OnActivate() {
+    if (restartOnEnable_) enteredAt_ = Time().time;
+}

@@ -278,7 +278,7 @@ struct OffScreenCase {
     glm::vec2 pointer;  // pixels of the 1080 x 1920 screen
     // Where the ship comes to show after a while: the pointer brought to the screen's edge, no
     // lower than the limit line (y 340), or, for a coordinate that is no number, where the last
-    // one was (the hold button's centre, 540 x 380).
+    // one was (the hold button's centre, 540 x 326, which the limit line lifts to 340).
     glm::vec2 reaches;
 };
 
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Pointers, OffScreenPointer,
                                            OffScreenCase{"hugeAcross", {kHuge, 960.0f}, {1080.0f, 960.0f}},
                                            OffScreenCase{"infinite", {kInf, kInf}, {1080.0f, 1920.0f}},
                                            OffScreenCase{"minusInfinite", {-kInf, 960.0f}, {0.0f, 960.0f}},
-                                           OffScreenCase{"notANumber", {kNaN, kNaN}, {540.0f, 380.0f}},
+                                           OffScreenCase{"notANumber", {kNaN, kNaN}, {540.0f, 340.0f}},
                                            OffScreenCase{"notANumberAcross", {kNaN, 1500.0f}, {540.0f, 1500.0f}}),
                          [](const ::testing::TestParamInfo<OffScreenCase>& pointer) {
                              return std::string(pointer.param.name);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Game;
+class ScriptedInput;
+
+// The way to one screen of the game from a fresh launch, for a picture of it: what a player does
+// to open it (presses the hold button, taps the shop button, declines the double-cash offer), or
+// the game's own operation that opens it (a crash, the cash of a stage bonus, a watched video's
+// reward, the game services' reconnect), and when it has stood long enough to be pictured, its
+// fades done.
+class PicturedScreen {
+public:
+    enum class Name { Hold, Shop, Results, DoubleCash, DailyReward, Reconnect, Pause };
+
+    // "hold", "shop", "results", "double-cash", "daily-reward", "reconnect", "pause".
+    static std::optional<Name> Named(std::string_view text);
+    // The names, comma-separated, for messages.
+    static std::string Names();
+
+    PicturedScreen(Game& game, Name name) : game_(game), name_(name) {}
+
+    // Before each frame: the next step toward the screen, through `finger` or the game.
+    void Step(ScriptedInput& finger);
+    // The screen has stood long enough for its picture.
+    bool Due() const;
+    // The screen has not come in a minute of game time: something is wrong.
+    bool GaveUp() const;
+    // The front end's pause overlay goes over this picture (a run under way).
+    bool Paused() const { return name_ == Name::Pause; }
+
+private:
+    // Whether the screen stands now.
+    bool Stands() const;
+    void OnHoldScreen(ScriptedInput& finger);
+    void InRun(double seconds);
+
+    Game& game_;
+    Name name_;
+    bool pressing_ = false;
+    bool acted_ = false;  // the one step on the hold screen is taken
+    bool paid_ = false;   // the double-cash run has its cash
+    bool crashed_ = false;
+    double runStart_ = -1.0;
+    double standsSince_ = -1.0;
+};
