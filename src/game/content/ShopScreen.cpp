@@ -37,13 +37,13 @@ ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations
     const float top = kFirstRowTop - kRowPitch * static_cast<float>(index);
     GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, 125.0f}, {0.5f, 1.0f}));
     Picture(row, "row", kRow);
-    Text(row, "name", At({0.0f, 0.5f}, {20.0f, 0.0f}, {330.0f, 100.0f}, {0.0f, 0.5f}), name);
+    Text(row, "name", At({0.0f, 0.5f}, {20.0f, 0.0f}, {330.0f, 84.0f}, {0.0f, 0.5f}), name);
 
     ShopItem item;
     for (int bar = 0; bar < kBars; ++bar) {
-        const float x = 370.0f + 95.0f * static_cast<float>(bar);
+        const float x = 362.0f + 78.0f * static_cast<float>(bar);
         const float y = withDurations ? 22.0f : 0.0f;
-        GameObject& slot = Element(row, "barSlot", At({0.0f, 0.5f}, {x, y}, {80.0f, 30.0f}, {0.0f, 0.5f}));
+        GameObject& slot = Element(row, "barSlot", At({0.0f, 0.5f}, {x, y}, {62.0f, 30.0f}, {0.0f, 0.5f}));
         Picture(slot, "bar", kBarSlot);
         Image& lit = Picture(Element(slot, "bar", UiParts::kFill), "bar", kGold);
         lit.SetEnabled(false);
