@@ -86,8 +86,10 @@ void SaveManager::LoadGame() {
     if (saved.player) {
         playerInfoSave = *saved.player;
         Apply(playerInfoSave);
-        if (events_) events_->cashChanged.Send();
     }
+    // A first launch has no record to apply, yet its bank is the start value and the hold screen
+    // and the shop show it from the start.
+    if (events_) events_->cashChanged.Send();
     loaded_ = true;
     if (LevelGeneration::instance) LevelGeneration::instance->Init();
     if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();

@@ -112,7 +112,7 @@ TEST_F(SaveGame, FirstLaunchSetsUpBothTablesKeepsTheStartValuesAndLeavesTheLoadS
     Build();
     ListenForGameLoaded();
     EXPECT_EQ(Fields(PlayerInfo), Fields(PlayerInfoRecord{}));
-    EXPECT_EQ(game().Ui().totalCashCount->Text(), "0");  // not refreshed by the load
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), std::to_string(PlayerInfoRecord{}.totalMoney));
     EXPECT_TRUE(game().Level().inited);
     EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
     const GameUpgradesControl& powerUps = *GameUpgradesControl::instance;
