@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCounter.hpp"
-#include "game/core/Signal.hpp"
+#include "platform/core/Signal.hpp"
 
 // A send walks the listeners it has: once they are connected, raising an event costs no
 // allocation, whatever the listeners capture and however often it is sent.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/Connection.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class SoundClip;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/Connection.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Scene.hpp"
 
 class Canvas;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/core/Signal.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
 // What happened in the game, for whoever shows it, sounds it or keeps it: the pieces of a run

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/Connection.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/shop/UpgradeSave.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class Cars;

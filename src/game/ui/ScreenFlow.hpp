@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
-#include "platform/ui/UiSubscription.hpp"
 
 class Canvas;
 class ProgressIndicator;
@@ -41,5 +41,5 @@ private:
 
     Screen current_ = Screen::Loading;
     bool starting_ = true;  // the first load screen, which only "GameLoaded" or a run ends
-    std::vector<UiSubscription> listening_;
+    std::vector<Connection> listening_;
 };

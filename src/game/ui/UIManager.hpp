@@ -5,8 +5,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "game/core/Connection.hpp"
 #include "game/core/RunHud.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class AdsManager;

@@ -42,7 +42,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::vector<UiSubscription> listening;
+    std::vector<Connection> listening;
     void Listen(const char* name) {
         listening.push_back(game().UiCanvas().Events().Listen(name, [this, name] { events.push_back(name); }));
     }

@@ -67,7 +67,7 @@ protected:
     }
 
 private:
-    UiSubscription subscription_;
+    Connection subscription_;
     int gameLoaded_ = 0;
 };
 }  // namespace
@@ -444,7 +444,7 @@ protected:
     Scene scene;
     SaveManager* saves = nullptr;
     UpgradesControl* taxi = nullptr;
-    UiSubscription loaded;
+    Connection loaded;
     int gameLoaded = 0;
 };
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(Rewards, PlayingOfflineSendsGameLoadedBeforeTheStartPopupCloses) {
     Popup& popup = *game().UiCanvas().FindPopup("StartReconnect");
     popup.Show();
     bool shownWhenLoaded = false;
-    UiSubscription loaded = game().UiCanvas().Events().Listen("GameLoaded", [&] { shownWhenLoaded = popup.IsShown(); });
+    Connection loaded = game().UiCanvas().Events().Listen("GameLoaded", [&] { shownWhenLoaded = popup.IsShown(); });
     popup.gameObject().GetComponent<Popup3>()->PlayOffline();
     EXPECT_TRUE(shownWhenLoaded);
     EXPECT_FALSE(popup.IsShown());

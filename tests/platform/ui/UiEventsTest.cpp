@@ -21,19 +21,19 @@ protected:
 }  // namespace
 
 TEST_F(Events, ListenersOfTheNameHearItInSubscriptionOrder) {
-    UiSubscription first = events.Listen("Game", Note("first"));
-    UiSubscription other = events.Listen("LoadScreen", Note("other"));
-    UiSubscription second = events.Listen("Game", Note("second"));
+    Connection first = events.Listen("Game", Note("first"));
+    Connection other = events.Listen("LoadScreen", Note("other"));
+    Connection second = events.Listen("Game", Note("second"));
     events.Send("Game");
     events.Send("ShowRunStats");  // nobody listens
     EXPECT_THAT(journal, ElementsAre("first", "second"));
 }
 
 TEST_F(Events, TheSubscriptionDisconnectsWhenItGoesAndMovesWithItsOwner) {
-    std::optional<UiSubscription> kept;
+    std::optional<Connection> kept;
     {
-        UiSubscription moved = events.Listen("Game", Note("moved"));
-        UiSubscription dropped = events.Listen("Game", Note("dropped"));
+        Connection moved = events.Listen("Game", Note("moved"));
+        Connection dropped = events.Listen("Game", Note("dropped"));
         kept = std::move(moved);
     }
     events.Send("Game");
@@ -43,11 +43,11 @@ TEST_F(Events, TheSubscriptionDisconnectsWhenItGoesAndMovesWithItsOwner) {
 }
 
 TEST_F(Events, ListenersMaySubscribeAndUnsubscribeDuringASend) {
-    UiSubscription late;
-    UiSubscription self;
-    UiSubscription victim;
+    Connection late;
+    Connection self;
+    Connection victim;
     bool added = false;
-    UiSubscription adder = events.Listen("Game", [&] {
+    Connection adder = events.Listen("Game", [&] {
         journal.push_back("adder");
         if (!std::exchange(added, true)) late = events.Listen("Game", Note("late"));
     });
@@ -57,7 +57,7 @@ TEST_F(Events, ListenersMaySubscribeAndUnsubscribeDuringASend) {
         journal.push_back("self");
     });
     victim = events.Listen("Game", Note("victim"));
-    UiSubscription last = events.Listen("Game", Note("last"));
+    Connection last = events.Listen("Game", Note("last"));
 
     events.Send("Game");
     EXPECT_THAT(journal, ElementsAre("adder", "self", "last"));
@@ -67,12 +67,12 @@ TEST_F(Events, ListenersMaySubscribeAndUnsubscribeDuringASend) {
 }
 
 TEST_F(Events, AListenerMaySendAnotherEvent) {
-    UiSubscription loaded = events.Listen("GameLoaded", [&] {
+    Connection loaded = events.Listen("GameLoaded", [&] {
         journal.push_back("loaded");
         events.Send("LoadScreen");
     });
-    UiSubscription gone;
-    UiSubscription screen = events.Listen("LoadScreen", [&] {
+    Connection gone;
+    Connection screen = events.Listen("LoadScreen", [&] {
         journal.push_back("screen");
         gone.Disconnect();  // removed inside the inner send, skipped by the outer one
     });
@@ -82,9 +82,9 @@ TEST_F(Events, AListenerMaySendAnotherEvent) {
     EXPECT_THAT(journal, ElementsAre("loaded", "screen", "loaded", "screen"));
 }
 
-TEST(UiSubscription, MayOutliveTheEvents) {
+TEST(Connection, MayOutliveTheEvents) {
     auto events = std::make_unique<UiEvents>();
-    UiSubscription subscription = events->Listen("Game", [] {});
+    Connection subscription = events->Listen("Game", [] {});
     events.reset();
     subscription.Disconnect();  // and again in the destructor
 }

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/Signal.hpp"
+#include "platform/core/Signal.hpp"
 
 using ::testing::ElementsAre;
 

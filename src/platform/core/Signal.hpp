@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/Connection.hpp"
+#include "platform/core/Connection.hpp"
 
-// One kind of game event with its arguments: pieces below raise it, pieces above listen. Connecting
+// One kind of event with its arguments: whoever raises it need not know who listens (the game's
+// pieces below raise, those above listen; the UI's named events are one each). Connecting
 // allocates; a send does not. Listeners may connect, disconnect and send meanwhile: one added hears
 // the next send, one removed is not called again. A signal must outlive its own sends.
 template <class... Args>

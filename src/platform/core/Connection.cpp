@@ -1,4 +1,4 @@
-#include "game/core/Connection.hpp"
+#include "platform/core/Connection.hpp"
 
 Connection::Connection(Connection&& other) noexcept
     : source_(std::move(other.source_)), id_(std::exchange(other.id_, 0)) {}
