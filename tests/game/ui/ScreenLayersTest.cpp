@@ -68,3 +68,24 @@ TEST_F(ScreenLayers, NothingOfTheHoldScreenCoversTheShip) {
         }
     }
 }
+
+// The service buttons keep clear of the hold screen's own buttons and words, at every screen's shape.
+TEST_F(ScreenLayers, TheServiceButtonsCoverNothingOfTheHoldScreen) {
+    const auto overlap = [](const PixelRect& a, const PixelRect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (ScreenSize screen : {ScreenSize{1080, 1920}, ScreenSize{1080, 2400}, ScreenSize{1920, 1080}}) {
+        scene().SetScreen(screen);
+        RunFor(5.5f);
+        const GameObject* services = scene().Find("services");
+        ASSERT_NE(services, nullptr);
+        GameObject* shop = game().HoldButton().FindChild("shop");
+        for (const GameObject* other : {scene().Find("hold"), shop, scene().Find("daily"), scene().Find("title"),
+                                        scene().Find("seats"), scene().Find("totalCash")}) {
+            ASSERT_NE(other, nullptr);
+            EXPECT_FALSE(overlap(services->GetComponent<ElementRect>()->ScreenRect(),
+                                 other->GetComponent<ElementRect>()->ScreenRect()))
+                << screen.width << "x" << screen.height << ": " << other->Name();
+        }
+    }
+}
