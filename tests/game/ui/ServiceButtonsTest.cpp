@@ -6,6 +6,7 @@
 #include "GameFixture.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/ui/NoVideoNotice.hpp"
+#include "game/ui/ScreenFlow.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -81,4 +82,13 @@ TEST_F(HoldScreenButtons, WatchVideoSaysNoVideoIsAvailableAndPaysNothing) {
     EXPECT_FALSE(notice.ActiveInHierarchy());
     EXPECT_EQ(Found("daily").FindChild("caption")->GetComponent<Label>()->Text(), "watch video");
     EXPECT_TRUE(Found("daily").GetComponent<Button>()->IsInteractable());
+}
+
+// The start-up popup opened again from the hold screen: playing offline only closes it.
+TEST_F(HoldScreenButtons, PlayingOfflineFromSignInClosesThePopupOnTheHoldScreen) {
+    Press(Found("services"), "signIn");
+    Press(*Found("StartReconnect").FindChild("panel"), "offline");
+    EXPECT_FALSE(Shown("StartReconnect"));
+    EXPECT_EQ(ScreenFlow::instance->Current(), ScreenFlow::Screen::Hold);
+    EXPECT_TRUE(Found("hold").ActiveInHierarchy());
 }
