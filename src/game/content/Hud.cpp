@@ -79,8 +79,9 @@ void BuildDailyRew(GameObject& canvas) {
     });
 }
 
-// The game services, in short words in a row below the hold button, clear of the ship: with no
-// service signed in, each shows the popup that asks to reconnect, as the manager decides.
+// The game services, in short words in a row below the hold button, clear of the ship. With no
+// service signed in the manager answers with the popup that asks to reconnect; sharing needs only
+// a network, and rating has nowhere to go yet.
 GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
     struct Service {
         const char* name;
@@ -203,8 +204,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
     ShipHud::Build(root);
 
-    // Later siblings are drawn over earlier ones: the title and the results card, then the shop
-    // opened from them, then the popups, and the load screen over everything.
+    // Later siblings are drawn over earlier ones: the title and the results card, the word that
+    // no video is available, then the shop opened from them, then the popups, and the load screen over everything.
     GameObject& holdLayer = Element(root, "holdLayer", kFill);
     GameObject& services = BuildServiceButtons(holdLayer, manager);
     BuildNoVideoNotice(root);
