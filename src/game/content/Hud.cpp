@@ -205,7 +205,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     ShipHud::Build(root);
 
     // Later siblings are drawn over earlier ones: the title and the results card, the word that
-    // no video is available, then the shop opened from them, then the popups, and the load screen over everything.
+    // no video is available, then the shop opened from them, then the popups, and the load screen
+    // over everything.
     GameObject& holdLayer = Element(root, "holdLayer", kFill);
     GameObject& services = BuildServiceButtons(holdLayer, manager);
     BuildNoVideoNotice(root);
