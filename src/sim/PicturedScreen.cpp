@@ -7,6 +7,7 @@
 #include "game/core/GameMngr.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/services/AdsManager.hpp"
+#include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/ScreenFlow.hpp"
 #include "game/ui/UIManager.hpp"
@@ -20,11 +21,12 @@
 namespace {
 using Name = PicturedScreen::Name;
 
-constexpr std::array<std::pair<std::string_view, Name>, 7> kNames{{{"hold", Name::Hold},
+constexpr std::array<std::pair<std::string_view, Name>, 8> kNames{{{"hold", Name::Hold},
                                                                    {"shop", Name::Shop},
                                                                    {"results", Name::Results},
                                                                    {"double-cash", Name::DoubleCash},
                                                                    {"daily-reward", Name::DailyReward},
+                                                                   {"no-video", Name::NoVideo},
                                                                    {"reconnect", Name::Reconnect},
                                                                    {"pause", Name::Pause}}};
 // Longer than every fade of a screen's opening.
@@ -97,6 +99,9 @@ void PicturedScreen::OnHoldScreen(ScriptedInput& finger) {
             // What a watched video pays, as a real ads provider would report it.
             game_.scene().FindComponent<AdsManager>()->DailyCashRewComp();
             return;
+        case Name::NoVideo:
+            game_.Ui().dailyRewButton->Click();
+            return;
         case Name::Reconnect:
             game_.Ui().ShowStartReconnect();
             return;
@@ -134,6 +139,8 @@ bool PicturedScreen::Stands() const {
             return PopupShown(game_, "x3Money");
         case Name::DailyReward:
             return PopupShown(game_, "DailyRew");
+        case Name::NoVideo:
+            return game_.scene().FindComponent<NoVideoNotice>()->gameObject().ActiveInHierarchy();
         case Name::Reconnect:
             return PopupShown(game_, "StartReconnect");
         case Name::Pause:

@@ -14,9 +14,9 @@ class ScriptedInput;
 // fades done.
 class PicturedScreen {
 public:
-    enum class Name { Hold, Shop, Results, DoubleCash, DailyReward, Reconnect, Pause };
+    enum class Name { Hold, Shop, Results, DoubleCash, DailyReward, NoVideo, Reconnect, Pause };
 
-    // "hold", "shop", "results", "double-cash", "daily-reward", "reconnect", "pause".
+    // "hold", "shop", "results", "double-cash", "daily-reward", "no-video", "reconnect", "pause".
     static std::optional<Name> Named(std::string_view text);
     // The names, comma-separated, for messages.
     static std::string Names();

@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(l.show, PicturedScreen::Name::DoubleCash);
                                    EXPECT_EQ(l.saveDir, "d");
                                }},
+                      Accepted{"ScreenshotOfTheNoVideoWord",
+                               {"--screenshot", "x.png", "--show", "no-video"},
+                               [](const CommandLine& l) { EXPECT_EQ(l.show, PicturedScreen::Name::NoVideo); }},
                       Accepted{"ScreenshotOfAReplay",
                                {"--screenshot", "x.png", "--replay", "s.rec", "--after", "30"},
                                [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
@@ -200,9 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{
             "IdleWithAReplay", {"--screenshot", "a.png", "--idle", "--replay", "a.rec"}, "--idle excludes --replay"},
         // A pictured screen has its own way there and its own moment.
-        Refused{"UnknownScreen",
-                {"--screenshot", "a.png", "--show", "garage"},
-                "--show: 'garage' is not a screen: hold, shop, results, double-cash, daily-reward, reconnect, pause"},
+        Refused{
+            "UnknownScreen",
+            {"--screenshot", "a.png", "--show", "garage"},
+            "--show: 'garage' is not a screen: hold, shop, results, double-cash, daily-reward, no-video, reconnect, "
+            "pause"},
         Refused{"ShowWithoutScreenshot", {"--show", "shop"}, "--show requires --screenshot"},
         Refused{"ShowAfter", {"--screenshot", "a.png", "--show", "shop", "--after", "3"}, "--after excludes --show"},
         Refused{"ShowIdle", {"--screenshot", "a.png", "--show", "hold", "--idle"}, "--idle excludes --show"},

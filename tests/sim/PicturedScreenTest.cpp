@@ -56,7 +56,7 @@ TEST_P(PicturedScreens, ComeUpFromAFreshLaunch) {
 INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
                          ::testing::Values(ScreenCase{"hold", nullptr}, ScreenCase{"shop", nullptr},
                                            ScreenCase{"results", nullptr}, ScreenCase{"double-cash", "x3Money"},
-                                           ScreenCase{"daily-reward", "DailyRew"},
+                                           ScreenCase{"daily-reward", "DailyRew"}, ScreenCase{"no-video", nullptr},
                                            ScreenCase{"reconnect", "StartReconnect"}, ScreenCase{"pause", nullptr}),
                          [](const auto& test) {
                              std::string name = test.param.name;
@@ -66,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
                          });
 
 TEST(PicturedScreenNames, AreListedAndNothingElseIsOne) {
-    EXPECT_EQ(PicturedScreen::Names(), "hold, shop, results, double-cash, daily-reward, reconnect, pause");
+    EXPECT_EQ(PicturedScreen::Names(), "hold, shop, results, double-cash, daily-reward, no-video, reconnect, pause");
     for (const char* stranger : {"", "Hold", "garage", "shop "}) EXPECT_FALSE(PicturedScreen::Named(stranger));
 }

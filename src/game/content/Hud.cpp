@@ -4,6 +4,7 @@
 #include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
+#include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
 #include "game/ui/Popup3.hpp"
@@ -76,6 +77,40 @@ void BuildDailyRew(GameObject& canvas) {
     PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect").AddClickAction([&popup] {
         popup.Hide();
     });
+}
+
+// The game services, in short words in a row below the hold button, clear of the ship. With no
+// service signed in the manager answers with the popup that asks to reconnect; sharing needs only
+// a network, and rating has nowhere to go yet.
+GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
+    struct Service {
+        const char* name;
+        const char* caption;
+        void (UIManager::*press)();
+    };
+    static constexpr Service kServices[] = {{"share", "Share", &UIManager::Share},
+                                            {"leaderboard", "Ranks", &UIManager::ShowLeaderboard},
+                                            {"achievements", "Awards", &UIManager::ShowAchivements},
+                                            {"signIn", "Sign in", &UIManager::ShowStartReconnect},
+                                            {"rating", "Rate", &UIManager::ShowRating}};
+    GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {600.0f, 90.0f}, {0.0f, 0.0f}));
+    float x = 0.0f;
+    for (const Service& service : kServices) {
+        PushButton(row, service.name, At({0.0f, 0.5f}, {x, 0.0f}, {112.0f, 90.0f}, {0.0f, 0.5f}), service.caption)
+            .AddClickAction([&manager, press = service.press] { (manager.*press)(); });
+        x += 122.0f;
+    }
+    return row;
+}
+
+// Over the middle of the hold screen, between the shop button and the title.
+void BuildNoVideoNotice(GameObject& canvas) {
+    GameObject& notice = Element(canvas, "noVideo", At({0.5f, 0.5f}, {0.0f, 250.0f}, {860.0f, 120.0f}));
+    Picture(notice, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
+    notice.GetComponent<ElementRect>()->SetHitTarget(false);
+    Text(notice, "message", kFill, "No video available right now", kPale);
+    notice.AddComponent<NoVideoNotice>();
+    notice.SetActive(false);
 }
 
 // A reconnect popup with its message; the caller adds the controller and the buttons to it.
@@ -169,9 +204,12 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
     ShipHud::Build(root);
 
-    // Later siblings are drawn over earlier ones: the title and the results card, then the shop
-    // opened from them, then the popups, and the load screen over everything.
+    // Later siblings are drawn over earlier ones: the title and the results card, the word that
+    // no video is available, then the shop opened from them, then the popups, and the load screen
+    // over everything.
     GameObject& holdLayer = Element(root, "holdLayer", kFill);
+    GameObject& services = BuildServiceButtons(holdLayer, manager);
+    BuildNoVideoNotice(root);
     hud.shopLayer = &Element(root, "shop", kFill);
     BuildX3Money(root);
     BuildDailyRew(root);
@@ -179,6 +217,6 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnectGS(root);
     BuildStartReconnect(root);
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
-    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score);
+    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, services);
     return hud;
 }

@@ -79,13 +79,14 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
 
 namespace Screens {
 
-ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score) {
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score, GameObject& serviceButtons) {
     GameObject& canvas = layers.canvas;
     GameObject& holder = canvas.scene().CreateObject("screens", &canvas);
     holder.SetActive(false);  // the controller starts listening once it is wired
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
-    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject(),
+                       &serviceButtons};
     flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
     flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
     flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar);

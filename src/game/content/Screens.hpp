@@ -8,7 +8,7 @@ class UIManager;
 // The screens around the HUD and their controller: the load screen with its bar, the title of
 // the hold screen, and the run results card with a slot for each result ("resultScore",
 // "resultCash", "resultBest", "resultNewRecord"). The hold screen is the title with the total
-// cash and the daily reward; the run HUD is the score, the run's cash and the multiplier.
+// cash, the daily reward and the service buttons; the run HUD is the score, the run's cash and the multiplier.
 namespace Screens {
 
 // Where they go: the title and the card on `holdLayer`, the load screen on `loadLayer`, which
@@ -20,6 +20,6 @@ struct Layers {
 };
 
 // Build it last on the canvas.
-ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score);
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score, GameObject& serviceButtons);
 
 }  // namespace Screens

@@ -30,6 +30,8 @@ public:
     Signal<> bonusPicked;
     Signal<> upgradeBought;
     Signal<> shipLost;
+    // A daily-cash video was offered but not watched to the end: nothing is paid.
+    Signal<> dailyAdSkipped;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

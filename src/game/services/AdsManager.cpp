@@ -1,5 +1,6 @@
 #include "game/services/AdsManager.hpp"
 
+#include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
@@ -10,6 +11,11 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Popup.hpp"
+
+void AdsManager::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+}
 
 void AdsManager::OnStart() { pc = scene().FindComponent<PlayerControl>(); }
 
@@ -28,6 +34,10 @@ void AdsManager::ShowDailyCashRewAd() {
     whatAd = 1;
     Log::Line("Rewarded ad was skipped. The user should NOT be rewarded.");
     DailyCashRewSkip();
+}
+
+void AdsManager::DailyCashRewSkip() {
+    if (events_) events_->dailyAdSkipped.Send();
 }
 
 void AdsManager::X2RevCompl() {

@@ -6,6 +6,7 @@
 
 class AdOffer;
 class Device;
+class GameEvents;
 class PlayerControl;
 
 // The ads front. No ad network is connected: a rewarded ad is always ready, a double-cash ad
@@ -15,7 +16,7 @@ class AdsManager : public Component {
 public:
     static inline AdsManager* instance = nullptr;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -28,10 +29,14 @@ public:
     void X2RevCompl();
     void X2RevSkip();
     void DailyCashRewComp();
-    void DailyCashRewSkip() {}
+    // Pays nothing, and the reward stays on offer; the player is told that no video was seen.
+    void DailyCashRewSkip();
 
     PlayerControl* pc = nullptr;
     AdOffer* AdFrom = nullptr;
     std::int32_t whatAd = 0;
     const Device* device = nullptr;
+
+private:
+    GameEvents* events_ = nullptr;
 };

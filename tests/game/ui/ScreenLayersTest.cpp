@@ -2,6 +2,7 @@
 
 #include "GameFixture.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/ui/UIManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
@@ -66,5 +67,32 @@ TEST_F(ScreenLayers, NothingOfTheHoldScreenCoversTheShip) {
             EXPECT_EQ(TopmostAt({seen.x, seen.y}), nullptr)
                 << screen.width << "x" << screen.height << " at " << seen.x << "," << seen.y;
         }
+    }
+}
+
+// The service buttons and the word that no video is available keep clear of the hold screen's
+// own buttons and words, at every screen's shape.
+TEST_F(ScreenLayers, TheServiceButtonsAndTheNoVideoWordCoverNothingOfTheHoldScreen) {
+    const auto overlap = [](const GameObject& a, const GameObject& b) {
+        const PixelRect one = a.GetComponent<ElementRect>()->ScreenRect();
+        const PixelRect other = b.GetComponent<ElementRect>()->ScreenRect();
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+    };
+    for (ScreenSize screen : {ScreenSize{1080, 1920}, ScreenSize{1080, 2400}, ScreenSize{1920, 1080}}) {
+        scene().SetScreen(screen);
+        RunFor(5.5f);
+        game().Ui().dailyRewButton->Click();  // no video: the word comes up
+        Tick();
+        GameObject* shop = game().HoldButton().FindChild("shop");
+        for (const GameObject* added : {scene().Find("services"), scene().Find("noVideo")}) {
+            ASSERT_NE(added, nullptr);
+            for (const GameObject* other : {scene().Find("hold"), shop, scene().Find("daily"), scene().Find("title"),
+                                            scene().Find("seats"), scene().Find("totalCash")}) {
+                ASSERT_NE(other, nullptr);
+                EXPECT_FALSE(overlap(*added, *other))
+                    << screen.width << "x" << screen.height << ": " << added->Name() << " over " << other->Name();
+            }
+        }
+        RunFor(3.0f);  // the word gone again for the next shape
     }
 }

@@ -1,0 +1,94 @@
+#include <array>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.hpp"
+#include "game/core/PlayerInfo.hpp"
+#include "game/ui/NoVideoNotice.hpp"
+#include "game/ui/ScreenFlow.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
+
+namespace {
+constexpr std::array<std::string_view, 4> kPopups{"ReconnectIC", "ReconnectGS", "StartReconnect", "x3Money"};
+
+// The hold screen as a player first meets it, pressed by its buttons' names.
+class HoldScreenButtons : public GameFixture {
+protected:
+    void SetUp() override { RunFor(5.5f); }
+    void Press(const GameObject& parent, const char* name) {
+        const GameObject* button = parent.FindChild(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->ActiveInHierarchy()) << name;
+        button->GetComponent<Button>()->Click();
+        Tick();
+    }
+    const GameObject& Found(const char* name) {
+        const GameObject* object = scene().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    bool Shown(std::string_view popup) { return game().UiCanvas().FindPopup(popup)->IsShown(); }
+};
+
+struct ServicePress {
+    const char* button;
+    bool online;
+    const char* popup;  // null: nothing opens
+};
+
+class ServiceButtons : public HoldScreenButtons, public ::testing::WithParamInterface<ServicePress> {};
+}  // namespace
+
+// With no game service signed in, each button asks to reconnect; sharing needs only a network,
+// and rating has nowhere to go.
+TEST_P(ServiceButtons, OpenTheirReconnectPopupOrNothing) {
+    const ServicePress& press = GetParam();
+    if (!press.online) network->Set(Reachability::NotReachable);
+    Press(Found("services"), press.button);
+    for (std::string_view popup : kPopups) EXPECT_EQ(Shown(popup), press.popup && popup == press.popup) << popup;
+    EXPECT_FALSE(log.Contains("popup null"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ServiceButtons,
+    ::testing::Values(ServicePress{"share", true, nullptr}, ServicePress{"share", false, "ReconnectIC"},
+                      ServicePress{"leaderboard", true, "ReconnectGS"},
+                      ServicePress{"achievements", true, "ReconnectGS"}, ServicePress{"signIn", true, "StartReconnect"},
+                      ServicePress{"rating", true, nullptr}),
+    [](const auto& row) { return std::string(row.param.button) + (row.param.online ? "Online" : "Offline"); });
+
+// No video is watched, so the daily reward is neither paid nor used up: the player is told so for
+// a moment, and a second press while it shows keeps the word up for its full while again.
+TEST_F(HoldScreenButtons, WatchVideoSaysNoVideoIsAvailableAndPaysNothing) {
+    const GameObject& notice = scene().FindComponent<NoVideoNotice>()->gameObject();  // hidden: not found by name
+    EXPECT_FALSE(notice.ActiveInHierarchy());
+    const long long bank = PlayerInfo.totalMoney;
+    Press(Found("Canvas"), "daily");
+    EXPECT_TRUE(notice.ActiveInHierarchy());
+    EXPECT_EQ(notice.FindChild("message")->GetComponent<Label>()->Text(), "No video available right now");
+    EXPECT_EQ(PlayerInfo.totalMoney, bank);
+    EXPECT_EQ(PlayerInfo.lastDailyRewShowTime, PlayerInfoRecord::kNever);
+    EXPECT_FALSE(Shown("DailyRew"));
+    RunFor(2.0f);
+    Press(Found("Canvas"), "daily");
+    RunFor(1.0f);  // past the first word's while
+    EXPECT_TRUE(notice.ActiveInHierarchy());
+    RunFor(2.0f);
+    EXPECT_FALSE(notice.ActiveInHierarchy());
+    EXPECT_EQ(Found("daily").FindChild("caption")->GetComponent<Label>()->Text(), "watch video");
+    EXPECT_TRUE(Found("daily").GetComponent<Button>()->IsInteractable());
+}
+
+// The start-up popup opened again from the hold screen: playing offline only closes it.
+TEST_F(HoldScreenButtons, PlayingOfflineFromSignInClosesThePopupOnTheHoldScreen) {
+    Press(Found("services"), "signIn");
+    Press(*Found("StartReconnect").FindChild("panel"), "offline");
+    EXPECT_FALSE(Shown("StartReconnect"));
+    EXPECT_EQ(ScreenFlow::instance->Current(), ScreenFlow::Screen::Hold);
+    EXPECT_TRUE(Found("hold").ActiveInHierarchy());
+}
