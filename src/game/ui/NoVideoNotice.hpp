@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Connection.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 // A short word on its object that no video could be shown, for a while after each daily video
