@@ -17,6 +17,7 @@
 #include "UiRenderer.hpp"
 #include "platform/core/ScreenSize.hpp"
 
+class Camera;
 class Scene;
 class UiOverlay;
 
@@ -45,8 +46,11 @@ public:
     void Finish() const { glFinish(); }
 
 private:
-    // The meshes and the sky; returns the draw calls made.
-    int DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen);
+    // The meshes as `camera` sees them, and the sky behind them if `withSky`; returns the draw
+    // calls made.
+    int DrawWorld(const Camera& camera, ScreenSize screen, bool withSky);
+    // The UI's quads with the views of the cameras that raw images show in between.
+    int DrawUi(const Scene& scene, ScreenSize screen);
 
     Atlas atlas_{1024, 1024};
     PictureBook pictures_{atlas_};

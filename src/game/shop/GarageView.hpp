@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/Component.hpp"
+
+class Camera;
+class CarsSwiper;
+
+// The shop's window onto the garage, on the raw image that shows the garage camera's picture:
+// it keeps the camera on the image's rectangle, and a drag that starts on the image slides the
+// row of ship displays along its rail, which the swiper eases back into a slot on release.
+class GarageView : public Component {
+public:
+    void FrameStep() override;
+    void LateFrameStep() override;
+
+    Camera* camera = nullptr;
+    CarsSwiper* swiper = nullptr;
+    // Rail units per pixel dragged across.
+    float unitsPerPixel = 0.02f;
+
+private:
+    bool dragging_ = false;
+    glm::vec2 last_{0.0f};
+};
