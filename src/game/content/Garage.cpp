@@ -22,8 +22,8 @@ namespace {
 constexpr glm::vec3 kGaragePosition{500.0f, 0.0f, 0.0f};
 // In front of the taxi, off to its right and above, so that its nose, a wing and the engines
 // at its back are all in sight.
-constexpr glm::vec3 kCameraOffset{5.0f, 7.0f, 6.5f};
-constexpr glm::vec3 kCameraTarget{0.0f, 0.2f, -0.4f};
+constexpr glm::vec3 kCameraOffset{4.6f, 6.4f, 6.0f};
+constexpr glm::vec3 kCameraTarget{0.0f, -0.5f, -0.2f};
 }  // namespace
 
 Garage Garage::Build(Scene& scene, const Palette& palette) {
