@@ -9,12 +9,15 @@
 void GarageView::FrameStep() {
     const InputSnapshot& input = Input();
     const ElementRect* element = gameObject().GetComponent<ElementRect>();
-    if (input.pointerPressed && element) dragging_ = element->ScreenRect().Contains(input.pointerPosition);
+    if (!element) return;
+    const PixelRect rect = element->ScreenRect();
+    if (input.pointerPressed) dragging_ = rect.Contains(input.pointerPosition);
     if (!input.pointerHeld) dragging_ = false;
-    if (dragging_ && swiper && !input.pointerPressed) {
+    if (dragging_ && swiper && !input.pointerPressed && rect.Size().x > 0.0f) {
         Transform& rail = swiper->transform();
         glm::vec3 position = rail.LocalPosition();
-        position.z += (input.pointerPosition.x - last_.x) * unitsPerPixel;
+        // From where the garage camera stands the rail's +z runs to the right.
+        position.z += (input.pointerPosition.x - last_.x) / rect.Size().x * unitsAcrossView;
         rail.SetLocalPosition(position);
     }
     last_ = input.pointerPosition;

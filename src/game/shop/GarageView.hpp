@@ -9,7 +9,8 @@ class CarsSwiper;
 
 // The shop's window onto the garage, on the raw image that shows the garage camera's picture:
 // it keeps the camera on the image's rectangle, and a drag that starts on the image slides the
-// row of ship displays along its rail, which the swiper eases back into a slot on release.
+// row of ship displays along its rail, the way the finger goes, and the swiper eases it back
+// into a slot on release.
 class GarageView : public Component {
 public:
     void FrameStep() override;
@@ -17,8 +18,8 @@ public:
 
     Camera* camera = nullptr;
     CarsSwiper* swiper = nullptr;
-    // Rail units per pixel dragged across.
-    float unitsPerPixel = 0.02f;
+    // Rail units for a drag across the whole view, whatever its size in pixels.
+    float unitsAcrossView = 20.0f;
 
 private:
     bool dragging_ = false;

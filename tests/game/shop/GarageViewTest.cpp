@@ -92,7 +92,7 @@ TEST_F(ShopGarage, BoughtEnginePiecesShowOnTheTaxi) {
     for (const GameObject* piece : engines.parts[0].objects1) EXPECT_FALSE(piece->ActiveSelf());
 }
 
-// A drag that starts on the view slides the taxi along the rail; let go, it eases back into its
+// A drag that starts on the view slides the taxi along the rail with the finger; let go, it eases back into its
 // slot. A drag that starts on a row leaves it where it is.
 TEST_F(ShopGarage, ADragOnTheViewSlidesTheTaxiAndItEasesBack) {
     OpenShop();
@@ -107,8 +107,11 @@ TEST_F(ShopGarage, ADragOnTheViewSlidesTheTaxiAndItEasesBack) {
             Tick();
         }
     };
+    const float restX = GarageCamera().WorldToScreenPoint(rest).x;
     drag({middle.x - 100.0f, middle.y});
     EXPECT_GT(glm::distance(Taxi().transform().Position(), rest), 2.0f);
+    EXPECT_GT(GarageCamera().WorldToScreenPoint(Taxi().transform().Position()).x, restX + 50.0f)
+        << "the taxi follows the finger to the right";
     input->ReleasePointer();
     RunFor(3.0f);
     EXPECT_LT(glm::distance(Taxi().transform().Position(), rest), 0.01f);
