@@ -29,7 +29,9 @@ struct FrameStats {
 
 // Draws whatever the scene holds, in one walk over it per frame: the opaque meshes in one
 // instanced call per shape, the sky behind them, the see-through meshes far to near, particles
-// and sprites, then the UI tree. Once warm a frame allocates nothing: every list keeps its memory.
+// and sprites, then the UI tree, and in it, where a raw image shows a camera's view, the meshes
+// as that camera sees them, in the image's rectangle, over what the UI drew before it and under
+// what it draws after. Once warm a frame allocates nothing: every list keeps its memory.
 class Renderer {
 public:
     // Needs a current context; a font that cannot be read throws std::runtime_error.
