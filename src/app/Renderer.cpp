@@ -1,7 +1,9 @@
 #include "Renderer.hpp"
 
 #include <algorithm>
+#include <span>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "UiOverlay.hpp"
@@ -83,7 +85,7 @@ Renderer::~Renderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen) {
+int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     staging_.clear();
     for (const auto& shape : list_.Opaque()) staging_.insert(staging_.end(), shape.begin(), shape.end());
     for (const BlendedInstance& blended : list_.Blended()) staging_.push_back(blended.instance);
@@ -97,8 +99,9 @@ int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, Scre
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)),
                         staging_.data());
 
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix();
     const glm::mat4 viewProjection = projection * view;
-    const Camera& camera = *list_.MainCamera();
     const glm::vec3 eye = camera.transform().Position();
     glm::vec3 direction(0.0f, -1.0f, 0.0f), color(0.0f);
     if (const DirectionalLight* light = list_.Light()) {
@@ -131,7 +134,7 @@ int Renderer::DrawWorld(const glm::mat4& view, const glm::mat4& projection, Scre
         ++calls;
     }
     // The sky after the opaque shapes, behind them: the pixels they cover cost nothing more.
-    if (settings && settings->Sky()) {
+    if (withSky && settings && settings->Sky()) {
         sky_.Draw(*settings->Sky(), view, projection, screen);
         calls += 2;
         meshProgram_.Use();
@@ -160,10 +163,8 @@ FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (const Camera* camera = list_.MainCamera()) {
-        const glm::mat4 view = camera->ViewMatrix();
-        const glm::mat4 projection = camera->ProjectionMatrix();
-        stats.drawCalls += DrawWorld(view, projection, screen);
-        stats.drawCalls += billboards_.Draw(list_, view, projection, atlasTexture_);
+        stats.drawCalls += DrawWorld(*camera, screen, true);
+        stats.drawCalls += billboards_.Draw(list_, camera->ViewMatrix(), camera->ProjectionMatrix(), atlasTexture_);
     }
     stats.meshes = list_.MeshCount();
     uiList_.Clear();
@@ -171,6 +172,32 @@ FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay
     // The UI is laid out on the scene's screen, which the viewport stretches to the framebuffer.
     if (overlay) overlay->AddTo(uiList_, scene.Screen());
     stats.uiQuads = uiList_.Quads().size();
-    stats.drawCalls += ui_.Draw(uiList_.Quads(), scene.Screen(), atlasTexture_);
+    stats.drawCalls += DrawUi(scene, screen);
     return stats;
+}
+
+int Renderer::DrawUi(const Scene& scene, ScreenSize screen) {
+    const std::span<const UiQuad> quads = uiList_.Quads();
+    const ScreenSize layout = scene.Screen();
+    const glm::vec2 stretch{static_cast<float>(screen.width) / static_cast<float>(std::max(layout.width, 1)),
+                            static_cast<float>(screen.height) / static_cast<float>(std::max(layout.height, 1))};
+    int calls = 0;
+    std::size_t drawn = 0;
+    for (const UiDrawList::View& view : uiList_.Views()) {
+        calls += ui_.Draw(quads.subspan(drawn, view.firstQuadOver - drawn), layout, atlasTexture_);
+        drawn = view.firstQuadOver;
+        const glm::ivec2 min = glm::round(view.rect.min * stretch);
+        const glm::ivec2 size = glm::ivec2(glm::round(view.rect.max * stretch)) - min;
+        if (size.x <= 0 || size.y <= 0) continue;
+        // The view keeps to its rectangle and to its own depth: the lane's depth is not its.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(min.x, min.y, size.x, size.y);
+        glViewport(min.x, min.y, size.x, size.y);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        calls += DrawWorld(*view.camera, {size.x, size.y}, false);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, screen.width, screen.height);
+    }
+    return calls + ui_.Draw(quads.subspan(drawn), layout, atlasTexture_);
 }

@@ -17,6 +17,7 @@
 #include "UiRenderer.hpp"
 #include "platform/core/ScreenSize.hpp"
 
+class Camera;
 class Scene;
 class UiOverlay;
 
@@ -28,7 +29,9 @@ struct FrameStats {
 
 // Draws whatever the scene holds, in one walk over it per frame: the opaque meshes in one
 // instanced call per shape, the sky behind them, the see-through meshes far to near, particles
-// and sprites, then the UI tree. Once warm a frame allocates nothing: every list keeps its memory.
+// and sprites, then the UI tree, and in it, where a raw image shows a camera's view, the meshes
+// as that camera sees them, in the image's rectangle, over what the UI drew before it and under
+// what it draws after. Once warm a frame allocates nothing: every list keeps its memory.
 class Renderer {
 public:
     // Needs a current context; a font that cannot be read throws std::runtime_error.
@@ -45,8 +48,11 @@ public:
     void Finish() const { glFinish(); }
 
 private:
-    // The meshes and the sky; returns the draw calls made.
-    int DrawWorld(const glm::mat4& view, const glm::mat4& projection, ScreenSize screen);
+    // The meshes as `camera` sees them, and the sky behind them if `withSky`; returns the draw
+    // calls made.
+    int DrawWorld(const Camera& camera, ScreenSize screen, bool withSky);
+    // The UI's quads with the views of the cameras that raw images show in between.
+    int DrawUi(const Scene& scene, ScreenSize screen);
 
     Atlas atlas_{1024, 1024};
     PictureBook pictures_{atlas_};

@@ -71,8 +71,10 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
         } else if (imageShown) {
             AddPicture(pictures_.Find(image->Picture()), rect, Faded(image->Color() * shade, alpha), scale);
         }
-        if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled())
+        if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
             AddPicture(pictures_.Find(raw->Picture()), rect, Faded(raw->Color(), alpha), scale);
+            if (raw->Source()) views_.push_back({quads_.size(), rect, raw->Source()});
+        }
         if (const auto* label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty()) {
             const float inset = std::min(rect.Size().y * kTextInset, rect.Size().x * 0.25f);
             const PixelRect inner{{rect.min.x + inset, rect.min.y}, {rect.max.x - inset, rect.max.y}};

@@ -10,6 +10,7 @@
 #include "TextLayout.hpp"
 #include "platform/ui/ElementRect.hpp"
 
+class Camera;
 class Canvas;
 class GameObject;
 class GlyphSource;
@@ -45,6 +46,8 @@ struct UiQuad {
 // colour of the element's image if it has one (which it then replaces); an empty bar at rest has
 // nothing to say and draws nothing. A button that is not interactable is shaded.
 // Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
+// A raw image with a camera as its source leaves a view in the list: the camera's picture goes
+// over the quads before it and under those after it.
 class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;
@@ -55,7 +58,16 @@ public:
     // `glyphs` may be null (no font): text is then left out.
     UiDrawList(const PictureBook& pictures, const GlyphSource* glyphs) : pictures_(pictures), glyphs_(glyphs) {}
 
-    void Clear() { quads_.clear(); }
+    struct View {
+        std::size_t firstQuadOver;
+        PixelRect rect;
+        const Camera* camera;
+    };
+
+    void Clear() {
+        quads_.clear();
+        views_.clear();
+    }
     void AddCanvas(const Canvas& canvas);
     // For the front end's own overlays.
     void AddPicture(const PictureStyle& style, const PixelRect& rect, glm::vec4 color, float scale);
@@ -64,6 +76,8 @@ public:
                  float writtenSize = 0.0f);
 
     const std::vector<UiQuad>& Quads() const { return quads_; }
+    // In drawing order.
+    const std::vector<View>& Views() const { return views_; }
 
     // Opacity and upward offset (reference units) of an element in an animation state.
     static glm::vec2 Reveal(std::string_view state, float timeInState);
@@ -77,4 +91,5 @@ private:
     RichText rich_;
     TextLayout layout_;
     std::vector<UiQuad> quads_;
+    std::vector<View> views_;
 };

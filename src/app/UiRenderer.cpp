@@ -97,7 +97,7 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-int UiRenderer::Draw(const std::vector<UiQuad>& quads, ScreenSize screen, GLuint atlas) {
+int UiRenderer::Draw(std::span<const UiQuad> quads, ScreenSize screen, GLuint atlas) {
     if (quads.empty()) return 0;
     staging_.clear();
     for (const UiQuad& q : quads) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "Gl.hpp"
@@ -19,7 +20,7 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Returns the number of draw calls made (0 or 1).
-    int Draw(const std::vector<UiQuad>& quads, ScreenSize screen, GLuint atlas);
+    int Draw(std::span<const UiQuad> quads, ScreenSize screen, GLuint atlas);
 
 private:
     struct Vertex {

@@ -5,11 +5,13 @@
 #include "app/PictureBook.hpp"
 #include "app/UiDrawList.hpp"
 #include "platform/render/AnimationController.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
+#include "platform/ui/RawImage.hpp"
 
 using ::testing::Each;
 using ::testing::Field;
@@ -184,4 +186,30 @@ TEST_F(UiDrawing, ProgressShowsAsARingOnASquareAndABarOnAWideElementInItsImagesC
     EXPECT_EQ(quads[1].max.x - quads[1].min.x, 800.0f) << "the track";
     EXPECT_LT(quads[1].color.a, 1.0f);
     EXPECT_EQ(quads[2].max.x - quads[2].min.x, 400.0f) << "the fill, half way";
+}
+
+// A raw image that shows a camera's view leaves the view over its own backdrop and under what is
+// drawn after it (its text, its children, later siblings); one without a camera leaves none.
+TEST_F(UiDrawing, ACamerasViewGoesBetweenTheRawImagesBackdropAndWhatIsDrawnOverIt) {
+    const Camera& camera = scene.CreateObject("eye").AddComponent<Camera>();
+    GameObject& view = Element("view", Box({540.0f, 960.0f}, {600.0f, 400.0f}));
+    RawImage& picture = view.AddComponent<RawImage>();
+    picture.SetPicture("dim");
+    Picture(Element("hint", Box({0.0f, 0.0f}, {100.0f, 50.0f}), &view), "panel");
+    Picture(Element("later", Box({540.0f, 200.0f}, {100.0f, 50.0f})), "panel");
+
+    Draw();
+    EXPECT_THAT(list.Views(), SizeIs(0));
+    picture.SetSource(&camera);
+    ASSERT_THAT(Draw(), SizeIs(3));
+    ASSERT_THAT(list.Views(), SizeIs(1));
+    const UiDrawList::View& shown = list.Views().front();
+    EXPECT_EQ(shown.camera, &camera);
+    EXPECT_EQ(shown.firstQuadOver, 1u);
+    EXPECT_EQ(shown.rect.min, list.Quads()[0].min);
+    EXPECT_EQ(shown.rect.max, list.Quads()[0].max);
+
+    view.SetActive(false);
+    Draw();
+    EXPECT_THAT(list.Views(), SizeIs(0));
 }

@@ -127,7 +127,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     wiring_.push_back(events.spaceManRefused.Connect([notice = notices.cantManCollected] { notice->ShowSprite(); }));
     wiring_.push_back(events.cashAwarded.Connect([notice = notices.cashText](int cash) { notice->ShowSprite(cash); }));
     const Garage garage = Garage::Build(scene_, *palette_);
-    ShopScreen::Build(*hud.shopLayer, *holdButton_, *garage.cars->taxi, powerUps, *garage.tutorial);
+    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());

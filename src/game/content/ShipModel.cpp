@@ -98,8 +98,7 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     ModelControls& controls = model.AddComponent<ModelControls>();
 
     TaxiModel::Add(model, palette);
-    controls.parts = {EnginePart("main engine", MainEngine, model, palette),
-                      EnginePart("side engines", SideEngines, model, palette)};
+    controls.parts = AddEngines(model, palette);
 
     const glm::vec3 backward{-90.0f, 0.0f, 0.0f}, toLeft{0.0f, 0.0f, 90.0f}, toRight{0.0f, 0.0f, -90.0f};
     for (float x : {-kMainNacelleX, kMainNacelleX})
@@ -127,6 +126,11 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
 
     model.SetActive(true);
     return controls;
+}
+
+std::vector<ModelControls::Part> AddEngines(GameObject& model, const Palette& palette) {
+    return {EnginePart("main engine", MainEngine, model, palette),
+            EnginePart("side engines", SideEngines, model, palette)};
 }
 
 }  // namespace ShipModel

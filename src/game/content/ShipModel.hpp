@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "game/player/ModelControls.hpp"
+
 class GameObject;
-class ModelControls;
 class Palette;
 class SoundBank;
 
@@ -13,5 +16,9 @@ namespace ShipModel {
 // Builds the model as the last child of `ship` and returns its controls; the progress
 // indicators are the HUD's to fill in.
 ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& sounds);
+
+// The engine pieces of every level under `model`, all hidden: the main engine's, then the side
+// engines'. The ship and its garage display show the same pieces.
+std::vector<ModelControls::Part> AddEngines(GameObject& model, const Palette& palette);
 
 }  // namespace ShipModel

@@ -3,15 +3,19 @@
 #include <array>
 #include <functional>
 
+#include "game/content/Garage.hpp"
 #include "game/content/UiParts.hpp"
+#include "game/shop/Cars.hpp"
 #include "game/shop/CarsTutorial.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
+#include "game/shop/GarageView.hpp"
 #include "game/shop/PressShopButton.hpp"
 #include "game/shop/UpgradesControl.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/RawImage.hpp"
 
 using UiParts::At;
 using UiParts::Element;
@@ -27,22 +31,27 @@ constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr glm::vec4 kBarSlot{1.0f, 1.0f, 1.0f, 0.18f};
 // The HUD's cash and seats stay in sight above the shop.
 constexpr float kTopMargin = 300.0f;
-constexpr float kFirstRowTop = -190.0f;
-constexpr float kRowPitch = 135.0f;
+constexpr float kViewTop = -115.0f;
+constexpr float kViewHeight = 400.0f;
+constexpr float kFirstRowTop = kViewTop - kViewHeight - 12.0f;
+constexpr float kRowPitch = 103.0f;
+constexpr float kRowHeight = 95.0f;
+// The garage behind the ship, a shade lighter than the panel so that the view stands out.
+constexpr glm::vec4 kGarageBackdrop{0.16f, 0.19f, 0.32f, 1.0f};
 constexpr int kBars = 3;
 
 // One row of the shop at position `index` from the top; `withDurations` adds a label under each
 // bar for the power-ups' durations.
 ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations, std::function<void()> buy) {
     const float top = kFirstRowTop - kRowPitch * static_cast<float>(index);
-    GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, 125.0f}, {0.5f, 1.0f}));
+    GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, kRowHeight}, {0.5f, 1.0f}));
     Picture(row, "row", kRow);
     Text(row, "name", At({0.0f, 0.5f}, {20.0f, 0.0f}, {330.0f, 84.0f}, {0.0f, 0.5f}), name);
 
     ShopItem item;
     for (int bar = 0; bar < kBars; ++bar) {
         const float x = 362.0f + 78.0f * static_cast<float>(bar);
-        const float y = withDurations ? 22.0f : 0.0f;
+        const float y = withDurations ? 18.0f : 0.0f;
         GameObject& slot = Element(row, "barSlot", At({0.0f, 0.5f}, {x, y}, {62.0f, 30.0f}, {0.0f, 0.5f}));
         Picture(slot, "bar", kBarSlot);
         Image& lit = Picture(Element(slot, "bar", UiParts::kFill), "bar", kGold);
@@ -50,23 +59,35 @@ ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations
         item.progresBars.push_back(&lit);
         if (withDurations)
             item.progressTexts.push_back(
-                &Text(row, "duration", At({0.0f, 0.5f}, {x, -28.0f}, {80.0f, 44.0f}, {0.0f, 0.5f}), ""));
+                &Text(row, "duration", At({0.0f, 0.5f}, {x, -24.0f}, {80.0f, 40.0f}, {0.0f, 0.5f}), ""));
     }
-    item.cost = &Text(row, "cost", At({1.0f, 0.5f}, {-220.0f, 0.0f}, {190.0f, 90.0f}, {1.0f, 0.5f}), "", kGold);
-    PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 100.0f}, {1.0f, 0.5f}), "Buy")
+    item.cost = &Text(row, "cost", At({1.0f, 0.5f}, {-220.0f, 0.0f}, {190.0f, 80.0f}, {1.0f, 0.5f}), "", kGold);
+    PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 82.0f}, {1.0f, 0.5f}), "Buy")
         .AddClickAction(std::move(buy));
     return item;
 }
 }  // namespace
 
-void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, UpgradesControl& ship, GameUpgradesControl& powerUps,
-                       CarsTutorial& tutorial) {
+void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& garage, GameUpgradesControl& powerUps) {
+    UpgradesControl& ship = *garage.cars->taxi;
+    CarsTutorial& tutorial = *garage.tutorial;
     GameObject& screen =
         Element(layer, "shopScreen", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, -kTopMargin}});
     Picture(screen, "panel", kPanel);
     screen.SetActive(false);
     Text(screen, "title", At({0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 100.0f}, {0.5f, 1.0f}), "<b>Garage</b>");
-    GameObject& hint = Text(screen, "hint", At({0.5f, 1.0f}, {0.0f, -120.0f}, {1000.0f, 60.0f}, {0.5f, 1.0f}),
+
+    GameObject& view =
+        Element(screen, "garageView", At({0.5f, 1.0f}, {0.0f, kViewTop}, {1000.0f, kViewHeight}, {0.5f, 1.0f}));
+    RawImage& picture = view.AddComponent<RawImage>();
+    picture.SetPicture("dim");
+    picture.SetColor(kGarageBackdrop);
+    picture.SetSource(garage.camera);
+    GarageView& window = view.AddComponent<GarageView>();
+    window.camera = garage.camera;
+    window.swiper = garage.swiper;
+    // Over the view, at its foot: the view is drawn before the elements that follow it.
+    GameObject& hint = Text(view, "hint", At({0.5f, 0.0f}, {0.0f, 8.0f}, {1000.0f, 60.0f}, {0.5f, 0.0f}),
                             "Spend your cash on upgrades: tap <b>Buy</b>", kGold)
                            .gameObject();
     hint.SetActive(false);

@@ -49,12 +49,12 @@ float Camera::Aspect() const {
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     const glm::vec3 view = glm::inverse(transform().Rotation()) * (world - transform().Position());
     const glm::vec2 ndc = glm::vec2(view.x, view.y) / (view.z * HalfExtentAtUnitDepth());
-    const glm::vec2 pixel = (ndc + 1.0f) * 0.5f * ScreenPixels();
+    const glm::vec2 pixel = PartOrigin() + (ndc + 1.0f) * 0.5f * ScreenPixels();
     return {pixel, view.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
-    const glm::vec2 ndc = glm::vec2(screen.x, screen.y) / ScreenPixels() * 2.0f - 1.0f;
+    const glm::vec2 ndc = (glm::vec2(screen.x, screen.y) - PartOrigin()) / ScreenPixels() * 2.0f - 1.0f;
     const glm::vec2 across = ndc * screen.z * HalfExtentAtUnitDepth();
     return transform().Position() + transform().Rotation() * glm::vec3(across, screen.z);
 }
@@ -69,7 +69,15 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(2.0f * std::atan(HalfExtentAtUnitDepth().y), Aspect(), near_, far_);
 }
 
+void Camera::SetScreenPart(glm::vec2 min, glm::vec2 max) {
+    partMin_ = min;
+    partMax_ = max;
+}
+
+glm::vec2 Camera::PartOrigin() const { return WholeScreen() ? glm::vec2(0.0f) : partMin_; }
+
 glm::vec2 Camera::ScreenPixels() const {
+    if (!WholeScreen()) return partMax_ - partMin_;
     // A window minimised to nothing must not divide by zero.
     const ScreenSize& screen = scene().Screen();
     return {static_cast<float>(std::max(screen.width, 1)), static_cast<float>(std::max(screen.height, 1))};

@@ -9,8 +9,9 @@
 #include "platform/scene/Component.hpp"
 
 // A perspective view from its object's world pose, looking along the object's forward axis
-// with its up axis at the top of the screen. The aspect is the scene screen's. Screen points
-// are in pixels, origin at the bottom left, as the input gives them.
+// with its up axis at the top of the screen, onto the whole screen or onto a part of it. The
+// aspect is that of the part it draws on. Screen points are in pixels of the whole screen,
+// origin at the bottom left, as the input gives them.
 class Camera : public Component {
 public:
     static constexpr std::string_view kMainTag = "MainCamera";
@@ -29,8 +30,14 @@ public:
     float NearClip() const { return near_; }
     // Needs 0 < near < far; anything else is logged and ignored.
     void SetClipPlanes(float nearClip, float farClip);
-    // Width over height of the scene's screen.
+    // Width over height of the part of the screen it draws on.
     float Aspect() const;
+    // The part of the screen it draws on, in pixels from `min` up to `max`; an empty part (the
+    // start) is the whole screen.
+    void SetScreenPart(glm::vec2 min, glm::vec2 max);
+    // The lower left corner and the size of the part it draws on now.
+    glm::vec2 PartOrigin() const;
+    glm::vec2 ScreenPixels() const;
 
     // (x, y) the pixel the world point shows at, z its depth along the view axis.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
@@ -42,8 +49,11 @@ public:
     glm::mat4 ProjectionMatrix() const;
 
 private:
-    glm::vec2 ScreenPixels() const;
+    bool WholeScreen() const { return !(partMax_.x > partMin_.x && partMax_.y > partMin_.y); }
     glm::vec2 HalfExtentAtUnitDepth() const;
+
+    glm::vec2 partMin_{0.0f};
+    glm::vec2 partMax_{0.0f};
 
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;

@@ -89,7 +89,7 @@ TEST_F(ShopTutorialInGame, ADueTutorialPointsAtTheShopUntilThePlayerLeavesIt) {
     for (GameObject* hint : CarsTutorial::instance->disableObjects) EXPECT_TRUE(hint->ActiveSelf());
 
     ShopButton().GetComponent<Button>()->Click();
-    GameObject& screen = *CarsTutorial::instance->disableObjects.back()->Parent();
+    GameObject& screen = *scene().Find("shopScreen");
     ASSERT_TRUE(screen.ActiveSelf());
     screen.FindChild("back")->GetComponent<Button>()->Click();
     EXPECT_FALSE(screen.ActiveSelf());
