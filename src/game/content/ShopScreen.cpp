@@ -59,7 +59,7 @@ ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations
         item.progresBars.push_back(&lit);
         if (withDurations)
             item.progressTexts.push_back(
-                &Text(row, "duration", At({0.0f, 0.5f}, {x, -24.0f}, {80.0f, 40.0f}, {0.0f, 0.5f}), ""));
+                &Text(row, "duration", At({0.0f, 0.5f}, {x, -22.0f}, {80.0f, 56.0f}, {0.0f, 0.5f}), ""));
     }
     item.cost = &Text(row, "cost", At({1.0f, 0.5f}, {-220.0f, 0.0f}, {190.0f, 80.0f}, {1.0f, 0.5f}), "", kGold);
     PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 82.0f}, {1.0f, 0.5f}), "Buy")
