@@ -63,6 +63,8 @@ TEST_F(Hud, SeatsShowTheCapacityEmptyThenTheCarriedMenFull) {
     GameInfo.curSpaceMans = 2;
     ui().ChangeSpaceMansCount();
     EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(1.0f, 1.0f, 0.5f, 0.5f, 0.5f));
+    ui().ShowHold();  // the next hold screen, after a run that ended with men aboard
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));
 }
 
 TEST_F(Hud, TheMultiplierShowsInTheBonusColourWhileThePowerUpRuns) {
