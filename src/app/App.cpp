@@ -50,6 +50,11 @@ volatile std::sig_atomic_t closeAsked = 0;
 extern "C" void AskToClose(int) { closeAsked = 1; }
 }  // namespace
 
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
 App::App(const CommandLine& options) : options_(options), pointer_(std::make_unique<PointerInput>()) {
     const bool screenshot = !options_.screenshot.empty();
     std::optional<ReplayFormat::Recording> recording;
@@ -101,11 +106,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     play.replaySource = options_.replay;
     play.record = options_.record;
     // The lines a headless replay of the session prints, to compare.
-    if (recorded && !screenshot)
-        play.emit = [](const std::string& line) {
-            std::puts(line.c_str());
-            std::fflush(stdout);
-        };
+    if (recorded && !screenshot) play.emit = PrintLine;
     session_ = std::make_unique<WindowSession>(game(), header, std::move(play));
     scene.SetDrawHook([this] {
         if (session_->Drawing()) DrawFrame();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "CommandLine.hpp"
 #include "FrameClock.hpp"
@@ -30,6 +31,10 @@ class WindowSession;
 // With a screenshot file it plays that many game seconds at a fixed step instead (a recording's
 // frames at their own), pressing the hold button after the first second unless the bot flies,
 // and draws and writes only the last frame as a PNG.
+// One of the session's JSON lines on standard output, flushed at once, so that whoever reads the
+// output sees each run as it ends.
+void PrintLine(const std::string& line);
+
 class App final : public WindowEvents, private UiOverlay {
     using SteadyClock = std::chrono::steady_clock;
 

@@ -28,10 +28,7 @@ int main(int argc, char** argv) {
             HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
                                    options->autopilot, options->runs, options->shop, options->record, options->replay,
                                    options->stage});
-            runner.Run([](const std::string& line) {
-                std::puts(line.c_str());
-                std::fflush(stdout);
-            });
+            runner.Run(PrintLine);
             return 0;
         }
         App app(*options);
