@@ -43,9 +43,10 @@ constexpr int kPausedFrameRate = 20;
 constexpr double kDemoHoldWait = 3.0;
 // The line over the game in a demo or a replay, in reference units.
 constexpr float kBannerHeight = 70.0f;
-// The keys' focus: a glowing frame this far outside the focused button, reference units.
-constexpr float kFocusMargin = 14.0f;
-constexpr glm::vec4 kFocusColor{1.0f, 0.85f, 0.35f, 0.9f};
+// The keys' focus: a ring this far outside the focused button and this wide, reference units.
+constexpr float kFocusMargin = 10.0f;
+constexpr float kFocusWidth = 9.0f;
+constexpr glm::vec4 kFocusColor{1.0f, 0.84f, 0.3f, 1.0f};
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -339,11 +340,14 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
 void App::AddFocus(UiDrawList& list, float scale) const {
     const ElementRect* focused = controls_ ? controls_->Focused() : nullptr;
     if (!focused) return;
+    // A ring of four bars round the button, so that the button itself shows as it is.
     const PixelRect button = focused->ScreenRect();
-    const glm::vec2 margin(kFocusMargin * scale);
-    PictureStyle frame;
-    frame.radius = 30.0f;
-    frame.rim = 8.0f;
-    list.AddPicture(frame, {button.min - margin, button.max + margin}, kFocusColor * glm::vec4(1.0f, 1.0f, 1.0f, 0.35f),
-                    scale);
+    const glm::vec2 outer = glm::vec2(kFocusMargin + kFocusWidth) * scale, inner = glm::vec2(kFocusMargin) * scale;
+    const PixelRect ring{button.min - outer, button.max + outer};
+    const PixelRect hole{button.min - inner, button.max + inner};
+    const PictureStyle bar;  // square: the four meet at the corners
+    list.AddPicture(bar, {{ring.min.x, hole.max.y}, ring.max}, kFocusColor, scale);
+    list.AddPicture(bar, {ring.min, {ring.max.x, hole.min.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{ring.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{hole.max.x, hole.min.y}, {ring.max.x, hole.max.y}}, kFocusColor, scale);
 }

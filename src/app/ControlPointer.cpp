@@ -90,11 +90,13 @@ void ControlPointer::OnKey(WindowKey key, KeyChange change) {
     switch (key) {
         case WindowKey::Tab:
         case WindowKey::BackTab:
-            if (change != KeyChange::Up) Move(key == WindowKey::Tab ? ButtonFocus::Move::Next : ButtonFocus::Move::Previous);
+            if (change != KeyChange::Up)
+                Move(key == WindowKey::Tab ? ButtonFocus::Move::Next : ButtonFocus::Move::Previous);
             return;
         case WindowKey::Enter:
         case WindowKey::Space:
-            if (change != KeyChange::Repeat) Hold(key == WindowKey::Enter ? Holder::Enter : Holder::Space, change == KeyChange::Down);
+            if (change != KeyChange::Repeat)
+                Hold(key == WindowKey::Enter ? Holder::Enter : Holder::Space, change == KeyChange::Down);
             return;
         default:
             return;

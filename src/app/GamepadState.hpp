@@ -8,6 +8,6 @@
 struct GamepadState {
     bool connected = false;
     glm::vec2 leftStick{0.0f};
-    bool a = false;  // the lowest face button
+    bool a = false;                                              // the lowest face button
     bool up = false, down = false, left = false, right = false;  // the d-pad
 };

@@ -40,24 +40,21 @@ TEST_P(FocusMoves, GoToTheNearestTargetThatWayOrInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FocusMoves,
-    testing::Values(MoveCase{"holdUpToShop", Hold, Move::Up, Shop}, MoveCase{"shopDownToHold", Shop, Move::Down, Hold},
-                    // Below the wide hold button, the service nearest across its middle.
-                    MoveCase{"holdDownToTheNearestBelow", Hold, Move::Down, Rate},
-                    MoveCase{"shareUpToHold", Share, Move::Up, Hold},
-                    MoveCase{"alongTheRow", Share, Move::Right, Ranks},
-                    MoveCase{"backAlongTheRow", Awards, Move::Left, Ranks},
-                    // A taller neighbour whose middle is a little higher is still beside, not above.
-                    MoveCase{"rowToTheTallerNeighbour", Rate, Move::Right, Daily},
-                    MoveCase{"tallerNeighbourBack", Daily, Move::Left, Rate},
-                    MoveCase{"nothingAboveStays", Shop, Move::Up, Shop},
-                    MoveCase{"nothingLeftStays", Share, Move::Left, Share},
-                    MoveCase{"nothingBelowStays", Daily, Move::Down, Daily},
-                    MoveCase{"tabTopDown", Shop, Move::Next, Hold}, MoveCase{"tabIntoTheRow", Hold, Move::Next, Share},
-                    MoveCase{"tabAlongTheRow", SignIn, Move::Next, Rate},
-                    MoveCase{"tabToTheTallerNeighbour", Rate, Move::Next, Daily},
-                    MoveCase{"tabRoundAtTheEnd", Daily, Move::Next, Shop},
-                    MoveCase{"backTabRoundAtTheStart", Shop, Move::Previous, Daily},
-                    MoveCase{"backTabOutOfTheRow", Share, Move::Previous, Hold}),
+    testing::Values(
+        MoveCase{"holdUpToShop", Hold, Move::Up, Shop}, MoveCase{"shopDownToHold", Shop, Move::Down, Hold},
+        // Below the wide hold button, the service nearest across its middle.
+        MoveCase{"holdDownToTheNearestBelow", Hold, Move::Down, Rate}, MoveCase{"shareUpToHold", Share, Move::Up, Hold},
+        MoveCase{"alongTheRow", Share, Move::Right, Ranks}, MoveCase{"backAlongTheRow", Awards, Move::Left, Ranks},
+        // A taller neighbour whose middle is a little higher is still beside, not above.
+        MoveCase{"rowToTheTallerNeighbour", Rate, Move::Right, Daily},
+        MoveCase{"tallerNeighbourBack", Daily, Move::Left, Rate}, MoveCase{"nothingAboveStays", Shop, Move::Up, Shop},
+        MoveCase{"nothingLeftStays", Share, Move::Left, Share}, MoveCase{"nothingBelowStays", Daily, Move::Down, Daily},
+        MoveCase{"tabTopDown", Shop, Move::Next, Hold}, MoveCase{"tabIntoTheRow", Hold, Move::Next, Share},
+        MoveCase{"tabAlongTheRow", SignIn, Move::Next, Rate},
+        MoveCase{"tabToTheTallerNeighbour", Rate, Move::Next, Daily},
+        MoveCase{"tabRoundAtTheEnd", Daily, Move::Next, Shop},
+        MoveCase{"backTabRoundAtTheStart", Shop, Move::Previous, Daily},
+        MoveCase{"backTabOutOfTheRow", Share, Move::Previous, Hold}),
     [](const testing::TestParamInfo<MoveCase>& test) { return test.param.name; });
 
 TEST(ButtonFocus, StartsOnTheLargestTargetAndAloneGoesNowhere) {

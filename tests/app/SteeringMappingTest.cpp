@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeysCase{"right", {Key::Right}, kShip + glm::vec2(kReach.x, 0.0f)},
                     KeysCase{"d", {Key::D}, kShip + glm::vec2(kReach.x, 0.0f)},
                     // A diagonal is no faster than a straight line: each axis gets 1/sqrt 2.
-                    KeysCase{"upRight", {Key::Up, Key::Right}, kShip + kReach * kDiagonal},
-                    KeysCase{"sAndA", {Key::S, Key::A}, kShip - kReach * kDiagonal},
+                    KeysCase{"upRight", {Key::Up, Key::Right}, kShip + kReach* kDiagonal},
+                    KeysCase{"sAndA", {Key::S, Key::A}, kShip - kReach* kDiagonal},
                     KeysCase{"oppositesCancel", {Key::Left, Key::Right}, kShip},
                     KeysCase{"oppositesAcrossSets", {Key::W, Key::Down}, kShip},
                     KeysCase{"bothSetsOneWay", {Key::Right, Key::D}, kShip + glm::vec2(kReach.x, 0.0f)},
@@ -101,20 +101,19 @@ TEST_P(GamepadSteeringTargets, TheStickHoldsThePointerAsFarAsItIsPushed) {
 // The stick's y is down as the devices give it; the screen's is up.
 INSTANTIATE_TEST_SUITE_P(
     Table, GamepadSteeringTargets,
-    testing::Values(PadCase{"centred", Stick(0.0f, 0.0f), kShip},
-                    PadCase{"withinTheDeadZone", Stick(0.15f, -0.1f), kShip},
-                    PadCase{"atTheDeadZonesEdge", Stick(GamepadSteering::kDeadZone, 0.0f), kShip},
-                    PadCase{"fullRight", Stick(1.0f, 0.0f), kShip + glm::vec2(kReach.x, 0.0f)},
-                    PadCase{"fullForward", Stick(0.0f, -1.0f), kShip + glm::vec2(0.0f, kReach.y)},
-                    PadCase{"fullBack", Stick(0.0f, 1.0f), kShip - glm::vec2(0.0f, kReach.y)},
-                    // Between the dead zone and a full push the reach grows in proportion.
-                    PadCase{"halfwayLeft", Stick(-0.6f, 0.0f), kShip - glm::vec2(kReach.x * 0.5f, 0.0f)},
-                    // A stick's corners read beyond 1: no farther than a full push.
-                    PadCase{"cornerBeyondOne", Stick(1.0f, -1.0f), kShip + kReach * kDiagonal},
-                    PadCase{"dpadLeft", Dpad(false, false, true, false), kShip - glm::vec2(kReach.x, 0.0f)},
-                    PadCase{"dpadDiagonal", Dpad(false, true, false, true), kShip + kReach * glm::vec2(1.0f, -1.0f) * kDiagonal},
-                    PadCase{"stickOverDpad", Dpad(true, false, false, false, {1.0f, 0.0f}),
-                            kShip + glm::vec2(kReach.x, 0.0f)}),
+    testing::Values(
+        PadCase{"centred", Stick(0.0f, 0.0f), kShip}, PadCase{"withinTheDeadZone", Stick(0.15f, -0.1f), kShip},
+        PadCase{"atTheDeadZonesEdge", Stick(GamepadSteering::kDeadZone, 0.0f), kShip},
+        PadCase{"fullRight", Stick(1.0f, 0.0f), kShip + glm::vec2(kReach.x, 0.0f)},
+        PadCase{"fullForward", Stick(0.0f, -1.0f), kShip + glm::vec2(0.0f, kReach.y)},
+        PadCase{"fullBack", Stick(0.0f, 1.0f), kShip - glm::vec2(0.0f, kReach.y)},
+        // Between the dead zone and a full push the reach grows in proportion.
+        PadCase{"halfwayLeft", Stick(-0.6f, 0.0f), kShip - glm::vec2(kReach.x * 0.5f, 0.0f)},
+        // A stick's corners read beyond 1: no farther than a full push.
+        PadCase{"cornerBeyondOne", Stick(1.0f, -1.0f), kShip + kReach* kDiagonal},
+        PadCase{"dpadLeft", Dpad(false, false, true, false), kShip - glm::vec2(kReach.x, 0.0f)},
+        PadCase{"dpadDiagonal", Dpad(false, true, false, true), kShip + kReach* glm::vec2(1.0f, -1.0f) * kDiagonal},
+        PadCase{"stickOverDpad", Dpad(true, false, false, false, {1.0f, 0.0f}), kShip + glm::vec2(kReach.x, 0.0f)}),
     [](const testing::TestParamInfo<PadCase>& test) { return test.param.name; });
 
 TEST(GamepadSteering, EachPushOrFlickIsOneStepAndAChangesAreEdges) {
