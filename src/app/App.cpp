@@ -8,7 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "ControlPointer.hpp"
 #include "FontFiles.hpp"
+#include "PictureBook.hpp"
 #include "PointerInput.hpp"
 #include "Screenshot.hpp"
 #include "SoundOutputAl.hpp"
@@ -41,6 +43,10 @@ constexpr int kPausedFrameRate = 20;
 constexpr double kDemoHoldWait = 3.0;
 // The line over the game in a demo or a replay, in reference units.
 constexpr float kBannerHeight = 70.0f;
+// The keys' focus: a ring this far outside the focused button and this wide, reference units.
+constexpr float kFocusMargin = 10.0f;
+constexpr float kFocusWidth = 9.0f;
+constexpr glm::vec4 kFocusColor{1.0f, 0.84f, 0.3f, 1.0f};
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -107,7 +113,9 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     play.record = options_.record;
     // The lines a headless replay of the session prints, to compare.
     if (recorded && !screenshot) play.emit = PrintLine;
+    const bool replaying = play.replay.has_value();
     session_ = std::make_unique<WindowSession>(game(), header, std::move(play));
+    if (!replaying) controls_ = std::make_unique<ControlPointer>(game());
     scene.SetDrawHook([this] {
         if (session_->Drawing()) DrawFrame();
     });
@@ -132,7 +140,8 @@ void App::UpdateScreen() {
 
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
-    const bool over = paused_ || (options_.screenshot.empty() && session_->Banner());
+    const bool over =
+        paused_ || (options_.screenshot.empty() && session_->Banner()) || (controls_ && controls_->Focused());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
@@ -164,6 +173,7 @@ void App::Frame() {
     if (paused_) {
         DrawFrame();
     } else {
+        if (controls_) pointer_->HoldAt(controls_->Frame(window_->Gamepad()));
         if (!session_->Play(delta, pointer_->Poll())) DrawFrame();
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
@@ -226,35 +236,51 @@ void App::SetPaused(bool paused) {
     if (sound_) sound_->SetPaused(paused);
 }
 
-void App::OnKey(WindowKey key) {
-    switch (key) {
-        case WindowKey::Escape:
-        case WindowKey::P:
-            SetPaused(!paused_);
-            return;
-        case WindowKey::M:
-            if (sound_) sound_->SetMuted(!sound_->Muted());
-            return;
-        case WindowKey::F11:
-            window_->ToggleFullscreen();
-            return;
-        case WindowKey::One:
-        case WindowKey::Two:
-        case WindowKey::Four:
-            session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
-            return;
-        case WindowKey::Other:
-            if (!paused_) session_->TakeOver();
-            return;
-        case WindowKey::C:
-        case WindowKey::S:
-        case WindowKey::Space:
-            if (!paused_) pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
-            return;
+void App::OnKey(WindowKey key, KeyChange change) {
+    if (change == KeyChange::Down) {
+        switch (key) {
+            case WindowKey::Escape:
+            case WindowKey::P:
+                SetPaused(!paused_);
+                return;
+            case WindowKey::M:
+                if (sound_) sound_->SetMuted(!sound_->Muted());
+                return;
+            case WindowKey::F11:
+                window_->ToggleFullscreen();
+                return;
+            case WindowKey::One:
+            case WindowKey::Two:
+            case WindowKey::Four:
+                session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
+                return;
+            case WindowKey::Enter:
+                // Enter goes on from the pause as a click does; the press is not the game's.
+                if (paused_) {
+                    SetPaused(false);
+                    return;
+                }
+                break;
+            case WindowKey::C:
+            case WindowKey::S:
+            case WindowKey::Space:
+                if (!paused_)
+                    pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
+                break;
+            default:
+                break;
+        }
+        if (paused_) return;
+        session_->TakeOver();
+    } else if (paused_ && change == KeyChange::Repeat) {
+        return;
     }
+    // Releases reach the controls in a pause too, so that no key stays held through it.
+    if (controls_) controls_->OnKey(key, change);
 }
 
 void App::OnPointerButton(bool down) {
+    if (down && controls_) controls_->PointerUsed();
     if (paused_ && down) {
         // The click that ends the pause is not the game's.
         SetPaused(false);
@@ -269,7 +295,9 @@ void App::OnPointerMove(glm::vec2 windowPoint) {
 }
 
 void App::OnFocus(bool focused) {
-    if (!focused) SetPaused(true);
+    if (focused) return;
+    SetPaused(true);
+    if (controls_) controls_->ReleaseAll();
 }
 
 void App::OnVisible(bool visible) {
@@ -299,9 +327,27 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
         list.AddPicture(dim, strip, {0.0f, 0.0f, 0.05f, 0.55f}, scale);
         list.AddText(banner, strip, glm::vec4(1.0f, 0.9f, 0.4f, 1.0f), scale, TextAlign::Center);
     }
-    if (!paused_) return;
+    if (!paused_) {
+        AddFocus(list, scale);
+        return;
+    }
     list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
     line("<b>Paused</b>", 80.0f, 200.0f);
     line("click, P or Esc to play on", -60.0f, 90.0f);
     line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, 80.0f);
+}
+
+void App::AddFocus(UiDrawList& list, float scale) const {
+    const ElementRect* focused = controls_ ? controls_->Focused() : nullptr;
+    if (!focused) return;
+    // A ring of four bars round the button, so that the button itself shows as it is.
+    const PixelRect button = focused->ScreenRect();
+    const glm::vec2 outer = glm::vec2(kFocusMargin + kFocusWidth) * scale, inner = glm::vec2(kFocusMargin) * scale;
+    const PixelRect ring{button.min - outer, button.max + outer};
+    const PixelRect hole{button.min - inner, button.max + inner};
+    const PictureStyle bar;  // square: the four meet at the corners
+    list.AddPicture(bar, {{ring.min.x, hole.max.y}, ring.max}, kFocusColor, scale);
+    list.AddPicture(bar, {ring.min, {ring.max.x, hole.min.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{ring.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{hole.max.x, hole.min.y}, {ring.max.x, hole.max.y}}, kFocusColor, scale);
 }

@@ -13,6 +13,7 @@
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
+class ControlPointer;
 class PointerInput;
 class SaveStore;
 class ScratchFolder;
@@ -20,7 +21,8 @@ class SoundOutputAl;
 class WindowSession;
 
 // The game in a window: builds the window, the renderer, the sound and the game, and runs the
-// frame loop at the game's target frame rate. Esc or P pauses (no game time passes, an overlay
+// frame loop at the game's target frame rate. The mouse, the keys and a gamepad play
+// (ControlPointer). Esc or P pauses (no game time passes, an overlay
 // shows; losing focus pauses too, a click or the key goes on), M mutes, F11 switches full screen.
 // Whoever plays (the person, the demo's bot or a recording, see WindowSession), a line over the
 // game says when it is not the person; keys 1, 2 and 4 set a replay's speed. A recorded or
@@ -51,7 +53,7 @@ public:
     Game& game() { return game_.game(); }
     bool Paused() const { return paused_; }
 
-    void OnKey(WindowKey key) override;
+    void OnKey(WindowKey key, KeyChange change) override;
     void OnPointerButton(bool down) override;
     void OnPointerMove(glm::vec2 windowPoint) override;
     void OnFocus(bool focused) override;
@@ -64,6 +66,7 @@ private:
     void DrawFrame();
     void SetPaused(bool paused);
     void AddTo(UiDrawList& list, ScreenSize screen) const override;
+    void AddFocus(UiDrawList& list, float scale) const;
 
     CommandLine options_;
     std::unique_ptr<ScratchFolder> scratch_;
@@ -75,9 +78,10 @@ private:
     GameSession game_;  // made before the constructor runs: the records are fresh by then
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<PointerInput> pointer_;
-    SoundOutputAl* sound_ = nullptr;  // owned by the mixer
-    ScreenSize screen_{0, 0};         // the window's pixels
-    bool fixedScreen_ = false;        // the scene keeps its screen size whatever the window's
+    std::unique_ptr<ControlPointer> controls_;  // none while a recording plays
+    SoundOutputAl* sound_ = nullptr;            // owned by the mixer
+    ScreenSize screen_{0, 0};                   // the window's pixels
+    bool fixedScreen_ = false;                  // the scene keeps its screen size whatever the window's
     FrameClock clock_;
     FrameReport report_;
     FrameStats lastFrame_;
