@@ -189,7 +189,8 @@ void Lumps(Hull& hull, std::uint32_t seed) {
     }
     for (glm::vec3& corner : hull.corners) {
         float radius = 1.0f + between(-0.07f, 0.07f);
-        for (const Lump& lump : lumps) radius += lump.height * std::pow(std::max(glm::dot(corner, lump.toward), 0.0f), 3.0f);
+        for (const Lump& lump : lumps)
+            radius += lump.height * std::pow(std::max(glm::dot(corner, lump.toward), 0.0f), 3.0f);
         corner *= std::max(radius, 0.5f);
     }
 }
