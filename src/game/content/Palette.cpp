@@ -1,5 +1,6 @@
 #include "game/content/Palette.hpp"
 
+#include "game/content/UiStyle.hpp"
 #include "platform/render/Material.hpp"
 
 namespace {
@@ -25,9 +26,10 @@ Palette::Palette()
       metal(Colored(library_, "metal", {0.5f, 0.55f, 0.62f, 1.0f})),
       hazard(Colored(library_, "hazard", {0.85f, 0.25f, 0.2f, 1.0f})),
       cash(Colored(library_, "cash", {0.3f, 1.0f, 0.45f, 1.0f})),
-      shield(Colored(library_, "shield", {0.3f, 0.6f, 1.0f, 1.0f})),
-      magnet(Colored(library_, "magnet", {1.0f, 0.3f, 0.75f, 1.0f})),
-      scoreMult(Colored(library_, "scoreMult", {1.0f, 0.85f, 0.2f, 1.0f})),
+      // The power-ups in the lane in the colours of their rings on the HUD.
+      shield(Colored(library_, "shield", UiStyle::kShield)),
+      magnet(Colored(library_, "magnet", UiStyle::kMagnet)),
+      scoreMult(Colored(library_, "scoreMult", UiStyle::kScoreMult)),
       station(Colored(library_, "station", {0.75f, 0.78f, 0.85f, 1.0f})),
       stationLight(Colored(library_, "stationLight", {0.4f, 1.0f, 0.9f, 1.0f})),
       suit(Colored(library_, "suit", {1.0f, 0.55f, 0.1f, 1.0f})),
