@@ -134,6 +134,7 @@ void App::UpdateScreen() {
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
     const bool over = paused_ || (options_.screenshot.empty() && session_->Banner());
+    renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);

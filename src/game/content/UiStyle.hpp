@@ -21,22 +21,22 @@ inline constexpr float kTitle = 108.0f;   // the game's name
 
 // Text.
 inline constexpr glm::vec4 kWhite{1.0f};
-inline constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};  // cash and what costs it
+inline constexpr glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};   // cash and what costs it
 inline constexpr glm::vec4 kPale{0.75f, 0.8f, 0.95f, 1.0f};  // captions beside the values they name
 inline constexpr glm::vec4 kGain{0.45f, 1.0f, 0.5f, 1.0f};   // cash just won, doubled cash
 
 // Surfaces, from the deepest up.
-inline constexpr glm::vec4 kNight{0.02f, 0.03f, 0.09f, 1.0f};       // the load screen
-inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.05f, 0.6f};           // over the screen behind a popup
-inline constexpr glm::vec4 kSheet{0.08f, 0.10f, 0.20f, 1.0f};       // a whole screen's panel (the shop)
-inline constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.25f, 0.96f};      // cards, popups, notices
-inline constexpr glm::vec4 kBackdrop{0.16f, 0.19f, 0.32f, 1.0f};    // a view set into a panel
-inline constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};           // a row on a panel
-inline constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.18f};          // an empty slot on a row
-inline constexpr glm::vec4 kAction{0.2f, 0.42f, 0.85f, 1.0f};       // buttons
-inline constexpr glm::vec4 kMainAction{0.2f, 0.6f, 1.0f, 0.85f};    // the hold button
-inline constexpr glm::vec4 kProgress{0.3f, 0.75f, 1.0f, 1.0f};      // the load bar
-inline constexpr glm::vec4 kAlert{1.0f, 0.45f, 0.25f, 1.0f};        // a warning's bar
+inline constexpr glm::vec4 kNight{0.02f, 0.03f, 0.09f, 1.0f};      // the load screen
+inline constexpr glm::vec4 kDim{0.0f, 0.0f, 0.05f, 0.6f};          // over the screen behind a popup
+inline constexpr glm::vec4 kSheet{0.08f, 0.10f, 0.20f, 1.0f};      // a whole screen's panel (the shop)
+inline constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.25f, 0.96f};     // cards, popups, notices
+inline constexpr glm::vec4 kBackdrop{0.16f, 0.19f, 0.32f, 1.0f};   // a view set into a panel
+inline constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};          // a row on a panel
+inline constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.18f};         // an empty slot on a row
+inline constexpr glm::vec4 kAction{0.2f, 0.42f, 0.85f, 1.0f};      // buttons
+inline constexpr glm::vec4 kMainAction{0.2f, 0.6f, 1.0f, 0.85f};   // the hold button
+inline constexpr glm::vec4 kProgress{0.3f, 0.75f, 1.0f, 1.0f};     // the load bar
+inline constexpr glm::vec4 kAlert{1.0f, 0.45f, 0.25f, 1.0f};       // a warning's bar
 inline constexpr glm::vec4 kBannerBack{0.0f, 0.0f, 0.05f, 0.55f};  // behind a line over the game
 
 // The power-ups, the same in the lane and on the HUD, and the space men's notices.
