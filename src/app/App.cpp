@@ -16,6 +16,7 @@
 #include "SoundOutputAl.hpp"
 #include "WindowSession.hpp"
 #include "game/content/Game.hpp"
+#include "game/content/UiStyle.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
@@ -46,7 +47,7 @@ constexpr float kBannerHeight = 70.0f;
 // The keys' focus: a ring this far outside the focused button and this wide, reference units.
 constexpr float kFocusMargin = 10.0f;
 constexpr float kFocusWidth = 9.0f;
-constexpr glm::vec4 kFocusColor{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr glm::vec4 kFocusColor = UiStyle::kGold;
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -142,6 +143,7 @@ void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
     const bool over =
         paused_ || (options_.screenshot.empty() && session_->Banner()) || (controls_ && controls_->Focused());
+    renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
@@ -317,24 +319,26 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     const float scale = Canvas::ScaleFor(screen);
     PictureStyle dim;
     const glm::vec2 centre = (canvas.min + canvas.max) * 0.5f;
-    auto line = [&](const char* text, float y, float height) {
-        const PixelRect rect{{canvas.min.x, centre.y + (y - height * 0.5f) * scale},
-                             {canvas.max.x, centre.y + (y + height * 0.5f) * scale}};
-        list.AddText(text, rect, glm::vec4(1.0f), scale, TextAlign::Center);
+    // A line `size` large (a step of UiStyle::Type) centred `y` above the middle; type is set at
+    // half its rectangle's height.
+    auto line = [&](const char* text, float y, float size, glm::vec4 color) {
+        const PixelRect rect{{canvas.min.x, centre.y + (y - size) * scale},
+                             {canvas.max.x, centre.y + (y + size) * scale}};
+        list.AddText(text, rect, color, scale, TextAlign::Center);
     };
     if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
         const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
-        list.AddPicture(dim, strip, {0.0f, 0.0f, 0.05f, 0.55f}, scale);
-        list.AddText(banner, strip, glm::vec4(1.0f, 0.9f, 0.4f, 1.0f), scale, TextAlign::Center);
+        list.AddPicture(dim, strip, UiStyle::kBannerBack, scale);
+        list.AddText(banner, strip, UiStyle::kGold, scale, TextAlign::Center);
     }
     if (!paused_) {
         AddFocus(list, scale);
         return;
     }
-    list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
-    line("<b>Paused</b>", 80.0f, 200.0f);
-    line("click, P or Esc to play on", -60.0f, 90.0f);
-    line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, 80.0f);
+    list.AddPicture(dim, whole, UiStyle::kDim, scale);
+    line("<b>Paused</b>", 80.0f, UiStyle::Type::kTitle, UiStyle::kWhite);
+    line("click, P or Esc to play on", -60.0f, UiStyle::Type::kLabel, UiStyle::kPale);
+    line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, UiStyle::Type::kLabel, UiStyle::kPale);
 }
 
 void App::AddFocus(UiDrawList& list, float scale) const {

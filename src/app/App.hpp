@@ -89,4 +89,5 @@ private:
     bool paused_ = false;
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
+    const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
 };

@@ -1,5 +1,6 @@
 #include "game/content/Palette.hpp"
 
+#include "game/content/UiStyle.hpp"
 #include "platform/render/Material.hpp"
 
 namespace {
@@ -33,9 +34,10 @@ Palette::Palette()
       hazard(Colored(library_, "hazard", {0.85f, 0.25f, 0.2f, 1.0f})),
       trim(Colored(library_, "trim", {0.22f, 0.26f, 0.36f, 1.0f})),
       cash(Glowing(library_, "cash", {0.3f, 1.0f, 0.45f, 1.0f}, 0.5f)),
-      shield(Glowing(library_, "shield", {0.3f, 0.6f, 1.0f, 1.0f}, 0.6f)),
-      magnet(Glowing(library_, "magnet", {1.0f, 0.3f, 0.75f, 1.0f}, 0.6f)),
-      scoreMult(Glowing(library_, "scoreMult", {1.0f, 0.85f, 0.2f, 1.0f}, 0.6f)),
+      // The power-ups in the lane in the colours of their rings on the HUD.
+      shield(Glowing(library_, "shield", UiStyle::kShield, 0.6f)),
+      magnet(Glowing(library_, "magnet", UiStyle::kMagnet, 0.6f)),
+      scoreMult(Glowing(library_, "scoreMult", UiStyle::kScoreMult, 0.6f)),
       station(Colored(library_, "station", {0.75f, 0.78f, 0.85f, 1.0f})),
       stationLight(Glowing(library_, "stationLight", {0.4f, 1.0f, 0.9f, 1.0f}, 0.8f)),
       suit(Colored(library_, "suit", {1.0f, 0.55f, 0.1f, 1.0f})),
