@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/audio/MusicPlayer.hpp"
 #include "game/content/Garage.hpp"
 #include "game/content/Hud.hpp"
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
+#include "game/content/MusicBank.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PickupNotices.hpp"
 #include "game/content/ShipModel.hpp"
@@ -66,6 +68,7 @@ void Fill(GameObject& holder, const Template& recipe, int count) {
 Game::Game(const GameServices& services, std::uint64_t seed)
     : palette_(std::make_unique<Palette>()),
       sounds_(std::make_unique<SoundBank>()),
+      music_(std::make_unique<MusicBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
       stageTemplates_(std::make_unique<StageTemplates>(*palette_, *templates_)),
       marks_(std::make_unique<TutorialMarks>()),
@@ -107,6 +110,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     audio.ASLose = source("LoseAS", sounds_->crash);
     audio.ASCash = {source("CashAS", sounds_->cash), source("CashAS", sounds_->cash), source("CashAS", sounds_->cash)};
     audio.ASBuy = {source("BuyAS", sounds_->buy), source("BuyAS", sounds_->buy)};
+    managers.AddComponent<MusicPlayer>().loops = music_.get();
 
     manager_ = &managers.AddComponent<GameMngr>();
     hud_ = &managers.AddComponent<UIManager>();
