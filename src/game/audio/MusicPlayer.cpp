@@ -17,7 +17,8 @@ MusicMood MusicPlayer::MoodOf(std::string_view stage) {
 void MusicPlayer::OnCreate() {
     mixer_ = scene().FindComponent<SoundMixer>();
     for (std::size_t i = 0; i < decks_.size(); ++i) {
-        SoundSource& deck = scene().CreateObject(i == 0 ? "MusicA" : "MusicB", &gameObject()).AddComponent<SoundSource>();
+        SoundSource& deck =
+            scene().CreateObject(i == 0 ? "MusicA" : "MusicB", &gameObject()).AddComponent<SoundSource>();
         deck.SetGroup(SoundGroup::Music);
         deck.SetLoop(true);
         decks_[i] = &deck;

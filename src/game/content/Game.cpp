@@ -44,6 +44,7 @@
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/ManCollected.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/world/CameraShake.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "game/world/Pool.hpp"
 #include "platform/audio/MixLevels.hpp"
@@ -243,6 +244,7 @@ DirectionalLight& Game::BuildView() {
     camera.transform().SetPosition({0.0f, 50.0f, 12.0f});
     camera.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
     camera.AddComponent<Camera>().SetFieldOfView(60.0f);
+    camera.AddComponent<CameraShake>();
 
     GameObject& sun = scene_.CreateObject("Sun");
     sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});

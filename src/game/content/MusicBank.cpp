@@ -93,7 +93,8 @@ public:
         for (std::size_t i = 0; i < length; ++i) {
             const float rise = std::min(1.0f, static_cast<float>(i) / attack);
             envelope *= i < held ? fall : release;
-            const float tone = h1 * sine_(phase) + h2 * sine_(2u * phase) + h3 * sine_(3u * phase) + h4 * sine_(4u * phase);
+            const float tone =
+                h1 * sine_(phase) + h2 * sine_(2u * phase) + h3 * sine_(3u * phase) + h4 * sine_(4u * phase);
             Add(start, i, level * rise * envelope * tone);
             phase += step;
         }
@@ -208,7 +209,8 @@ void Tune(Loop& loop, const std::vector<Chord>& chords, const char* rhythm, doub
           float level, std::uint32_t seed, int from = 0) {
     Noise noise(seed);
     for (int step = from; step < loop.Steps(); ++step)
-        if (On(rhythm, step)) loop.Note(step, steps, ChordAt(chords, step).Tone(3 + noise.Below(4)) + 12, timbre, level);
+        if (On(rhythm, step))
+            loop.Note(step, steps, ChordAt(chords, step).Tone(3 + noise.Below(4)) + 12, timbre, level);
 }
 
 std::vector<float> Menu() {

@@ -34,7 +34,8 @@ protected:
     }
     float MusicGain(const char* snapshot) {
         const SoundMixer& mixer = *scene().FindComponent<SoundMixer>();
-        return mixer.FindSnapshot(snapshot)->Levels().Group(SoundGroup::Music) * mixer.Volumes().Group(SoundGroup::Music);
+        return mixer.FindSnapshot(snapshot)->Levels().Group(SoundGroup::Music) *
+               mixer.Volumes().Group(SoundGroup::Music);
     }
     // The loudest the music can be under a snapshot: any loop at its peak, not ducked.
     float Music(const char* snapshot) { return MusicBank::kPeak * MusicGain(snapshot); }
