@@ -24,6 +24,8 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
+    // The ship set its space men down at a station.
+    Signal<> spaceMansDelivered;
     // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
     // reward), a power-up picked, an upgrade bought, the ship lost.
     Signal<> cashPaid;

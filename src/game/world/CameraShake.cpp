@@ -16,7 +16,8 @@ float Wobble(float t, float rate, float phase) {
 }  // namespace
 
 void CameraShake::OnCreate() {
-    if (GameEvents* events = scene().FindComponent<GameEvents>()) crash_ = events->shipLost.Connect([this] { Begin(); });
+    if (GameEvents* events = scene().FindComponent<GameEvents>())
+        crash_ = events->shipLost.Connect([this] { Begin(); });
 }
 
 void CameraShake::Begin() {
