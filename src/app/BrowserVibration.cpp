@@ -18,7 +18,9 @@ void BrowserVibration::Buzz(int milliseconds) {
     if (!GameSettings.vibration) return;
     // Browsers without the call (desktop ones, iOS) have no navigator.vibrate; a page that has had
     // no touch yet is refused it, silently.
-    EM_ASM({
-        if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate($0);
-    }, milliseconds);
+    EM_ASM(
+        {
+            if (typeof navigator != = 'undefined' && navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
 }
