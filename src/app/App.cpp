@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "BrowserVibration.hpp"  // the browser's; here for the type the desktop holds none of
 #include "ControlPointer.hpp"
 #include "FontFiles.hpp"
 #include "PictureBook.hpp"
@@ -21,6 +22,7 @@
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #ifdef __EMSCRIPTEN__
+#include "game/core/GameEvents.hpp"
 #include "platform/browser/BrowserStorageMedium.hpp"
 #endif
 #include "platform/core/Log.hpp"
@@ -98,6 +100,10 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
         sound_ = output.get();
         if (output) mixer->SetOutput(std::move(output));
     }
+#ifdef __EMSCRIPTEN__
+    if (GameEvents* events = scene.FindComponent<GameEvents>())
+        vibration_ = std::make_unique<BrowserVibration>(*events);
+#endif
     UpdateScreen();
     fixedScreen_ = recorded;
     // A window's session has no run count or time limit: it lasts until the window closes.

@@ -13,6 +13,7 @@
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
+class BrowserVibration;
 class ControlPointer;
 class PointerInput;
 class SaveStore;
@@ -78,10 +79,11 @@ private:
     GameSession game_;  // made before the constructor runs: the records are fresh by then
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<PointerInput> pointer_;
-    std::unique_ptr<ControlPointer> controls_;  // none while a recording plays
-    SoundOutputAl* sound_ = nullptr;            // owned by the mixer
-    ScreenSize screen_{0, 0};                   // the window's pixels
-    bool fixedScreen_ = false;                  // the scene keeps its screen size whatever the window's
+    std::unique_ptr<ControlPointer> controls_;     // none while a recording plays
+    std::unique_ptr<BrowserVibration> vibration_;  // the browser's only
+    SoundOutputAl* sound_ = nullptr;               // owned by the mixer
+    ScreenSize screen_{0, 0};                      // the window's pixels
+    bool fixedScreen_ = false;                     // the scene keeps its screen size whatever the window's
     FrameClock clock_;
     FrameReport report_;
     FrameStats lastFrame_;

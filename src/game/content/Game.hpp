@@ -12,6 +12,7 @@ class Device;
 class GameMngr;
 class LaneTemplates;
 class LevelGeneration;
+class MusicBank;
 class Palette;
 class PlayerControl;
 class SaveManager;
@@ -31,7 +32,7 @@ struct GameServices {
     int firstStage = -1;         // every run begins with this stage of LevelGeneration::kRunStages; -1: drawn
 };
 
-// The whole game: its content (materials, sounds, templates) and the scene built from it, with
+// The whole game: its content (materials, sounds, music, templates) and the scene built from it, with
 // managers, lane holders and pools, the ship, the camera and light, and the HUD. The content is
 // declared first so that it outlives every object of the scene that points into it.
 class Game {
@@ -57,6 +58,7 @@ private:
 
     std::unique_ptr<Palette> palette_;
     std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<MusicBank> music_;
     std::unique_ptr<LaneTemplates> templates_;
     std::unique_ptr<StageTemplates> stageTemplates_;
     std::unique_ptr<TutorialMarks> marks_;

@@ -24,6 +24,8 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
+    // The ship set its space men down at a station.
+    Signal<> spaceMansDelivered;
     // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
     // reward), a power-up picked, an upgrade bought, the ship lost.
     Signal<> cashPaid;
@@ -32,6 +34,11 @@ public:
     Signal<> shipLost;
     // A daily-cash video was offered but not watched to the end: nothing is paid.
     Signal<> dailyAdSkipped;
+    // A stage begins: its header comes up. The stage's own name, as Stage::Name gives it.
+    Signal<std::string_view> stageBegun;
+    // GameSettings changed (and at start-up, once the save has been read): the mix and the rest
+    // should follow them.
+    Signal<> settingsChanged;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };
