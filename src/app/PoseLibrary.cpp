@@ -38,8 +38,8 @@ constexpr std::array kDoorCloseB{Key{0.0f, kRest, {0.0f, -kDoorSwing, 0.0f}}, Ke
 // A space man adrift, seen from above. Idle1: he waves his right arm twice toward his head,
 // then floats still a while.
 constexpr glm::vec3 kWaved{0.0f, -45.0f, 0.0f};
-constexpr std::array kWave{Key{0.0f, kRest, kRest}, Key{0.35f, kRest, kWaved},    Key{0.7f, kRest, kRest},
-                           Key{1.05f, kRest, kWaved}, Key{1.4f, kRest, kRest}, Key{3.0f, kRest, kRest}};
+constexpr std::array kWave{Key{0.0f, kRest, kRest},   Key{0.35f, kRest, kWaved}, Key{0.7f, kRest, kRest},
+                           Key{1.05f, kRest, kWaved}, Key{1.4f, kRest, kRest},   Key{3.0f, kRest, kRest}};
 // Idle2: he bobs toward the sky and back, rolling a little about his length.
 constexpr std::array kBob{Key{0.0f, kRest, kRest}, Key{1.2f, {0.0f, 0.35f, 0.0f}, {0.0f, 0.0f, 14.0f}},
                           Key{2.4f, kRest, kRest}, Key{3.6f, {0.0f, 0.35f, 0.0f}, {0.0f, 0.0f, -14.0f}},

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "app/PoseLibrary.hpp"
 
@@ -63,7 +62,8 @@ TEST_P(IdleLoop, MovesWithinAPassAndLoopsWithoutAJump) {
     bool moved = false;
     for (float t = 0.0f; t < length; t += length / 64.0f) {
         moved = moved || !AtRest(PoseLibrary::Of(idle.state, idle.part, t));
-        ExpectSame(PoseLibrary::Of(idle.state, idle.part, t + 3.0f * length), PoseLibrary::Of(idle.state, idle.part, t));
+        ExpectSame(PoseLibrary::Of(idle.state, idle.part, t + 3.0f * length),
+                   PoseLibrary::Of(idle.state, idle.part, t));
     }
     EXPECT_TRUE(moved);
     ExpectSame(PoseLibrary::Of(idle.state, idle.part, length - 1e-3f), PoseLibrary::Of(idle.state, idle.part, 0.0f));

@@ -160,7 +160,9 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
     const glm::vec3 doorwaySize{0.4f, 3.0f, 3.0f};
     GameObject& doors = Child(form, "doors", {side * 3.8f, 0.5f, 0.0f});
     doors.transform().SetLocalScale(doorwaySize);
-    doors.AddComponent<BoxVolume>();
+    // They open for a ship anywhere over the deck: the trigger reaches from the doorway across it.
+    const glm::vec3 reach{7.3f, 6.0f, 10.0f};
+    doors.AddComponent<BoxVolume>(reach / doorwaySize, glm::vec3(-side * 0.5f * reach.x, 0.0f, 0.0f) / doorwaySize);
     AnimationController& anim = doors.AddComponent<AnimationController>();
     anim.AddState("Doors_close");
     anim.AddState("Doors_open");
