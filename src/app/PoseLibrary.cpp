@@ -40,9 +40,10 @@ constexpr std::array kDoorCloseB{Key{0.0f, kRest, {0.0f, -kDoorSwing, 0.0f}}, Ke
 constexpr glm::vec3 kWaved{0.0f, -45.0f, 0.0f};
 constexpr std::array kWave{Key{0.0f, kRest, kRest},   Key{0.35f, kRest, kWaved}, Key{0.7f, kRest, kRest},
                            Key{1.05f, kRest, kWaved}, Key{1.4f, kRest, kRest},   Key{3.0f, kRest, kRest}};
-// Idle2: he bobs toward the sky and back, rolling a little about his length.
-constexpr std::array kBob{Key{0.0f, kRest, kRest}, Key{1.2f, {0.0f, 0.35f, 0.0f}, {0.0f, 0.0f, 14.0f}},
-                          Key{2.4f, kRest, kRest}, Key{3.6f, {0.0f, 0.35f, 0.0f}, {0.0f, 0.0f, -14.0f}},
+// Idle2: he bobs toward the sky and back, rocking from side to side about his length as he
+// goes; from above the rock is what shows, as one arm and then the other swings up short.
+constexpr std::array kBob{Key{0.0f, kRest, kRest}, Key{1.2f, {0.25f, 0.4f, 0.0f}, {0.0f, 0.0f, 30.0f}},
+                          Key{2.4f, kRest, kRest}, Key{3.6f, {-0.25f, 0.4f, 0.0f}, {0.0f, 0.0f, -30.0f}},
                           Key{4.8f, kRest, kRest}};
 // Idle3: he turns round slowly, once every twelve seconds.
 constexpr std::array kTurn{Key{0.0f, kRest, kRest}, Key{12.0f, kRest, {0.0f, 360.0f, 0.0f}}};
