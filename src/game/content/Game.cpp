@@ -20,6 +20,7 @@
 #include "game/content/UpgradeTables.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -83,6 +84,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     MixLevels crashed;
     crashed.Group(SoundGroup::Music) = 0.35f;
     mixer.AddSnapshot("Effect", crashed);
+    wiring_.push_back(events.settingsChanged.Connect([&mixer] {
+        MixLevels volumes;
+        volumes.Group(SoundGroup::Music) = GameSettings.MusicGain();
+        volumes.Group(SoundGroup::Effects) = GameSettings.EffectsGain();
+        mixer.SetVolumes(volumes);
+    }));
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
     powerUps.device = &services.device;

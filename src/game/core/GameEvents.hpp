@@ -32,6 +32,11 @@ public:
     Signal<> shipLost;
     // A daily-cash video was offered but not watched to the end: nothing is paid.
     Signal<> dailyAdSkipped;
+    // A stage begins: its header comes up. The stage's own name, as Stage::Name gives it.
+    Signal<std::string_view> stageBegun;
+    // GameSettings changed (and at start-up, once the save has been read): the mix and the rest
+    // should follow them.
+    Signal<> settingsChanged;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

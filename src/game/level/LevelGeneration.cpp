@@ -187,7 +187,10 @@ Task LevelGeneration::ShowHeader() {
     const unsigned run = run_;
     co_await WaitSeconds{0.5f};
     if (run != run_) co_return;
-    if (events_) events_->stageHeaderShown.Send(curStage->headerText);
+    if (events_) {
+        events_->stageHeaderShown.Send(curStage->headerText);
+        events_->stageBegun.Send(curStage->Name());
+    }
     headerShown_ = true;
     co_await WaitSeconds{3.0f};
     if (run != run_) co_return;

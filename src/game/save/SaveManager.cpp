@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/GameEvents.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/save/SavedGame.hpp"
@@ -87,6 +88,9 @@ void SaveManager::LoadGame() {
         playerInfoSave = *saved.player;
         Apply(playerInfoSave);
     }
+    if (saved.settings) GameSettings = *saved.settings;
+    // The defaults of a save from before the settings need applying as much as stored ones.
+    if (events_) events_->settingsChanged.Send();
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
     if (events_) events_->cashChanged.Send();
@@ -105,12 +109,15 @@ void SaveManager::SaveGame() {
     carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
     static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     playerInfoSave = Record();
-    // One write: a crash leaves the three records of before or the three of now, never bought
-    // upgrades beside the bank from before the purchase.
-    store->Save({{"Taxi", carUpgradesSave}, {"GameUpgrades", gameUpgradesSave}, {"PlayerInfo", playerInfoSave}});
+    // One write: a crash leaves the records of before or those of now, never bought upgrades
+    // beside the bank from before the purchase.
+    store->Save({{"Taxi", carUpgradesSave},
+                 {"GameUpgrades", gameUpgradesSave},
+                 {"PlayerInfo", playerInfoSave},
+                 {"Settings", GameSettings}});
 }
 
-void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades"}); }
+void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings"}); }
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");

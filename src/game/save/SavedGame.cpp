@@ -70,6 +70,20 @@ PlayerInfoSave ReadPlayer(RecordReader& record) {
     record.EndRecord();
     return player;
 }
+
+GameSettingsRecord ReadSettings(RecordReader& record) {
+    GameSettingsRecord settings;
+    // Every version so far has these fields; one from a later game is read as far as it goes,
+    // and kept aside as it was before this game writes its own over it.
+    int version = GameSettingsRecord::kVersion;
+    record.Read("version", version, 1, GameSettingsRecord::kVersion);
+    record.Read("musicVolume", settings.musicVolume, 0, 100);
+    record.Read("effectsVolume", settings.effectsVolume, 0, 100);
+    record.Read("reducedMotion", settings.reducedMotion);
+    record.Read("vibration", settings.vibration);
+    record.EndRecord();
+    return settings;
+}
 }  // namespace
 
 SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> shipTracks,
@@ -83,5 +97,6 @@ SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> ship
     if (RecordReader powerUps(store, "GameUpgrades"); powerUps.Found())
         saved.powerUps = UpgradesSave{ReadTracks(powerUps, powerUpTracks)};
     if (RecordReader player(store, "PlayerInfo"); player.Found()) saved.player = ReadPlayer(player);
+    if (RecordReader settings(store, "Settings"); settings.Found()) saved.settings = ReadSettings(settings);
     return saved;
 }

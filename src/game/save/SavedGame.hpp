@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "game/core/GameSettings.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/shop/UpgradeSave.hpp"
 
@@ -17,9 +18,10 @@ struct Upgrade;
 //   SaveStore store(std::make_unique<MemoryMedium>(bytes));
 //   const SavedGame saved = SavedGame::Read(store, shipTracks, powerUpTracks);
 struct SavedGame {
-    std::optional<CarUpgradesSave> ship;   // "Taxi"
-    std::optional<UpgradesSave> powerUps;  // "GameUpgrades"
-    std::optional<PlayerInfoSave> player;  // "PlayerInfo"
+    std::optional<CarUpgradesSave> ship;         // "Taxi"
+    std::optional<UpgradesSave> powerUps;        // "GameUpgrades"
+    std::optional<PlayerInfoSave> player;        // "PlayerInfo"
+    std::optional<GameSettingsRecord> settings;  // "Settings"
 
     // The upgrade records are read against the tables as they stand before any load: each record
     // comes back with as many tracks and levels as its table has, the table's owned flags as the
