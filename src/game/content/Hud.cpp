@@ -54,15 +54,16 @@ void BuildX3Money(GameObject& canvas) {
     // The two amounts come first: the popup's labels are filled in tree order.
     Text(panel, "cash", At({1.0f, 0.5f}, {-70.0f, 150.0f}, {360.0f, 110.0f}, {1.0f, 0.5f}), "0");
     Text(panel, "doubled", At({1.0f, 0.5f}, {-70.0f, 10.0f}, {360.0f, 140.0f}, {1.0f, 0.5f}), "0", kGold);
-    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Run cash</b>");
-    Text(panel, "cashCaption", At({0.0f, 0.5f}, {70.0f, 150.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "Earned", kPale);
-    Text(panel, "doubledCaption", At({0.0f, 0.5f}, {70.0f, 10.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "With a video",
+    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), TextKey::RunCash);
+    Text(panel, "cashCaption", At({0.0f, 0.5f}, {70.0f, 150.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), TextKey::Earned,
+         kPale);
+    Text(panel, "doubledCaption", At({0.0f, 0.5f}, {70.0f, 10.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), TextKey::WithVideo,
          kPale);
     Popup1Button& controller = root.AddComponent<Popup1Button>();
     controller.popup = root.GetComponent<Popup>();
-    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it");
+    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), TextKey::DoubleIt);
     watch.AddClickAction([&controller] { controller.ShowAd(); });
-    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), "No, thanks");
+    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), TextKey::NoThanks);
     decline.AddClickAction([&controller] { controller.NoButton(); });
     controller.noButton = &decline.gameObject();
     controller.noButton->SetActive(false);
@@ -72,11 +73,10 @@ void BuildDailyRew(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "DailyRew");
     GameObject& panel = Panel(root);
     Text(panel, "amount", At({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 160.0f}), "0", kGold);
-    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Daily reward</b>");
+    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), TextKey::DailyReward);
     Popup& popup = *root.GetComponent<Popup>();
-    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect").AddClickAction([&popup] {
-        popup.Hide();
-    });
+    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), TextKey::Collect)
+        .AddClickAction([&popup] { popup.Hide(); });
 }
 
 // The game services, in short words in a row below the hold button, clear of the ship. With no
@@ -85,14 +85,14 @@ void BuildDailyRew(GameObject& canvas) {
 GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
     struct Service {
         const char* name;
-        const char* caption;
+        TextKey caption;
         void (UIManager::*press)();
     };
-    static constexpr Service kServices[] = {{"share", "Share", &UIManager::Share},
-                                            {"leaderboard", "Ranks", &UIManager::ShowLeaderboard},
-                                            {"achievements", "Awards", &UIManager::ShowAchivements},
-                                            {"signIn", "Sign in", &UIManager::ShowStartReconnect},
-                                            {"rating", "Rate", &UIManager::ShowRating}};
+    static constexpr Service kServices[] = {{"share", TextKey::Share, &UIManager::Share},
+                                            {"leaderboard", TextKey::Ranks, &UIManager::ShowLeaderboard},
+                                            {"achievements", TextKey::Awards, &UIManager::ShowAchivements},
+                                            {"signIn", TextKey::SignIn, &UIManager::ShowStartReconnect},
+                                            {"rating", TextKey::Rate, &UIManager::ShowRating}};
     GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {600.0f, 90.0f}, {0.0f, 0.0f}));
     float x = 0.0f;
     for (const Service& service : kServices) {
@@ -108,7 +108,7 @@ void BuildNoVideoNotice(GameObject& canvas) {
     GameObject& notice = Element(canvas, "noVideo", At({0.5f, 0.5f}, {0.0f, 250.0f}, {860.0f, 120.0f}));
     Picture(notice, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
     notice.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(notice, "message", kFill, "No video available right now", kPale);
+    Text(notice, "message", kFill, TextKey::NoVideo, kPale);
     notice.AddComponent<NoVideoNotice>();
     notice.SetActive(false);
 }
@@ -118,7 +118,7 @@ struct ReconnectPopup {
     GameObject& root;
     GameObject& panel;
 };
-ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const char* message) {
+ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, TextKey message) {
     GameObject& root = PopupPanel(canvas, name);
     GameObject& panel = Panel(root);
     Text(panel, "message", At({0.5f, 0.5f}, {0.0f, 100.0f}, {800.0f, 300.0f}), message);
@@ -126,28 +126,28 @@ ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const c
 }
 
 // A popup whose one button tries again, with `retry`.
-void BuildRetryPopup(GameObject& canvas, const char* name, const char* message, void (Popup2::*retry)()) {
+void BuildRetryPopup(GameObject& canvas, const char* name, TextKey message, void (Popup2::*retry)()) {
     const ReconnectPopup popup = BuildReconnectPanel(canvas, name, message);
     Popup2& controller = popup.root.AddComponent<Popup2>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), "Retry")
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), TextKey::Retry)
         .AddClickAction([&controller, retry] { (controller.*retry)(); });
 }
 
 void BuildReconnectIC(GameObject& canvas) {
-    BuildRetryPopup(canvas, "ReconnectIC", "No connection to the internet.", &Popup2::ReconnectIC);
+    BuildRetryPopup(canvas, "ReconnectIC", TextKey::NoInternet, &Popup2::ReconnectIC);
 }
 
 void BuildReconnectGS(GameObject& canvas) {
-    BuildRetryPopup(canvas, "ReconnectGS", "Game services are not available.", &Popup2::Reconnect);
+    BuildRetryPopup(canvas, "ReconnectGS", TextKey::NoServices, &Popup2::Reconnect);
 }
 
 // At start-up the player may also go on without the services.
 void BuildStartReconnect(GameObject& canvas) {
-    const ReconnectPopup popup = BuildReconnectPanel(canvas, "StartReconnect", "Game services are not available.");
+    const ReconnectPopup popup = BuildReconnectPanel(canvas, "StartReconnect", TextKey::NoServices);
     Popup3& controller = popup.root.AddComponent<Popup3>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), "Retry")
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), TextKey::Retry)
         .AddClickAction([&controller] { controller.Reconnect(); });
-    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), "Play offline")
+    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), TextKey::PlayOffline)
         .AddClickAction([&controller] { controller.PlayOffline(); });
 }
 }  // namespace
@@ -194,7 +194,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
     Picture(hold, "button_hold", {0.2f, 0.6f, 1.0f, 0.85f});
-    Text(hold, "caption", kFill, "<b>HOLD TO FLY</b>");
+    Text(hold, "caption", kFill, TextKey::HoldToFly);
     manager.bHold = &hold;
     hud.holdButton = &hold;
 

@@ -23,14 +23,14 @@ constexpr glm::vec4 kDoubledCash{0.45f, 1.0f, 0.5f, 1.0f};
 
 GameObject& Title(GameObject& canvas) {
     GameObject& title = Element(canvas, "title", At({0.5f, 0.8f}, {0.0f, 0.0f}, {1000.0f, 300.0f}));
-    Text(title, "name", At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
-    Text(title, "tagline", At({0.5f, 0.5f}, {0.0f, -100.0f}, {1000.0f, 90.0f}), "carry the space men home", kPale);
+    Text(title, "name", At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 220.0f}), TextKey::Title, kGold);
+    Text(title, "tagline", At({0.5f, 0.5f}, {0.0f, -100.0f}, {1000.0f, 90.0f}), TextKey::Tagline, kPale);
     return title;
 }
 
 // A caption on the left of a row of the card and its value on the right; the value's object
 // gets the component that fills it in each time the card opens.
-GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, float y) {
+GameObject& ResultRow(GameObject& card, TextKey caption, const char* slot, float y) {
     Text(card, "caption", At({0.0f, 1.0f}, {70.0f, y}, {360.0f, 80.0f}, {0.0f, 0.5f}), caption, kPale);
     return Text(card, slot, At({1.0f, 1.0f}, {-70.0f, y}, {420.0f, 90.0f}, {1.0f, 0.5f}), "-").gameObject();
 }
@@ -42,20 +42,19 @@ GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& devic
     GameObject& card = Element(layer, "results", At({0.5f, 0.56f}, {0.0f, 0.0f}, {860.0f, 590.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
     Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.97f});
-    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 90.0f}), "<b>Run over</b>");
-    Text(card, "scoreCaption", At({0.5f, 1.0f}, {0.0f, -125.0f}, {400.0f, 44.0f}), "score", kPale);
+    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 90.0f}), TextKey::RunOver);
+    Text(card, "scoreCaption", At({0.5f, 1.0f}, {0.0f, -125.0f}, {400.0f, 44.0f}), TextKey::ScoreCaption, kPale);
     Text(card, "resultScore", At({0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 120.0f}), "-")
         .gameObject()
         .AddComponent<GetGameScore>();
-    GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -310.0f).AddComponent<GetGameCash>();
+    GetGameCash& cash = ResultRow(card, TextKey::CashCaption, "resultCash", -310.0f).AddComponent<GetGameCash>();
     cash.defaultColor = kGold;
     cash.x2Color = kDoubledCash;
-    ResultRow(card, "Best", "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -455.0f}, {700.0f, 56.0f}), "<b><i>New record!</i></b>",
-         kGold)
+    ResultRow(card, TextKey::BestCaption, "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
+    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -455.0f}, {700.0f, 56.0f}), TextKey::NewRecord, kGold)
         .gameObject()
         .AddComponent<GetNewRecord>();
-    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), "OK").AddClickAction([&flow] {
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), TextKey::Ok).AddClickAction([&flow] {
         flow.CloseResults();
     });
     return card;
@@ -67,12 +66,12 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
     GameObject& screen = Element(canvas, "loadScreen", kFill);
     Picture(screen, "dim", kNight);
     screen.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(screen, "name", At({0.5f, 0.6f}, {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
+    Text(screen, "name", At({0.5f, 0.6f}, {0.0f, 0.0f}, {1000.0f, 220.0f}), TextKey::Title, kGold);
     GameObject& track = Element(screen, "bar", At({0.5f, 0.4f}, {0.0f, 0.0f}, {700.0f, 36.0f}));
     Picture(track, "bar", kBar);
     track.GetComponent<ElementRect>()->SetHitTarget(false);
     bar = &track.AddComponent<ProgressIndicator>();
-    Text(screen, "loading", At({0.5f, 0.4f}, {0.0f, -80.0f}, {600.0f, 80.0f}), "<i>loading</i>", kPale);
+    Text(screen, "loading", At({0.5f, 0.4f}, {0.0f, -80.0f}, {600.0f, 80.0f}), TextKey::Loading, kPale);
     return screen;
 }
 }  // namespace

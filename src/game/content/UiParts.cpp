@@ -1,9 +1,18 @@
 #include "game/content/UiParts.hpp"
 
+#include "game/ui/TranslatedText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+
+namespace {
+Label& Translated(Label& label, TextKey text) {
+    label.SetText(Texts::Get(text));
+    label.gameObject().AddComponent<TranslatedText>(label, text);
+    return label;
+}
+}  // namespace
 
 namespace UiParts {
 
@@ -25,6 +34,10 @@ Label& Text(GameObject& parent, const char* name, const RectLayout& layout, cons
     return label;
 }
 
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, TextKey text, glm::vec4 color) {
+    return Translated(Text(parent, name, layout, "", color), text);
+}
+
 Image& Picture(GameObject& element, const char* picture, glm::vec4 color) {
     Image& image = element.AddComponent<Image>();
     image.SetPicture(picture);
@@ -37,6 +50,12 @@ Button& PushButton(GameObject& parent, const char* name, const RectLayout& layou
     Picture(element, "button");
     Text(element, "caption", kFill, caption);
     return element.AddComponent<Button>();
+}
+
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption) {
+    Button& button = PushButton(parent, name, layout, "");
+    Translated(*button.gameObject().FindChild("caption")->GetComponent<Label>(), caption);
+    return button;
 }
 
 }  // namespace UiParts

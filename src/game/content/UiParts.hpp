@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/core/Texts.hpp"
 #include "platform/ui/ElementRect.hpp"
 
 class Button;
@@ -24,8 +25,11 @@ inline const RectLayout kFill{};
 RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
 GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout);
 Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text, glm::vec4 color = kWhite);
+// A text of the table, kept in the current language (TranslatedText).
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, TextKey text, glm::vec4 color = kWhite);
 Image& Picture(GameObject& element, const char* picture, glm::vec4 color = kWhite);
 // A button with its picture and a caption label named "caption".
 Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption);
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption);
 
 }  // namespace UiParts

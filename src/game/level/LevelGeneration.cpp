@@ -10,6 +10,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Tally.hpp"
+#include "game/core/Texts.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -188,7 +189,7 @@ Task LevelGeneration::ShowHeader() {
     co_await WaitSeconds{0.5f};
     if (run != run_) co_return;
     if (events_) {
-        events_->stageHeaderShown.Send(curStage->headerText);
+        events_->stageHeaderShown.Send(Texts::Get(curStage->header));
         events_->stageBegun.Send(curStage->Name());
     }
     headerShown_ = true;
