@@ -1,9 +1,11 @@
 #include "game/content/Hud.hpp"
 
 #include "game/content/Screens.hpp"
+#include "game/content/SettingsScreen.hpp"
 #include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
+#include "game/save/SaveManager.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -25,24 +27,11 @@ using UiParts::Element;
 using UiParts::kFill;
 using UiParts::kGold;
 using UiParts::kPale;
+using UiParts::Panel;
 using UiParts::Picture;
+using UiParts::PopupPanel;
 using UiParts::PushButton;
 using UiParts::Text;
-
-// A popup over a dimmed screen: the dim layer catches every press so nothing below reacts.
-GameObject& PopupPanel(GameObject& canvas, const char* name) {
-    GameObject& root = Element(canvas, name, kFill);
-    Picture(root, "dim", {0.0f, 0.0f, 0.0f, 0.6f});
-    root.AddComponent<Popup>(name);
-    root.SetActive(false);
-    return root;
-}
-
-GameObject& Panel(GameObject& popup) {
-    GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f}));
-    Picture(panel, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
-    return panel;
-}
 
 void BuildX3Money(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "x3Money");
@@ -216,7 +205,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnectIC(root);
     BuildReconnectGS(root);
     BuildStartReconnect(root);
+    GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
-    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, services);
+    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
     return hud;
 }

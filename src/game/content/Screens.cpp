@@ -78,14 +78,15 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
 
 namespace Screens {
 
-ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score, GameObject& serviceButtons) {
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score,
+                  std::initializer_list<GameObject*> holdButtons) {
     GameObject& canvas = layers.canvas;
     GameObject& holder = canvas.scene().CreateObject("screens", &canvas);
     holder.SetActive(false);  // the controller starts listening once it is wired
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
-    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject(),
-                       &serviceButtons};
+    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    flow.holdScreen.insert(flow.holdScreen.end(), holdButtons);
     flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
     flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
     flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar);

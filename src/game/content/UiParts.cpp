@@ -5,6 +5,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 namespace {
 Label& Translated(Label& label, TextKey text) {
@@ -56,6 +57,20 @@ Button& PushButton(GameObject& parent, const char* name, const RectLayout& layou
     Button& button = PushButton(parent, name, layout, "");
     Translated(*button.gameObject().FindChild("caption")->GetComponent<Label>(), caption);
     return button;
+}
+
+GameObject& PopupPanel(GameObject& canvas, const char* name) {
+    GameObject& root = Element(canvas, name, kFill);
+    Picture(root, "dim", {0.0f, 0.0f, 0.0f, 0.6f});
+    root.AddComponent<Popup>(name);
+    root.SetActive(false);
+    return root;
+}
+
+GameObject& Panel(GameObject& popup, glm::vec2 size) {
+    GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, size));
+    Picture(panel, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
+    return panel;
 }
 
 }  // namespace UiParts

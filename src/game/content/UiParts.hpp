@@ -31,5 +31,10 @@ Image& Picture(GameObject& element, const char* picture, glm::vec4 color = kWhit
 // A button with its picture and a caption label named "caption".
 Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption);
 Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption);
+// A popup over a dimmed screen, hidden until shown: the dim layer catches every press so nothing
+// below reacts.
+GameObject& PopupPanel(GameObject& canvas, const char* name);
+// The popup's panel, in its middle.
+GameObject& Panel(GameObject& popup, glm::vec2 size = {900.0f, 800.0f});
 
 }  // namespace UiParts

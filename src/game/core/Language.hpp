@@ -9,9 +9,8 @@
 enum class Language { English, German, French, Spanish, Russian };
 
 inline constexpr std::size_t kLanguageCount = 5;
-inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::English, Language::German,
-                                                                 Language::French, Language::Spanish,
-                                                                 Language::Russian};
+inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::English, Language::German, Language::French,
+                                                                 Language::Spanish, Language::Russian};
 
 // The two-letter codes the save keeps and locales begin with, in the order of kLanguages.
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes{"en", "de", "fr", "es", "ru"};

@@ -52,7 +52,8 @@ constexpr Row kTable[] = {
       "<b>Награда дня</b>"}},
     {TextKey::Collect, {"Collect", "Abholen", "Récupérer", "Recoger", "Забрать"}},
     {TextKey::Retry, {"Retry", "Erneut versuchen", "Réessayer", "Reintentar", "Повторить"}},
-    {TextKey::PlayOffline, {"Play offline", "Offline spielen", "Jouer hors ligne", "Jugar sin conexión", "Играть офлайн"}},
+    {TextKey::PlayOffline,
+     {"Play offline", "Offline spielen", "Jouer hors ligne", "Jugar sin conexión", "Играть офлайн"}},
     {TextKey::NoInternet,
      {"No connection to the internet.", "Keine Verbindung zum Internet.", "Pas de connexion à Internet.",
       "No hay conexión a internet.", "Нет подключения к интернету."}},
@@ -71,8 +72,7 @@ constexpr Row kTable[] = {
       "<b>Поле астероидов</b>"}},
     {TextKey::Warp, {"<b>Warp</b>", "<b>Warp</b>", "<b>Distorsion</b>", "<b>Salto warp</b>", "<b>Варп</b>"}},
     {TextKey::BattleZone,
-     {"<b>Battle zone</b>", "<b>Kampfzone</b>", "<b>Zone de combat</b>", "<b>Zona de batalla</b>",
-      "<b>Зона боя</b>"}},
+     {"<b>Battle zone</b>", "<b>Kampfzone</b>", "<b>Zone de combat</b>", "<b>Zona de batalla</b>", "<b>Зона боя</b>"}},
 
     {TextKey::Garage, {"<b>Garage</b>", "<b>Hangar</b>", "<b>Hangar</b>", "<b>Hangar</b>", "<b>Ангар</b>"}},
     {TextKey::ShopHint,
@@ -116,8 +116,7 @@ constexpr Row kTable[] = {
     {TextKey::Cancel, {"Cancel", "Abbrechen", "Annuler", "Cancelar", "Отмена"}},
 };
 
-constexpr std::array<const char*, kLanguageCount> kNativeNames{"English", "Deutsch", "Français", "Español",
-                                                               "Русский"};
+constexpr std::array<const char*, kLanguageCount> kNativeNames{"English", "Deutsch", "Français", "Español", "Русский"};
 
 constexpr bool EveryRowInPlace() {
     for (std::size_t i = 0; i < std::size(kTable); ++i)

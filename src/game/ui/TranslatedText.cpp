@@ -10,6 +10,4 @@ void TranslatedText::OnCreate() {
     Apply();
 }
 
-void TranslatedText::Apply() {
-    label_.SetText(Texts::Get(key_));
-}
+void TranslatedText::Apply() { label_.SetText(Texts::Get(key_)); }

@@ -1,9 +1,8 @@
-#include "game/core/Language.hpp"
-
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/core/Language.hpp"
 #include "platform/device/SystemLanguage.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "game/core/Texts.hpp"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "game/core/Texts.hpp"
 
 namespace {
 // The markup of a text, tag by tag, and its line breaks: what the front end reads as layout.
