@@ -1,5 +1,7 @@
 #include "game/content/SettingsScreen.hpp"
 
+#include <string>
+
 #include "game/content/UiParts.hpp"
 #include "game/ui/SettingsPanel.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -22,18 +24,17 @@ void Caption(GameObject& panel, int row, TextKey caption) {
     Text(panel, "caption", At({0.0f, 1.0f}, {60.0f, RowY(row)}, {420.0f, 90.0f}, {0.0f, 0.5f}), caption, kPale);
 }
 
-// A percentage with a step down and a step up: what the UI model has for a slider.
+// A percentage with a step down ("<name>Down") and a step up ("<name>Up"): what the UI model
+// has for a slider.
 Label& VolumeRow(GameObject& panel, int row, TextKey caption, const char* name, SettingsPanel& settings,
                  void (SettingsPanel::*change)(int)) {
     Caption(panel, row, caption);
     const float y = RowY(row);
-    PushButton(panel, name, At({1.0f, 1.0f}, {-420.0f, y}, kStepButton), "–").AddClickAction([&settings, change] {
-        (settings.*change)(-1);
-    });
+    PushButton(panel, (std::string(name) + "Down").c_str(), At({1.0f, 1.0f}, {-420.0f, y}, kStepButton), "–")
+        .AddClickAction([&settings, change] { (settings.*change)(-1); });
     Label& value = Text(panel, name, At({1.0f, 1.0f}, {-270.0f, y}, {160.0f, 90.0f}), "");
-    PushButton(panel, name, At({1.0f, 1.0f}, {-120.0f, y}, kStepButton), "+").AddClickAction([&settings, change] {
-        (settings.*change)(1);
-    });
+    PushButton(panel, (std::string(name) + "Up").c_str(), At({1.0f, 1.0f}, {-120.0f, y}, kStepButton), "+")
+        .AddClickAction([&settings, change] { (settings.*change)(1); });
     return value;
 }
 
@@ -73,16 +74,16 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
         &ValueRow(panel, 2, TextKey::Vibration, "vibration", settings, &SettingsPanel::ToggleVibration);
     settings.reducedMotion =
         &ValueRow(panel, 3, TextKey::ReducedMotion, "reducedMotion", settings, &SettingsPanel::ToggleReducedMotion);
-    settings.language = &ValueRow(panel, 4, TextKey::LanguageCaption, "language", settings, &SettingsPanel::NextLanguage);
+    settings.language =
+        &ValueRow(panel, 4, TextKey::LanguageCaption, "language", settings, &SettingsPanel::NextLanguage);
     PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 120.0f}), TextKey::ResetProgress)
         .AddClickAction([&settings] { settings.AskReset(); });
     PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 80.0f}, {500.0f, 120.0f}), TextKey::Back)
         .AddClickAction([&popup] { popup.Hide(); });
     settings.confirmReset = &BuildConfirmation(canvas, settings);
 
-    Button& open =
-        PushButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -30.0f}, {300.0f, 80.0f}, {0.0f, 1.0f}),
-                   TextKey::Settings);
+    Button& open = PushButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -30.0f}, {300.0f, 80.0f}, {0.0f, 1.0f}),
+                              TextKey::Settings);
     open.AddClickAction([&popup] { popup.Show(); });
     return open.gameObject();
 }

@@ -12,9 +12,7 @@
 #include "platform/ui/Popup.hpp"
 
 namespace {
-void Step(int& percent, int steps) {
-    percent = std::clamp(percent + steps * SettingsPanel::kVolumeStep, 0, 100);
-}
+void Step(int& percent, int steps) { percent = std::clamp(percent + steps * SettingsPanel::kVolumeStep, 0, 100); }
 
 void ShowFlag(Label* label, bool on) {
     if (label) label->SetText(Texts::Get(on ? TextKey::On : TextKey::Off));
