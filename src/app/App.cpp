@@ -27,6 +27,7 @@
 #endif
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
+#include "platform/device/SystemLanguage.hpp"
 #include "platform/save/SaveFolder.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
@@ -79,6 +80,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
         if (screenshot && !recording) PlayerInfo.tutorialWas = true;
     }
     if (recorded) Session::KeepToOneDate(device_);
+    device_.SetLanguage(SystemLanguage::Current());
 #ifdef __EMSCRIPTEN__
     // A page has no folder of its own that outlives it: the save lives in the browser's storage.
     store_ = std::make_unique<SaveStore>(std::make_unique<BrowserStorageMedium>());

@@ -1,5 +1,6 @@
 #include "FontAtlas.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,15 @@ namespace {
 constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
-constexpr char32_t kExtras[] = {0x00D7, 0x2013, 0x2014, 0x2026, 0x2022, 0x20AC, 0x00A3, 0x00B0};
+// Beyond ASCII, in rising order: what the languages of the game's texts write (Latin-1's letters,
+// the French ligatures, Cyrillic), the number separators locales use (the no-break spaces, the
+// apostrophe), quotes, dashes and a few symbols.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+constexpr Range kExtras[] = {{0x00A0, 0x00FF}, {0x0152, 0x0153}, {0x0400, 0x045F}, {0x2013, 0x2014}, {0x2018, 0x201E},
+                             {0x2022, 0x2022}, {0x2026, 0x2026}, {0x202F, 0x202F}, {0x20AC, 0x20AC}};
 
 std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,15 +111,18 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& 
     };
     const std::size_t face = bold ? 1 : 0;
     for (char32_t c = 32; c < 127; ++c) ascii_[face][c] = bake(c);
-    for (char32_t c : kExtras)
-        if (std::optional<Glyph> glyph = bake(c)) extras_[face].push_back({c, *glyph});
+    for (const Range& range : kExtras)
+        for (char32_t c = range.first; c <= range.last; ++c)
+            if (std::optional<Glyph> glyph = bake(c)) extras_[face].push_back({c, *glyph});
     return ascii_[face]['?'].has_value();
 }
 
 const Glyph* FontAtlas::Find(char32_t codepoint, bool bold) const {
     const std::size_t face = bold ? 1 : 0;
     if (codepoint < 128) return ascii_[face][codepoint] ? &*ascii_[face][codepoint] : nullptr;
-    for (const Extra& extra : extras_[face])
-        if (extra.codepoint == codepoint) return &extra.glyph;
-    return nullptr;
+    // Baked in rising order.
+    const std::vector<Extra>& extras = extras_[face];
+    const auto found = std::lower_bound(extras.begin(), extras.end(), codepoint,
+                                        [](const Extra& extra, char32_t wanted) { return extra.codepoint < wanted; });
+    return found != extras.end() && found->codepoint == codepoint ? &found->glyph : nullptr;
 }

@@ -10,8 +10,8 @@
 #include "GlyphSource.hpp"
 
 // The UI's two faces, regular and bold, baked as signed distance fields into the atlas, so that
-// one bake draws crisp text at every size. Covers printable ASCII and a few symbols the game may
-// write (× – — … • € £ °).
+// one bake draws crisp text at every size. Covers printable ASCII, the letters of the game's
+// languages (Latin-1, Œ œ, Cyrillic), the no-break spaces, quotes, dashes and a few symbols.
 class FontAtlas final : public GlyphSource {
 public:
     // Throws std::runtime_error naming the file when a font cannot be read: without text the

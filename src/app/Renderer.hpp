@@ -57,7 +57,8 @@ private:
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
 
-    Atlas atlas_{1024, 1024};
+    // Tall enough for both faces' glyphs of every language the texts are in, and the pictures.
+    Atlas atlas_{1024, 2048};
     PictureBook pictures_{atlas_};
     std::unique_ptr<FontAtlas> font_;
     GLuint atlasTexture_ = 0;

@@ -21,14 +21,15 @@
 namespace {
 using Name = PicturedScreen::Name;
 
-constexpr std::array<std::pair<std::string_view, Name>, 8> kNames{{{"hold", Name::Hold},
+constexpr std::array<std::pair<std::string_view, Name>, 9> kNames{{{"hold", Name::Hold},
                                                                    {"shop", Name::Shop},
                                                                    {"results", Name::Results},
                                                                    {"double-cash", Name::DoubleCash},
                                                                    {"daily-reward", Name::DailyReward},
                                                                    {"no-video", Name::NoVideo},
                                                                    {"reconnect", Name::Reconnect},
-                                                                   {"pause", Name::Pause}}};
+                                                                   {"pause", Name::Pause},
+                                                                   {"settings", Name::Settings}}};
 // Longer than every fade of a screen's opening.
 constexpr double kSettleSeconds = 1.5;
 constexpr double kGiveUpSeconds = 60.0;
@@ -105,6 +106,9 @@ void PicturedScreen::OnHoldScreen(ScriptedInput& finger) {
         case Name::Reconnect:
             game_.Ui().ShowStartReconnect();
             return;
+        case Name::Settings:
+            game_.scene().Find("settings")->GetComponent<Button>()->Click();
+            return;
         case Name::Results:
         case Name::DoubleCash:
         case Name::Pause:
@@ -143,6 +147,8 @@ bool PicturedScreen::Stands() const {
             return game_.scene().FindComponent<NoVideoNotice>()->gameObject().ActiveInHierarchy();
         case Name::Reconnect:
             return PopupShown(game_, "StartReconnect");
+        case Name::Settings:
+            return PopupShown(game_, "Settings");
         case Name::Pause:
             return runStart_ >= 0.0 && game_.Manager().generateStarted &&
                    game_.scene().Time().time - runStart_ >= kPausedRunSeconds;

@@ -14,9 +14,10 @@ class ScriptedInput;
 // fades done.
 class PicturedScreen {
 public:
-    enum class Name { Hold, Shop, Results, DoubleCash, DailyReward, NoVideo, Reconnect, Pause };
+    enum class Name { Hold, Shop, Results, DoubleCash, DailyReward, NoVideo, Reconnect, Pause, Settings };
 
-    // "hold", "shop", "results", "double-cash", "daily-reward", "no-video", "reconnect", "pause".
+    // "hold", "shop", "results", "double-cash", "daily-reward", "no-video", "reconnect", "pause",
+    // "settings".
     static std::optional<Name> Named(std::string_view text);
     // The names, comma-separated, for messages.
     static std::string Names();

@@ -47,7 +47,7 @@ TEST_P(PicturedScreens, ComeUpFromAFreshLaunch) {
         game.scene().Tick(1.0f / 60.0f);
     }
     ASSERT_TRUE(screen.Due()) << "gave up at " << game.scene().Time().time << " s";
-    for (const char* popup : {"x3Money", "DailyRew", "StartReconnect"}) {
+    for (const char* popup : {"x3Money", "DailyRew", "StartReconnect", "Settings"}) {
         const bool wanted = GetParam().popup && std::string(GetParam().popup) == popup;
         EXPECT_EQ(game.UiCanvas().FindPopup(popup)->IsShown(), wanted) << popup;
     }
@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
                          ::testing::Values(ScreenCase{"hold", nullptr}, ScreenCase{"shop", nullptr},
                                            ScreenCase{"results", nullptr}, ScreenCase{"double-cash", "x3Money"},
                                            ScreenCase{"daily-reward", "DailyRew"}, ScreenCase{"no-video", nullptr},
-                                           ScreenCase{"reconnect", "StartReconnect"}, ScreenCase{"pause", nullptr}),
+                                           ScreenCase{"reconnect", "StartReconnect"}, ScreenCase{"pause", nullptr},
+                                           ScreenCase{"settings", "Settings"}),
                          [](const auto& test) {
                              std::string name = test.param.name;
                              for (char& c : name)
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
                          });
 
 TEST(PicturedScreenNames, AreListedAndNothingElseIsOne) {
-    EXPECT_EQ(PicturedScreen::Names(), "hold, shop, results, double-cash, daily-reward, no-video, reconnect, pause");
+    EXPECT_EQ(PicturedScreen::Names(),
+              "hold, shop, results, double-cash, daily-reward, no-video, reconnect, pause, settings");
     for (const char* stranger : {"", "Hold", "garage", "shop "}) EXPECT_FALSE(PicturedScreen::Named(stranger));
 }

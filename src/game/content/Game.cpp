@@ -23,6 +23,7 @@
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/GameSettings.hpp"
+#include "game/core/Texts.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -51,6 +52,7 @@
 #include "platform/audio/MixerSnapshot.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/audio/SoundSource.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/Camera.hpp"
@@ -93,6 +95,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
         volumes.Group(SoundGroup::Music) = GameSettings.MusicGain();
         volumes.Group(SoundGroup::Effects) = GameSettings.EffectsGain();
         mixer.SetVolumes(volumes);
+    }));
+    wiring_.push_back(events.settingsChanged.Connect([&events, &device = services.device] {
+        const Language language = GameSettings.LanguageOn(device.Language());
+        if (language == Texts::Current()) return;
+        Texts::Use(language);
+        events.languageChanged.Send();
     }));
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
@@ -193,7 +201,7 @@ void Game::BuildLane(GameObject& managers) {
     }
 
     LevelGeneration::Space& space = *lg.spaceLogick;
-    space.headerText = "<b>Open space</b>";
+    space.header = TextKey::OpenSpace;
     space.holder = &scene_.CreateObject("Obstacles", &pools);
     space.obstacles = templates_->ObstacleGroups();
     space.eachObstacleCount = Tuning::kEachObstacleCount * poolScale_;
@@ -203,11 +211,11 @@ void Game::BuildLane(GameObject& managers) {
     space.spaceMansSpawnRateStages.assign(Tuning::kSpaceManDelaySteps.begin(), Tuning::kSpaceManDelaySteps.end());
     space.nextSpawnDifEverySec = Tuning::kSpawnStepEverySeconds;
     Fill(*space.backgroundsHolder, templates_->Planet(), 4 * poolScale_);
-    lg.tutorialLogick->headerText = "<b>Flight school</b>";
+    lg.tutorialLogick->header = TextKey::FlightSchool;
     marks_->Equip(*lg.tutorialLogick);
-    lg.astersLogick->headerText = "<b>Asteroid field</b>";
-    lg.warpLogick->headerText = "<b>Warp</b>";
-    lg.battleLogick->headerText = "<b>Battle zone</b>";
+    lg.astersLogick->header = TextKey::AsteroidField;
+    lg.warpLogick->header = TextKey::Warp;
+    lg.battleLogick->header = TextKey::BattleZone;
 
     SkyBoxController& sky = managers.AddComponent<SkyBoxController>();
     sky.skyBoxMats.assign(palette_->skies.begin(), palette_->skies.end());

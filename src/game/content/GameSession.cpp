@@ -5,11 +5,13 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Texts.hpp"
 
 GameSession::GameSession() {
     GameInfo = GameInfoRecord{};
     PlayerInfo = PlayerInfoRecord{};
     GameSettings = GameSettingsRecord{};
+    Texts::Use(Language::English);
 }
 
 GameSession::~GameSession() = default;

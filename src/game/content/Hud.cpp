@@ -1,9 +1,11 @@
 #include "game/content/Hud.hpp"
 
 #include "game/content/Screens.hpp"
+#include "game/content/SettingsScreen.hpp"
 #include "game/content/ShipHud.hpp"
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
+#include "game/save/SaveManager.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -23,26 +25,13 @@ namespace {
 using UiParts::At;
 using UiParts::Element;
 using UiParts::kFill;
+using UiParts::Panel;
 using UiParts::Picture;
+using UiParts::PopupPanel;
 using UiParts::PushButton;
 using UiParts::Text;
 using UiParts::TextAt;
 using namespace UiStyle;
-
-// A popup over a dimmed screen: the dim layer catches every press so nothing below reacts.
-GameObject& PopupPanel(GameObject& canvas, const char* name) {
-    GameObject& root = Element(canvas, name, kFill);
-    Picture(root, "dim", kDim);
-    root.AddComponent<Popup>(name);
-    root.SetActive(false);
-    return root;
-}
-
-GameObject& Panel(GameObject& popup) {
-    GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f}));
-    Picture(panel, "panel", kPanel);
-    return panel;
-}
 
 void BuildX3Money(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "x3Money");
@@ -54,17 +43,17 @@ void BuildX3Money(GameObject& canvas) {
     // The two amounts come first: the popup's labels are filled in tree order.
     Text(panel, "cash", TextAt({1.0f, 0.5f}, {-70.0f, 150.0f}, 360.0f, Type::kHeading, {1.0f, 0.5f}), "0");
     Text(panel, "doubled", TextAt({1.0f, 0.5f}, {-70.0f, 10.0f}, 360.0f, Type::kFigure, {1.0f, 0.5f}), "0", kGold);
-    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), "<b>Run cash</b>");
-    Text(panel, "cashCaption", TextAt({0.0f, 0.5f}, {70.0f, 150.0f}, 420.0f, Type::kLabel, {0.0f, 0.5f}), "Earned",
-         kPale);
+    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), TextKey::RunCash);
+    Text(panel, "cashCaption", TextAt({0.0f, 0.5f}, {70.0f, 150.0f}, 420.0f, Type::kLabel, {0.0f, 0.5f}),
+         TextKey::Earned, kPale);
     Text(panel, "doubledCaption", TextAt({0.0f, 0.5f}, {70.0f, 10.0f}, 420.0f, Type::kLabel, {0.0f, 0.5f}),
-         "With a video", kPale);
+         TextKey::WithVideo, kPale);
     Popup1Button& controller = root.AddComponent<Popup1Button>();
     controller.popup = root.GetComponent<Popup>();
-    Button& watch =
-        PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it", Type::kHeading);
+    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), TextKey::DoubleIt,
+                               Type::kHeading);
     watch.AddClickAction([&controller] { controller.ShowAd(); });
-    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), "No, thanks");
+    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), TextKey::NoThanks);
     decline.AddClickAction([&controller] { controller.NoButton(); });
     controller.noButton = &decline.gameObject();
     controller.noButton->SetActive(false);
@@ -74,11 +63,10 @@ void BuildDailyRew(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "DailyRew");
     GameObject& panel = Panel(root);
     Text(panel, "amount", TextAt({0.5f, 0.5f}, {0.0f, 60.0f}, 800.0f, Type::kBanner), "0", kGold);
-    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), "<b>Daily reward</b>");
+    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), TextKey::DailyReward);
     Popup& popup = *root.GetComponent<Popup>();
-    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect").AddClickAction([&popup] {
-        popup.Hide();
-    });
+    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), TextKey::Collect)
+        .AddClickAction([&popup] { popup.Hide(); });
 }
 
 // The game services, in short words in a row below the hold button, clear of the ship. With no
@@ -87,14 +75,14 @@ void BuildDailyRew(GameObject& canvas) {
 GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
     struct Service {
         const char* name;
-        const char* caption;
+        TextKey caption;
         void (UIManager::*press)();
     };
-    static constexpr Service kServices[] = {{"share", "Share", &UIManager::Share},
-                                            {"leaderboard", "Ranks", &UIManager::ShowLeaderboard},
-                                            {"achievements", "Awards", &UIManager::ShowAchivements},
-                                            {"signIn", "Sign in", &UIManager::ShowStartReconnect},
-                                            {"rating", "Rate", &UIManager::ShowRating}};
+    static constexpr Service kServices[] = {{"share", TextKey::Share, &UIManager::Share},
+                                            {"leaderboard", TextKey::Ranks, &UIManager::ShowLeaderboard},
+                                            {"achievements", TextKey::Awards, &UIManager::ShowAchivements},
+                                            {"signIn", TextKey::SignIn, &UIManager::ShowStartReconnect},
+                                            {"rating", TextKey::Rate, &UIManager::ShowRating}};
     GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {600.0f, 90.0f}, {0.0f, 0.0f}));
     float x = 0.0f;
     // One size for every caption, small enough that the longest fits its button.
@@ -112,8 +100,7 @@ void BuildNoVideoNotice(GameObject& canvas) {
     GameObject& notice = Element(canvas, "noVideo", At({0.5f, 0.5f}, {0.0f, 250.0f}, {860.0f, 120.0f}));
     Picture(notice, "panel", kPanel);
     notice.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(notice, "message", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 860.0f, Type::kLabel), "No video available right now",
-         kPale);
+    Text(notice, "message", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 860.0f, Type::kLabel), TextKey::NoVideo, kPale);
     notice.AddComponent<NoVideoNotice>();
     notice.SetActive(false);
 }
@@ -123,7 +110,7 @@ struct ReconnectPopup {
     GameObject& root;
     GameObject& panel;
 };
-ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const char* message) {
+ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, TextKey message) {
     GameObject& root = PopupPanel(canvas, name);
     GameObject& panel = Panel(root);
     Text(panel, "message", TextAt({0.5f, 0.5f}, {0.0f, 100.0f}, 800.0f, Type::kLabel), message);
@@ -131,28 +118,28 @@ ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const c
 }
 
 // A popup whose one button tries again, with `retry`.
-void BuildRetryPopup(GameObject& canvas, const char* name, const char* message, void (Popup2::*retry)()) {
+void BuildRetryPopup(GameObject& canvas, const char* name, TextKey message, void (Popup2::*retry)()) {
     const ReconnectPopup popup = BuildReconnectPanel(canvas, name, message);
     Popup2& controller = popup.root.AddComponent<Popup2>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), "Retry")
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 130.0f}), TextKey::Retry)
         .AddClickAction([&controller, retry] { (controller.*retry)(); });
 }
 
 void BuildReconnectIC(GameObject& canvas) {
-    BuildRetryPopup(canvas, "ReconnectIC", "No connection to the internet.", &Popup2::ReconnectIC);
+    BuildRetryPopup(canvas, "ReconnectIC", TextKey::NoInternet, &Popup2::ReconnectIC);
 }
 
 void BuildReconnectGS(GameObject& canvas) {
-    BuildRetryPopup(canvas, "ReconnectGS", "Game services are not available.", &Popup2::Reconnect);
+    BuildRetryPopup(canvas, "ReconnectGS", TextKey::NoServices, &Popup2::Reconnect);
 }
 
 // At start-up the player may also go on without the services.
 void BuildStartReconnect(GameObject& canvas) {
-    const ReconnectPopup popup = BuildReconnectPanel(canvas, "StartReconnect", "Game services are not available.");
+    const ReconnectPopup popup = BuildReconnectPanel(canvas, "StartReconnect", TextKey::NoServices);
     Popup3& controller = popup.root.AddComponent<Popup3>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), "Retry")
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 270.0f}, {600.0f, 130.0f}), TextKey::Retry)
         .AddClickAction([&controller] { controller.Reconnect(); });
-    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), "Play offline")
+    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 130.0f}), TextKey::PlayOffline)
         .AddClickAction([&controller] { controller.PlayOffline(); });
 }
 }  // namespace
@@ -201,7 +188,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
     Picture(hold, "button_hold", kMainAction);
-    Text(hold, "caption", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 760.0f, Type::kBanner), "<b>HOLD TO FLY</b>");
+    Text(hold, "caption", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 760.0f, Type::kBanner), TextKey::HoldToFly);
     manager.bHold = &hold;
     hud.holdButton = &hold;
 
@@ -223,7 +210,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnectIC(root);
     BuildReconnectGS(root);
     BuildStartReconnect(root);
+    GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
-    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, services);
+    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
     return hud;
 }

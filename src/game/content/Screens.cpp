@@ -20,15 +20,14 @@ using namespace UiStyle;
 namespace {
 GameObject& Title(GameObject& canvas) {
     GameObject& title = Element(canvas, "title", At({0.5f, 0.8f}, {0.0f, 0.0f}, {1000.0f, 300.0f}));
-    Text(title, "name", TextAt({0.5f, 0.5f}, {0.0f, 40.0f}, 1000.0f, Type::kTitle), "<b>STARLANE</b>", kGold);
-    Text(title, "tagline", TextAt({0.5f, 0.5f}, {0.0f, -100.0f}, 1000.0f, Type::kLabel), "carry the space men home",
-         kPale);
+    Text(title, "name", TextAt({0.5f, 0.5f}, {0.0f, 40.0f}, 1000.0f, Type::kTitle), TextKey::Title, kGold);
+    Text(title, "tagline", TextAt({0.5f, 0.5f}, {0.0f, -100.0f}, 1000.0f, Type::kLabel), TextKey::Tagline, kPale);
     return title;
 }
 
 // A caption on the left of a row of the card and its value on the right; the value's object
 // gets the component that fills it in each time the card opens.
-GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, float y) {
+GameObject& ResultRow(GameObject& card, TextKey caption, const char* slot, float y) {
     Text(card, "caption", TextAt({0.0f, 1.0f}, {70.0f, y}, 360.0f, Type::kLabel, {0.0f, 0.5f}), caption, kPale);
     return Text(card, slot, TextAt({1.0f, 1.0f}, {-70.0f, y}, 420.0f, Type::kHeading, {1.0f, 0.5f}), "-").gameObject();
 }
@@ -40,20 +39,20 @@ GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& devic
     GameObject& card = Element(layer, "results", At({0.5f, 0.56f}, {0.0f, 0.0f}, {860.0f, 590.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
     Picture(card, "panel", kPanel);
-    Text(card, "title", TextAt({0.5f, 1.0f}, {0.0f, -60.0f}, 800.0f, Type::kHeading), "<b>Run over</b>");
-    Text(card, "scoreCaption", TextAt({0.5f, 1.0f}, {0.0f, -125.0f}, 400.0f, Type::kSmall), "score", kPale);
+    Text(card, "title", TextAt({0.5f, 1.0f}, {0.0f, -60.0f}, 800.0f, Type::kHeading), TextKey::RunOver);
+    Text(card, "scoreCaption", TextAt({0.5f, 1.0f}, {0.0f, -125.0f}, 400.0f, Type::kSmall), TextKey::ScoreCaption,
+         kPale);
     Text(card, "resultScore", TextAt({0.5f, 1.0f}, {0.0f, -200.0f}, 800.0f, Type::kFigure), "-")
         .gameObject()
         .AddComponent<GetGameScore>();
-    GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -310.0f).AddComponent<GetGameCash>();
+    GetGameCash& cash = ResultRow(card, TextKey::CashCaption, "resultCash", -310.0f).AddComponent<GetGameCash>();
     cash.defaultColor = kGold;
     cash.x2Color = kGain;
-    ResultRow(card, "Best", "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", TextAt({0.5f, 1.0f}, {0.0f, -455.0f}, 700.0f, Type::kBody),
-         "<b><i>New record!</i></b>", kGold)
+    ResultRow(card, TextKey::BestCaption, "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
+    Text(card, "resultNewRecord", TextAt({0.5f, 1.0f}, {0.0f, -455.0f}, 700.0f, Type::kBody), TextKey::NewRecord, kGold)
         .gameObject()
         .AddComponent<GetNewRecord>();
-    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), "OK").AddClickAction([&flow] {
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), TextKey::Ok).AddClickAction([&flow] {
         flow.CloseResults();
     });
     return card;
@@ -65,26 +64,27 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
     GameObject& screen = Element(canvas, "loadScreen", kFill);
     Picture(screen, "dim", kNight);
     screen.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(screen, "name", TextAt({0.5f, 0.6f}, {0.0f, 0.0f}, 1000.0f, Type::kTitle), "<b>STARLANE</b>", kGold);
+    Text(screen, "name", TextAt({0.5f, 0.6f}, {0.0f, 0.0f}, 1000.0f, Type::kTitle), TextKey::Title, kGold);
     GameObject& track = Element(screen, "bar", At({0.5f, 0.4f}, {0.0f, 0.0f}, {700.0f, 36.0f}));
     Picture(track, "bar", kProgress);
     track.GetComponent<ElementRect>()->SetHitTarget(false);
     bar = &track.AddComponent<ProgressIndicator>();
-    Text(screen, "loading", TextAt({0.5f, 0.4f}, {0.0f, -80.0f}, 600.0f, Type::kLabel), "<i>loading</i>", kPale);
+    Text(screen, "loading", TextAt({0.5f, 0.4f}, {0.0f, -80.0f}, 600.0f, Type::kLabel), TextKey::Loading, kPale);
     return screen;
 }
 }  // namespace
 
 namespace Screens {
 
-ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score, GameObject& serviceButtons) {
+ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score,
+                  std::initializer_list<GameObject*> holdButtons) {
     GameObject& canvas = layers.canvas;
     GameObject& holder = canvas.scene().CreateObject("screens", &canvas);
     holder.SetActive(false);  // the controller starts listening once it is wired
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
-    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject(),
-                       &serviceButtons};
+    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    flow.holdScreen.insert(flow.holdScreen.end(), holdButtons);
     flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
     flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
     flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar);

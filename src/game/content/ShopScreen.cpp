@@ -37,7 +37,7 @@ constexpr int kBars = 3;
 
 // One row of the shop at position `index` from the top; `withDurations` adds a label under each
 // bar for the power-ups' durations.
-ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations, std::function<void()> buy) {
+ShopItem Row(GameObject& screen, int index, TextKey name, bool withDurations, std::function<void()> buy) {
     const float top = kFirstRowTop - kRowPitch * static_cast<float>(index);
     GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, kRowHeight}, {0.5f, 1.0f}));
     Picture(row, "row", kRow);
@@ -58,7 +58,7 @@ ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations
     }
     item.cost =
         &Text(row, "cost", TextAt({1.0f, 0.5f}, {-220.0f, 0.0f}, 190.0f, Type::kLabel, {1.0f, 0.5f}), "", kGold);
-    PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 82.0f}, {1.0f, 0.5f}), "Buy")
+    PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 82.0f}, {1.0f, 0.5f}), TextKey::Buy)
         .AddClickAction(std::move(buy));
     return item;
 }
@@ -71,7 +71,7 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
         Element(layer, "shopScreen", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, -kTopMargin}});
     Picture(screen, "panel", kSheet);  // opaque: the title of the hold screen lies under it
     screen.SetActive(false);
-    Text(screen, "title", TextAt({0.5f, 1.0f}, {0.0f, -20.0f}, 900.0f, Type::kHeading, {0.5f, 1.0f}), "<b>Garage</b>");
+    Text(screen, "title", TextAt({0.5f, 1.0f}, {0.0f, -20.0f}, 900.0f, Type::kHeading, {0.5f, 1.0f}), TextKey::Garage);
 
     GameObject& view =
         Element(screen, "garageView", At({0.5f, 1.0f}, {0.0f, kViewTop}, {1000.0f, kViewHeight}, {0.5f, 1.0f}));
@@ -84,18 +84,20 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
     window.swiper = garage.swiper;
     // Over the view, at its foot: the view is drawn before the elements that follow it.
     GameObject& hint = Text(view, "hint", TextAt({0.5f, 0.0f}, {0.0f, 8.0f}, 1000.0f, Type::kBody, {0.5f, 0.0f}),
-                            "Spend your cash on upgrades: tap <b>Buy</b>", kGold)
+                            TextKey::ShopHint, kGold)
                            .gameObject();
     hint.SetActive(false);
 
-    const std::array<const char*, UpgradesControl::kTracks> shipNames{
-        "Main engine", "Side thrusters", "Reverse thrusters", "Acceleration", "Hull", "Room to fall back"};
+    const std::array<TextKey, UpgradesControl::kTracks> shipNames{
+        TextKey::MainEngine,   TextKey::SideThrusters, TextKey::ReverseThrusters,
+        TextKey::Acceleration, TextKey::Hull,          TextKey::RoomToFallBack};
     const std::array<ShopItem*, UpgradesControl::kTracks> shipRows{&ship.mainSpeedItem,    &ship.sideSpeedItem,
                                                                    &ship.backSpeedItem,    &ship.startSpeedItem,
                                                                    &ship.hullStrengthItem, &ship.bottomLineItem};
     for (int i = 0; i < UpgradesControl::kTracks; ++i)
         *shipRows[i] = Row(screen, i, shipNames[i], false, [&ship, i] { ship.UpgradePart(i); });
-    const std::array<const char*, GameUpgradesControl::kTracks> powerUpNames{"Shield", "Magnet", "Score x2"};
+    const std::array<TextKey, GameUpgradesControl::kTracks> powerUpNames{TextKey::Shield, TextKey::Magnet,
+                                                                         TextKey::ScoreX2};
     const std::array<ShopItem*, GameUpgradesControl::kTracks> powerUpRows{&powerUps.shieldItem, &powerUps.magnetItem,
                                                                           &powerUps.scoreMultItem};
     for (int i = 0; i < GameUpgradesControl::kTracks; ++i)
@@ -103,15 +105,15 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
                               [&powerUps, i] { powerUps.BuyUpgrade(i); });
 
     // Leaving the shop ends its tutorial: the player has seen the hints by then.
-    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}), "Back")
+    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}), TextKey::Back)
         .AddClickAction([&screen, &tutorial] {
             tutorial.DisableShopTutorial();
             screen.SetActive(false);
         });
 
     // Above the hold button, clear of the ship that waits between the two.
-    Button& shop =
-        PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), "Shop", Type::kHeading);
+    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), TextKey::Shop,
+                              Type::kHeading);
     shop.AddClickAction([&screen] { screen.SetActive(true); });
     GameObject& shopButton = shop.gameObject();
     GameObject& arrow = Element(shopButton, "arrow", At({0.5f, 1.0f}, {0.0f, 70.0f}, {100.0f, 100.0f}));

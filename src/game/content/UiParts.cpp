@@ -1,9 +1,19 @@
 #include "game/content/UiParts.hpp"
 
+#include "game/ui/TranslatedText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
+
+namespace {
+Label& Translated(Label& label, TextKey text) {
+    label.SetText(Texts::Get(text));
+    label.gameObject().AddComponent<TranslatedText>(label, text);
+    return label;
+}
+}  // namespace
 
 namespace UiParts {
 
@@ -29,6 +39,10 @@ Label& Text(GameObject& parent, const char* name, const RectLayout& layout, cons
     return label;
 }
 
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, TextKey text, glm::vec4 color) {
+    return Translated(Text(parent, name, layout, "", color), text);
+}
+
 Image& Picture(GameObject& element, const char* picture, glm::vec4 color) {
     Image& image = element.AddComponent<Image>();
     image.SetPicture(picture);
@@ -43,6 +57,26 @@ Button& PushButton(GameObject& parent, const char* name, const RectLayout& layou
     const RectLayout across{{0.0f, 0.5f}, {1.0f, 0.5f}, glm::vec2(0.5f), glm::vec2(0.0f), {0.0f, 2.0f * captionSize}};
     Text(element, "caption", across, caption);
     return element.AddComponent<Button>();
+}
+
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption, float captionSize) {
+    Button& button = PushButton(parent, name, layout, "", captionSize);
+    Translated(*button.gameObject().FindChild("caption")->GetComponent<Label>(), caption);
+    return button;
+}
+
+GameObject& PopupPanel(GameObject& canvas, const char* name) {
+    GameObject& root = Element(canvas, name, kFill);
+    Picture(root, "dim", UiStyle::kDim);
+    root.AddComponent<Popup>(name);
+    root.SetActive(false);
+    return root;
+}
+
+GameObject& Panel(GameObject& popup, glm::vec2 size) {
+    GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, size));
+    Picture(panel, "panel", UiStyle::kPanel);
+    return panel;
 }
 
 }  // namespace UiParts

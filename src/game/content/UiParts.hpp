@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "game/content/UiStyle.hpp"
+#include "game/core/Texts.hpp"
 #include "platform/ui/ElementRect.hpp"
 
 class Button;
@@ -25,10 +26,20 @@ RectLayout TextAt(glm::vec2 anchor, glm::vec2 position, float width, float size,
 GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout);
 Label& Text(GameObject& parent, const char* name, const RectLayout& layout, const char* text,
             glm::vec4 color = UiStyle::kWhite);
+// A text of the table, kept in the current language (TranslatedText).
+Label& Text(GameObject& parent, const char* name, const RectLayout& layout, TextKey text,
+            glm::vec4 color = UiStyle::kWhite);
 Image& Picture(GameObject& element, const char* picture, glm::vec4 color = UiStyle::kWhite);
 // A button with its picture and a caption label named "caption", set at `captionSize` across the
 // button's middle whatever the button's height.
 Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption,
                    float captionSize = UiStyle::Type::kLabel);
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption,
+                   float captionSize = UiStyle::Type::kLabel);
+// A popup over a dimmed screen, hidden until shown: the dim layer catches every press so nothing
+// below reacts.
+GameObject& PopupPanel(GameObject& canvas, const char* name);
+// The popup's panel, in its middle.
+GameObject& Panel(GameObject& popup, glm::vec2 size = {900.0f, 800.0f});
 
 }  // namespace UiParts

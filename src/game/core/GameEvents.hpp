@@ -39,6 +39,8 @@ public:
     // GameSettings changed (and at start-up, once the save has been read): the mix and the rest
     // should follow them.
     Signal<> settingsChanged;
+    // The texts' language changed (Texts::Current): whatever shows a text writes it again.
+    Signal<> languageChanged;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

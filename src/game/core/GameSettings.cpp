@@ -10,10 +10,15 @@ float GameSettingsRecord::MusicGain() const { return Gain(musicVolume); }
 
 float GameSettingsRecord::EffectsGain() const { return Gain(effectsVolume); }
 
+Language GameSettingsRecord::LanguageOn(std::string_view systemCode) const {
+    return language.value_or(LanguageForSystem(systemCode));
+}
+
 void to_json(nlohmann::json& json, const GameSettingsRecord& settings) {
     json = {{"version", GameSettingsRecord::kVersion},
             {"musicVolume", settings.musicVolume},
             {"effectsVolume", settings.effectsVolume},
             {"reducedMotion", settings.reducedMotion},
-            {"vibration", settings.vibration}};
+            {"vibration", settings.vibration},
+            {"language", settings.language ? CodeOf(*settings.language) : GameSettingsRecord::kSystemLanguage}};
 }

@@ -10,6 +10,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Tally.hpp"
+#include "game/core/Texts.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -70,10 +71,7 @@ void LevelGeneration::Init() {
     battleLogick->Init(*manHolder, *levelObstacles, *stationsHolder, *levelObstacles, *lm);
     stages = {spaceLogick.get(), astersLogick.get(), warpLogick.get(), battleLogick.get(), tutorialLogick.get()};
     score = 0.0f;
-    // A stage tried out comes first for a player who has had the lesson, and the save says so.
-    if (firstStage >= 0) PlayerInfo.tutorialWas = true;
-    const std::size_t first = firstStage >= 0 ? static_cast<std::size_t>(firstStage) : 0;
-    curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
+    StartOver();
     for (int i = 0; i < mansCount; ++i) {
         GameObject& man = Pool::MakeParked(*spaceMan, *manHolder);
         man.transform().SetPosition(glm::vec3(0.0f));
@@ -87,6 +85,13 @@ void LevelGeneration::Init() {
     for (GameObject* holder : {shieldsHolder, magnetHolder, scoreMultHolder})
         for (std::size_t i = 0; i < holder->ChildCount(); ++i) holder->Child(i).GetComponent<Obstacle>()->Init();
     inited = true;
+}
+
+void LevelGeneration::StartOver() {
+    // A stage tried out comes first for a player who has had the lesson, and the save says so.
+    if (firstStage >= 0) PlayerInfo.tutorialWas = true;
+    const std::size_t first = firstStage >= 0 ? static_cast<std::size_t>(firstStage) : 0;
+    curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
 }
 
 void LevelGeneration::FrameStep() {
@@ -188,7 +193,7 @@ Task LevelGeneration::ShowHeader() {
     co_await WaitSeconds{0.5f};
     if (run != run_) co_return;
     if (events_) {
-        events_->stageHeaderShown.Send(curStage->headerText);
+        events_->stageHeaderShown.Send(Texts::Get(curStage->header));
         events_->stageBegun.Send(curStage->Name());
     }
     headerShown_ = true;

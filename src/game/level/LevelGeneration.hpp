@@ -49,6 +49,9 @@ public:
 
     void SetFps();
     void Init();
+    // The next run's stage as for a launch on the progress as it stands: the lesson while it is
+    // due (Init, and a reset of the progress).
+    void StartOver();
     void Score();
     void Bonuses();
     void StartLevelGeneration() override;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "game/core/Texts.hpp"
 #include "game/level/LevelGeneration.hpp"
 
 class Random;
@@ -26,7 +25,7 @@ public:
     // rate rises, up to a shown x8.
     void ScoreMult();
 
-    std::string headerText;
+    TextKey header = TextKey::OpenSpace;  // the title its header shows
     float minNextStage = 150.0f;
     float maxNextStage = 300.0f;
 

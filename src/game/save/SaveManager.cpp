@@ -74,6 +74,9 @@ void SaveManager::LoadGame() {
         return;
     }
     assert(cars->taxi && guc && store && "the save manager needs the ship table, the power-up table and the store");
+    startPlayer_ = PlayerInfo;
+    startShip_.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
+    static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
     if (saved.ship)
@@ -118,6 +121,17 @@ void SaveManager::SaveGame() {
 }
 
 void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings"}); }
+
+void SaveManager::ResetProgress() {
+    if (!loaded_) return;
+    Clear();
+    PlayerInfo = startPlayer_;
+    cars->taxi->LoadSave(startShip_);
+    guc->LoadSave(startPowerUps_);
+    if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
+    SaveGame();
+    if (events_) events_->cashChanged.Send();
+}
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");

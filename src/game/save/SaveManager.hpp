@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/PlayerInfo.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Connection.hpp"
@@ -33,6 +34,10 @@ public:
     void SaveGame();
     // Deletes the four records, in one write; the progress and settings in memory stay.
     void Clear();
+    // The settings screen's reset, after the player has confirmed it: clears the save, puts the
+    // progress back as this launch found it before the load (bank, upgrades, tutorial, rewards)
+    // and writes that with the settings, which stay the player's. Does nothing before LoadGame.
+    void ResetProgress();
     void EndLoadScreen();
 
     Cars* cars = nullptr;
@@ -46,6 +51,10 @@ public:
 
 private:
     bool loaded_ = false;
+    // The progress before the load: a fresh save's.
+    PlayerInfoRecord startPlayer_;
+    CarUpgradesSave startShip_;
+    UpgradesSave startPowerUps_;
     GameEvents* events_ = nullptr;
     Connection saveOnProgress_;
 };

@@ -1,6 +1,7 @@
 #include "game/save/SavedGame.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -73,7 +74,7 @@ PlayerInfoSave ReadPlayer(RecordReader& record) {
 
 GameSettingsRecord ReadSettings(RecordReader& record) {
     GameSettingsRecord settings;
-    // Every version so far has these fields; one from a later game is read as far as it goes,
+    // Version 1 lacks the language (the system's stands); one from a later game is read as far as it goes,
     // and kept aside as it was before this game writes its own over it.
     int version = GameSettingsRecord::kVersion;
     record.Read("version", version, 1, GameSettingsRecord::kVersion);
@@ -81,6 +82,16 @@ GameSettingsRecord ReadSettings(RecordReader& record) {
     record.Read("effectsVolume", settings.effectsVolume, 0, 100);
     record.Read("reducedMotion", settings.reducedMotion);
     record.Read("vibration", settings.vibration);
+    if (version >= 2) {
+        static constexpr std::array<std::string_view, kLanguageCount + 1> kWords = [] {
+            std::array<std::string_view, kLanguageCount + 1> words{GameSettingsRecord::kSystemLanguage};
+            std::copy(kLanguageCodes.begin(), kLanguageCodes.end(), words.begin() + 1);
+            return words;
+        }();
+        std::string word(GameSettingsRecord::kSystemLanguage);
+        record.Read("language", word, kWords);
+        settings.language = LanguageOfCode(word);
+    }
     record.EndRecord();
     return settings;
 }

@@ -32,6 +32,8 @@ void Show(const std::vector<Label*>& labels, int level) {
 void GameUpgradesControl::OnCreate() {
     instance = this;
     events_ = scene().FindComponent<GameEvents>();
+    // "max" is a word of the player's language.
+    if (events_) languageChanged_ = events_->languageChanged.Connect([this] { Setup(); });
 }
 
 void GameUpgradesControl::Setup() {

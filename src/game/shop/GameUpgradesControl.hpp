@@ -5,6 +5,7 @@
 #include "game/shop/ShopItem.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "game/shop/UpgradeSave.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class Device;
@@ -44,4 +45,5 @@ public:
 
 private:
     GameEvents* events_ = nullptr;
+    Connection languageChanged_;
 };

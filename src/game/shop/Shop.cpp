@@ -6,6 +6,7 @@
 
 #include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Texts.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Log.hpp"
@@ -38,7 +39,7 @@ bool BuyNextLevel(Upgrade& track, GameEvents* events) {
 void ShowCost(const Upgrade& track, Label* cost) {
     if (!cost) return;
     const int price = track.GetCost();
-    cost->SetText(price == -1 ? std::string("max") : std::to_string(price));
+    cost->SetText(price == -1 ? std::string(Texts::Get(TextKey::Max)) : std::to_string(price));
 }
 
 UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {

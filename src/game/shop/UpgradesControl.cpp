@@ -15,7 +15,11 @@ constexpr std::array<float, 4> kMaxRotSideByLevel{15.0f, 25.0f, 35.0f, 45.0f};
 constexpr std::size_t kShipBars = 3;
 }  // namespace
 
-void UpgradesControl::OnCreate() { events_ = scene().FindComponent<GameEvents>(); }
+void UpgradesControl::OnCreate() {
+    events_ = scene().FindComponent<GameEvents>();
+    // "max" is a word of the player's language.
+    if (events_) languageChanged_ = events_->languageChanged.Connect([this] { Setup(); });
+}
 
 void UpgradesControl::OnStart() {
     pc = scene().FindComponent<PlayerControl>();

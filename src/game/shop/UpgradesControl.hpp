@@ -5,6 +5,7 @@
 #include "game/shop/ShopItem.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "game/shop/UpgradeSave.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
 class GameEvents;
@@ -55,5 +56,6 @@ public:
 
 private:
     GameEvents* events_ = nullptr;
+    Connection languageChanged_;
     std::array<const ShopItem*, kTracks> Items() const;
 };

@@ -7,6 +7,7 @@
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Texts.hpp"
 #include "game/services/AchivementsManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
@@ -65,7 +66,7 @@ void UIManager::FrameStep() {
         dailyRewButton->SetInteractable(false);
         return;
     }
-    dailyRewText->SetText("watch video");
+    dailyRewText->SetText(Texts::Get(TextKey::WatchVideo));
     dailyRewButton->SetInteractable(true);
 }
 

@@ -119,6 +119,18 @@ void RecordReader::Read(std::string_view field, DateTime& value) {
                    ", not a date and time" + StartValue(value.ToText()));
 }
 
+void RecordReader::Read(std::string_view field, std::string& value, std::span<const std::string_view> words) {
+    const nlohmann::json* found = Member(field, StartValue(SaveStore::Quoted(value)));
+    if (!found) return;
+    if (found->is_string() &&
+        std::find(words.begin(), words.end(), found->get_ref<const std::string&>()) != words.end())
+        value = found->get<std::string>();
+    else
+        Repair(field,
+               "is " + (found->is_string() ? SaveStore::Quoted(found->get_ref<const std::string&>()) : Kind(*found)) +
+                   ", not a word this game knows here" + StartValue(SaveStore::Quoted(value)));
+}
+
 RecordReader RecordReader::Object(std::string_view field) {
     const nlohmann::json* found = Member(field, "; using the start values");
     if (found && !found->is_object()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     void Read(std::string_view field, std::int32_t& value, std::int32_t min, std::int32_t max);
     void Read(std::string_view field, bool& value);
     void Read(std::string_view field, DateTime& value);
+    // One of `words`; any other string is a repair, as another kind is.
+    void Read(std::string_view field, std::string& value, std::span<const std::string_view> words);
 
     // The object under `field`, read the same way; not Found() when it is missing or no object.
     RecordReader Object(std::string_view field);

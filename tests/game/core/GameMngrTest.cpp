@@ -6,6 +6,7 @@
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Texts.hpp"
 #include "game/level/Space.hpp"
 #include "game/level/Tutorial.hpp"
 #include "game/player/PlayerControl.hpp"
@@ -90,7 +91,7 @@ TEST_F(RunController, AStageChangeShowsTheHeaderAfterFiveAndAHalfSecondsAndBegin
     RunFor(5.45f);
     EXPECT_EQ(ui.stageHeader->Text(), "");
     RunFor(0.1f);
-    EXPECT_EQ(ui.stageHeader->Text(), next->headerText);
+    EXPECT_EQ(ui.stageHeader->Text(), Texts::Get(next->header));
     EXPECT_EQ(ui.stageHeaderAnim->CurrentState(), "Show");
     RunFor(2.9f);
     EXPECT_EQ(ui.stageHeaderAnim->CurrentState(), "Show");

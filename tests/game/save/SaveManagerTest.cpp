@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 auto Fields(const GameSettingsRecord& s) {
-    return std::make_tuple(s.musicVolume, s.effectsVolume, s.reducedMotion, s.vibration);
+    return std::make_tuple(s.musicVolume, s.effectsVolume, s.reducedMotion, s.vibration, s.language);
 }
 
 // The mix the game gives the output for the music and for the effects, before any run.
@@ -333,11 +333,12 @@ std::pair<float, float> HeardVolumes(Scene& scene) {
 
 TEST_F(SaveGame, TheSettingsComeBackAtTheNextLaunchAndSetTheMix) {
     Build();
-    EXPECT_EQ(Fields(GameSettings), std::make_tuple(60, 100, false, true)) << "the defaults of a first launch";
+    EXPECT_EQ(Fields(GameSettings), std::make_tuple(60, 100, false, true, std::nullopt))
+        << "the defaults of a first launch";
     EXPECT_EQ(HeardVolumes(scene()), std::make_pair(0.6f, 1.0f));
-    GameSettings = {25, 80, true, false};
+    GameSettings = {25, 80, true, false, Language::Russian};
     Relaunch();
-    EXPECT_EQ(Fields(GameSettings), std::make_tuple(25, 80, true, false));
+    EXPECT_EQ(Fields(GameSettings), std::make_tuple(25, 80, true, false, Language::Russian));
     EXPECT_EQ(HeardVolumes(scene()), std::make_pair(0.25f, 0.8f));
     EXPECT_EQ(Reread()->Record("Settings")->at("version"), GameSettingsRecord::kVersion);
 }
@@ -358,6 +359,19 @@ TEST_F(SaveGame, ASaveFromBeforeTheSettingsLoadsWithTheDefaultsAndNothingElseCha
     EXPECT_TRUE(Reread()->HasKey("Settings"));
 }
 
+// The first settings record had no language: the system's stands, and nothing is said.
+TEST_F(SaveGame, SettingsFromBeforeTheLanguageFollowTheSystem) {
+    nlohmann::json first = GameSettingsRecord{35, 90, true, false, Language::German};
+    first["version"] = 1;
+    first.erase("language");
+    std::ofstream(folder.Path() / "save.json", std::ios::binary)
+        << SaveText([&](nlohmann::json& r) { r["Settings"] = first; });
+    Build();
+    RunFor(0.2f);
+    EXPECT_EQ(Fields(GameSettings), std::make_tuple(35, 90, true, false, std::nullopt));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
 namespace {
 struct SettingsDamage {
     const char* name;
@@ -370,7 +384,7 @@ void PrintTo(const SettingsDamage& damage, std::ostream* out) { *out << damage.n
 class DamagedSettings : public SaveGame, public ::testing::WithParamInterface<SettingsDamage> {};
 
 nlohmann::json StoredSettings(const std::function<void(nlohmann::json&)>& change) {
-    nlohmann::json settings = GameSettingsRecord{40, 70, true, false};
+    nlohmann::json settings = GameSettingsRecord{40, 70, true, false, {}};
     change(settings);
     return settings;
 }
@@ -399,20 +413,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingsDamage{"NotAnObject", "loud", "Settings in", GameSettingsRecord{}},
         SettingsDamage{"LouderThanFull", StoredSettings([](nlohmann::json& s) { s["musicVolume"] = 250; }),
-                       "Settings.musicVolume in", GameSettingsRecord{100, 70, true, false}},
+                       "Settings.musicVolume in", GameSettingsRecord{100, 70, true, false, {}}},
         SettingsDamage{"NegativeVolume", StoredSettings([](nlohmann::json& s) { s["effectsVolume"] = -5; }),
-                       "Settings.effectsVolume in", GameSettingsRecord{40, 0, true, false}},
+                       "Settings.effectsVolume in", GameSettingsRecord{40, 0, true, false, {}}},
         SettingsDamage{"VolumeOfWrongType", StoredSettings([](nlohmann::json& s) { s["musicVolume"] = "high"; }),
-                       "not a whole number", GameSettingsRecord{60, 70, true, false}},
+                       "not a whole number", GameSettingsRecord{60, 70, true, false, {}}},
         SettingsDamage{"FlagMissing", StoredSettings([](nlohmann::json& s) { s.erase("reducedMotion"); }),
-                       "Settings.reducedMotion in", GameSettingsRecord{40, 70, false, false}},
+                       "Settings.reducedMotion in", GameSettingsRecord{40, 70, false, false, {}}},
         SettingsDamage{"FlagOfWrongType", StoredSettings([](nlohmann::json& s) { s["vibration"] = 0; }),
-                       "Settings.vibration in", GameSettingsRecord{40, 70, true, true}},
+                       "Settings.vibration in", GameSettingsRecord{40, 70, true, true, {}}},
+        SettingsDamage{"LanguageUnknown", StoredSettings([](nlohmann::json& s) { s["language"] = "pt"; }),
+                       "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
+        SettingsDamage{"LanguageOfWrongType", StoredSettings([](nlohmann::json& s) { s["language"] = 3; }),
+                       "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
         SettingsDamage{"ALaterVersion", StoredSettings([](nlohmann::json& s) {
-                           s["version"] = 2;
+                           s["version"] = GameSettingsRecord::kVersion + 1;
                            s["subtitles"] = true;
                        }),
-                       "field \"subtitles\"", GameSettingsRecord{40, 70, true, false}}),
+                       "field \"subtitles\"", GameSettingsRecord{40, 70, true, false, {}}}),
     [](const ::testing::TestParamInfo<SettingsDamage>& test) { return std::string(test.param.name); });
 
 namespace {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "game/core/Language.hpp"
+
+// Every text the player reads, by what it says. Each has a row in the table in Texts.cpp with one
+// entry per language; the build refuses a row out of place or an entry left empty.
+enum class TextKey {
+    // The hold screen and the load screen.
+    Title,
+    Tagline,
+    Loading,
+    HoldToFly,
+    WatchVideo,
+    Shop,
+    Settings,
+    Share,
+    Ranks,
+    Awards,
+    SignIn,
+    Rate,
+    NoVideo,
+    // The run's results and the popups around it.
+    RunOver,
+    ScoreCaption,
+    CashCaption,
+    BestCaption,
+    NewRecord,
+    Ok,
+    RunCash,
+    Earned,
+    WithVideo,
+    DoubleIt,
+    NoThanks,
+    DailyReward,
+    Collect,
+    Retry,
+    PlayOffline,
+    NoInternet,
+    NoServices,
+    // The stages' headers.
+    FlightSchool,
+    OpenSpace,
+    AsteroidField,
+    Warp,
+    BattleZone,
+    // The shop.
+    Garage,
+    ShopHint,
+    Buy,
+    Back,
+    Max,
+    MainEngine,
+    SideThrusters,
+    ReverseThrusters,
+    Acceleration,
+    Hull,
+    RoomToFallBack,
+    Shield,
+    Magnet,
+    ScoreX2,
+    // The settings.
+    Music,
+    Effects,
+    Vibration,
+    ReducedMotion,
+    LanguageCaption,
+    On,
+    Off,
+    ResetProgress,
+    ResetQuestion,
+    Reset,
+    Cancel,
+    Count
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextKey::Count);
+
+// The table and the language it answers in. The language is the process's, as the records are:
+// English until Use, and a new game session puts English back.
+namespace Texts {
+
+void Use(Language language);
+Language Current();
+// In the current language; the text stays valid for the whole program.
+std::string_view Get(TextKey key);
+std::string_view Get(TextKey key, Language language);
+// A language's own name for itself, the same whatever the current language.
+std::string_view NativeName(Language language);
+
+}  // namespace Texts
