@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/core/RunOutcome.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -32,6 +33,21 @@ public:
     Signal<> shipLost;
     // A daily-cash video was offered but not watched to the end: nothing is paid.
     Signal<> dailyAdSkipped;
+    // A run began at the hold button; it entered a stage (its index in LevelGeneration::stages) as
+    // the stage's header came up; its score grew to a new whole number of points.
+    Signal<> runStarted;
+    Signal<int> stageEntered;
+    Signal<int> scoreChanged;
+    // A station took `men` space men off the ship and paid `cash` for them (the stage's multiplier in).
+    Signal<int, int> stationPaid;
+    // The shield took a contact that would have ended the run.
+    Signal<> shieldSaved;
+    // The run is over and its cash banked (or not): what it came to.
+    Signal<const RunOutcome&> runSettled;
+    // The player earned an achievement (its title); a picture was shared, or could not be (what
+    // to tell the player).
+    Signal<std::string_view> achievementUnlocked;
+    Signal<std::string_view> pictureShared;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

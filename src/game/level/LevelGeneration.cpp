@@ -100,6 +100,7 @@ void LevelGeneration::Score() {
     if (!PlayerInfo.tutorialWas) return;
     score += GameInfo.pointsPerSecond * Time().deltaTime * (GameInfo.scoreMultOn ? 2.0f : 1.0f);
     const int n = Tally::Whole(score);
+    if (n != GameInfo.curScore && events_) events_->scoreChanged.Send(n);
     // The digit count decides the padding: six below a million, seven for exactly a million
     // (log10 lands on 6 exactly), eight above.
     const double digits = std::log10(static_cast<double>(n)) + 1.0;
@@ -187,7 +188,11 @@ Task LevelGeneration::ShowHeader() {
     const unsigned run = run_;
     co_await WaitSeconds{0.5f};
     if (run != run_) co_return;
-    if (events_) events_->stageHeaderShown.Send(curStage->headerText);
+    if (events_) {
+        events_->stageHeaderShown.Send(curStage->headerText);
+        const auto entered = std::find(stages.begin(), stages.end(), curStage);
+        events_->stageEntered.Send(static_cast<int>(entered - stages.begin()));
+    }
     headerShown_ = true;
     co_await WaitSeconds{3.0f};
     if (run != run_) co_return;

@@ -51,7 +51,10 @@ void ShipContacts::SettleRun() {
 
 void ShipContacts::ObstacleHit(GameObject& go) {
     if (Obstacle* obstacle = go.GetComponent<Obstacle>()) obstacle->DestroyEffect();
-    if (GameInfo.shieldOn) return;
+    if (GameInfo.shieldOn) {
+        if (steering_.started && events_) events_->shieldSaved.Send();
+        return;
+    }
     // Only the first fatal contact ends a run: a second obstacle met in the same trigger pass,
     // or one touching the parked ship between runs, must not bank the run's cash again.
     if (!steering_.started) return;
@@ -112,7 +115,9 @@ void ShipContacts::SpaceManHit(Volume& other) {
 void ShipContacts::StationEnter() {
     if (GameInfo.curSpaceMans == 0) return;
     const int pay = GameInfo.curSpaceMans * GameInfo.curPerManCash;
+    const int before = GameInfo.curMoney;
     AddCash(pay, pay);
+    if (events_) events_->stationPaid.Send(GameInfo.curSpaceMans, GameInfo.curMoney - before);
     GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
     GameInfo.curSpaceMans = 0;
     if (events_) events_->spaceMansChanged.Send();

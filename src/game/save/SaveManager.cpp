@@ -87,6 +87,9 @@ void SaveManager::LoadGame() {
         playerInfoSave = *saved.player;
         Apply(playerInfoSave);
     }
+    if (saved.board) records.board = *saved.board;
+    if (saved.history) records.history = *saved.history;
+    if (saved.achievements) records.achievements = *saved.achievements;
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
     if (events_) events_->cashChanged.Send();
@@ -105,12 +108,20 @@ void SaveManager::SaveGame() {
     carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
     static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     playerInfoSave = Record();
-    // One write: a crash leaves the three records of before or the three of now, never bought
+    // One write: a crash leaves the records of before or those of now, never bought
     // upgrades beside the bank from before the purchase.
-    store->Save({{"Taxi", carUpgradesSave}, {"GameUpgrades", gameUpgradesSave}, {"PlayerInfo", playerInfoSave}});
+    store->Save({{"Taxi", carUpgradesSave},
+                 {"GameUpgrades", gameUpgradesSave},
+                 {"PlayerInfo", playerInfoSave},
+                 {PlayerRecords::kBoardKey, records.BoardRecord()},
+                 {PlayerRecords::kHistoryKey, records.HistoryRecord()},
+                 {PlayerRecords::kAchievementsKey, records.AchievementsRecord()}});
 }
 
-void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades"}); }
+void SaveManager::Clear() {
+    store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey,
+                   PlayerRecords::kAchievementsKey});
+}
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");

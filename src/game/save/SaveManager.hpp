@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/save/PlayerInfoSave.hpp"
+#include "game/save/PlayerRecords.hpp"
 #include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
@@ -13,7 +14,8 @@ class SaveStore;
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
 // whenever the game announces changed progress (after every run and every purchase), and when the player leaves (the
 // window closes, the page is hidden). With developer keys on, C deletes the save and S writes it at once. Records:
-// "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player.
+// "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player, and the
+// player's records (PlayerRecords).
 class SaveManager : public Component {
 public:
     static inline SaveManager* instance = nullptr;
@@ -23,14 +25,14 @@ public:
     void FrameStep() override;
     void OnDestroy() override;
 
-    // Waits for the garage holder (retrying every 0.1 s), applies what can be read of the three
+    // Waits for the garage holder (retrying every 0.1 s), applies what can be read of the
     // records (SavedGame) or sets up the defaults, initialises the level, shows a due shop tutorial and, 5 s later,
     // sends "GameLoaded".
     void LoadGame();
-    // Writes all three records whole, in one write of the save; does nothing before LoadGame has
+    // Writes every record whole, in one write of the save; does nothing before LoadGame has
     // read them.
     void SaveGame();
-    // Deletes the three records, in one write; the progress in memory stays.
+    // Deletes every record, in one write; the progress in memory stays.
     void Clear();
     void EndLoadScreen();
 
@@ -39,6 +41,8 @@ public:
     CarUpgradesSave carUpgradesSave;
     UpgradesSave gameUpgradesSave;
     GameUpgradesControl* guc = nullptr;
+    // The best and latest runs and the achievements, kept beside the progress and written with it.
+    PlayerRecords records;
     SaveStore* store = nullptr;
     // The C and S keys wipe or write a player's progress with one press: developers only.
     bool developerKeys = false;

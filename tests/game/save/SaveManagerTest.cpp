@@ -345,7 +345,7 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
 
 // A save is one write of all three records, so that no crash can leave bought upgrades beside the
 // bank from before the purchase.
-TEST_F(SaveGame, EverySaveIsOneWriteOfAllThreeRecords) {
+TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     auto medium = std::make_unique<MemoryMedium>();
     const MemoryMedium& writes = *medium;
     store = std::make_unique<SaveStore>(std::move(medium), *clock);
@@ -356,7 +356,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfAllThreeRecords) {
     };
     saves().SaveGame();
     ASSERT_EQ(writes.writes.size(), 1u);
-    EXPECT_EQ(records(0).size(), 3u);
+    EXPECT_EQ(records(0).size(), 6u);  // the progress and the player's records
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
