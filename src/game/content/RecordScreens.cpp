@@ -52,7 +52,7 @@ struct Column {
     float pivot;  // 0: from the left edge, 1: the right edge is at x + width
 };
 constexpr Column kPlace{30.0f, 80.0f, 0.0f}, kScoreColumn{130.0f, 280.0f, 1.0f}, kCashColumn{440.0f, 200.0f, 1.0f},
-    kStagesColumn{690.0f, 160.0f, 0.0f}, kDateColumn{820.0f, 230.0f, 1.0f};
+    kStagesColumn{690.0f, 160.0f, 0.0f}, kDateColumn{800.0f, 220.0f, 1.0f};
 constexpr float kBoardTop = -230.0f;
 constexpr float kBoardPitch = 66.0f;
 
@@ -75,7 +75,8 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
     view.device = &device;
     for (std::size_t i = 0; i < RunBoard::kCapacity; ++i) {
         const float top = kBoardTop - kBoardPitch * static_cast<float>(i);
-        GameObject& row = Element(screen, "run", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kBoardPitch - 6.0f}, {0.5f, 1.0f}));
+        GameObject& row =
+            Element(screen, "run", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kBoardPitch - 6.0f}, {0.5f, 1.0f}));
         Picture(row, "row", kRow);
         view.rows.push_back({&row, &Cell(row, kPlace, "", kPale), &Cell(row, kScoreColumn, ""),
                              &Cell(row, kCashColumn, "", kGold), &Cell(row, kStagesColumn, ""),
@@ -84,8 +85,8 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
     const float legend = kBoardTop - kBoardPitch * static_cast<float>(RunBoard::kCapacity) - 20.0f;
     Words(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), RecordTexts::kStageLegend,
           kDim);
-    view.empty = &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale)
-                      .gameObject();
+    view.empty =
+        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
     return screen;
 }
 
@@ -103,12 +104,14 @@ GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, c
     for (std::size_t i = 0; i < AchievementList::kAll.size(); ++i) {
         const Achievement& achievement = AchievementList::kAll[i];
         const float top = kTop - kPitch * static_cast<float>(i);
-        GameObject& row = Element(screen, "achievement", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kPitch - 8.0f}, {0.5f, 1.0f}));
+        GameObject& row =
+            Element(screen, "achievement", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kPitch - 8.0f}, {0.5f, 1.0f}));
         Image& panel = Picture(row, "row", kRow);
-        Label& title = Words(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}),
-                             achievement.title);
+        Label& title =
+            Words(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
         Words(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kDim);
-        Label& progress = Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
+        Label& progress =
+            Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
         view.rows.push_back({&panel, &title, &progress});
     }
     return screen;
@@ -125,9 +128,10 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.chartHeight = kHeight;
     view.barColor = kBar;
     view.bestColor = kGold;
-    view.empty = &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale)
-                      .gameObject();
-    view.summary = &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -165.0f}, {1000.0f, 64.0f}, {0.5f, 1.0f}), "", kPale);
+    view.empty =
+        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
+    view.summary =
+        &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -165.0f}, {1000.0f, 64.0f}, {0.5f, 1.0f}), "", kPale);
 
     // The chart's own rectangle is the plot: its bottom left is the origin, the axes along its edges.
     GameObject& chart = Element(screen, "chart", At({0.0f, 1.0f}, {190.0f, -340.0f}, {kWidth, kHeight}, {0.0f, 1.0f}));
@@ -152,8 +156,9 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.firstRun = &Text(chart, "firstRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
     view.lastRun = &Text(chart, "lastRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
     Words(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -70.0f}, {200.0f, 50.0f}, {1.0f, 1.0f}), W::kRunsAxis, kPale);
-    GameObject& mark = Words(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), W::kBestMark, kGold)
-                           .gameObject();
+    GameObject& mark =
+        Words(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), W::kBestMark, kGold)
+            .gameObject();
     view.bestMark = mark.GetComponent<ElementRect>();
     return screen;
 }
@@ -163,7 +168,8 @@ Toast& BuildToast(GameObject& canvas, const char* name, const RectLayout& layout
     Picture(notice, "panel", kToast);
     notice.GetComponent<ElementRect>()->SetHitTarget(false);
     Toast& toast = notice.AddComponent<Toast>();
-    toast.label = &Text(notice, "message", At({0.5f, 0.5f}, {0.0f, 0.0f}, {layout.size.x - 40.0f, layout.size.y - 20.0f}), "", kGold);
+    toast.label = &Text(notice, "message",
+                        At({0.5f, 0.5f}, {0.0f, 0.0f}, {layout.size.x - 40.0f, layout.size.y - 20.0f}), "", kGold);
     notice.SetActive(false);
     return toast;
 }
@@ -176,9 +182,10 @@ RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& re
     screens.stats = &BuildStats(places.layer, records, device);
     Hud::AddServiceButton(places.serviceButtons, "stats", std::string(RecordTexts::HoldScreen::kStats).c_str())
         .AddClickAction([stats = screens.stats] { stats->SetActive(true); });
-    // Under the seats and above the stage header: the score, the cash and the multiplier stay in sight.
+    // Under the seats, above the stage header and left of the power-ups' rings: the score, the
+    // cash, the multiplier and the power-ups stay in sight.
     screens.achievementToast = &BuildToast(places.canvas, "achievementToast",
-                                           At({0.5f, 1.0f}, {0.0f, -265.0f}, {860.0f, 100.0f}, {0.5f, 1.0f}));
+                                           At({0.5f, 1.0f}, {0.0f, -280.0f}, {700.0f, 90.0f}, {0.5f, 1.0f}));
     screens.shareToast = &BuildToast(places.canvas, "shareToast", At({0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 170.0f}));
     screens.shareToast->showSeconds = 4.0f;
     return screens;

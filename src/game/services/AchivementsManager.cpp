@@ -96,7 +96,8 @@ void AchivementsManager::Reach(int index, int value) {
 }
 
 void AchivementsManager::Add(int index, int amount) {
-    if (book && amount > 0) Set(index, static_cast<long long>(book->entries[static_cast<std::size_t>(index)].progress) + amount);
+    if (book && amount > 0)
+        Set(index, static_cast<long long>(book->entries[static_cast<std::size_t>(index)].progress) + amount);
 }
 
 void AchivementsManager::Set(int index, long long value) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "platform/scene/Component.hpp"
 

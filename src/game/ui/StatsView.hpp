@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "platform/scene/Component.hpp"
 
@@ -31,10 +32,10 @@ public:
     float chartHeight = 0.0f;
     glm::vec4 barColor{1.0f};
     glm::vec4 bestColor{1.0f};
-    Label* topScore = nullptr;    // at the top of the score axis
+    Label* topScore = nullptr;     // at the top of the score axis
     Label* middleScore = nullptr;  // half way up
-    Label* firstRun = nullptr;    // under the first bar
-    Label* lastRun = nullptr;     // under the last bar
+    Label* firstRun = nullptr;     // under the first bar
+    Label* lastRun = nullptr;      // under the last bar
     ElementRect* bestMark = nullptr;
     Label* summary = nullptr;
     GameObject* chart = nullptr;
