@@ -35,7 +35,7 @@ constexpr float kDelta = 1.0f / 60.0f;
 
 class NoEvents final : public WindowEvents {
 public:
-    void OnKey(WindowKey) override {}
+    void OnKey(WindowKey, KeyChange) override {}
     void OnPointerButton(bool) override {}
     void OnPointerMove(glm::vec2) override {}
     void OnFocus(bool) override {}

@@ -1,7 +1,10 @@
 // The whole game, headless, at the fixed frame delta: one Tick in each stage with a busy lane
 // (the ship untouchable, so nothing it would pick up leaves the lane), with and without the
 // autopilot flying, and with every pool 4 and 16 times larger. Reports ns per frame, heap
-// allocations per steady frame and game seconds per wall second.
+// allocations per steady frame and game seconds per wall second. Also the first frames of a
+// launch, where the music is made.
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,8 @@
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "platform/audio/SoundMixer.hpp"
+#include "platform/audio/SoundOutput.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/SettableClock.hpp"
@@ -131,6 +136,46 @@ void HeadlessSession(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = benchmark::Counter(flown, benchmark::Counter::kIsRate);
 }
 
+// A device that hears the game but plays nothing: the music is made as in the window.
+class HearingOutput final : public SoundOutput {
+public:
+    void StartVoice(VoiceId, const SoundClip&, SoundGroup, float, bool) override {}
+    void StopVoice(VoiceId) override {}
+    void SetVoiceVolume(VoiceId, float) override {}
+    void SetMix(const MixLevels&) override {}
+};
+
+// The first frame of a launch (the game built before it), with a silent output (headless) and
+// with one that hears (the window, which makes the menu music in this frame), and the next four
+// frames, in which the window makes the other loops one a frame. Reports the longest of those.
+void FirstFrames(benchmark::State& state) {
+    const bool heard = state.range(0) != 0;
+    double longestLater = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        Device device;
+        SaveStore store(folder.Path());
+        GameSession launch;
+        Scene& scene = launch.Start(GameServices{device, store}, 7).scene();
+        if (heard) scene.FindComponent<SoundMixer>()->SetOutput(std::make_unique<HearingOutput>());
+        state.ResumeTiming();
+        scene.Tick(kDelta);
+        state.PauseTiming();
+        for (int i = 0; i < 4; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            scene.Tick(kDelta);
+            longestLater =
+                std::max(longestLater,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(heard ? "heard" : "silent");
+    state.counters["longest_next_frame_ms"] = longestLater;
+}
+
+BENCHMARK(FirstFrames)->ArgNames({"heard"})->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GameTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kTutorial, kSpace, kAsters, kWarp, kBattle}, {1}})

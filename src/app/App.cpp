@@ -8,16 +8,21 @@
 #include <string>
 #include <thread>
 
+#include "BrowserVibration.hpp"  // the browser's; here for the type the desktop holds none of
+#include "ControlPointer.hpp"
 #include "FontFiles.hpp"
+#include "PictureBook.hpp"
 #include "PointerInput.hpp"
 #include "Screenshot.hpp"
 #include "SoundOutputAl.hpp"
 #include "WindowSession.hpp"
 #include "game/content/Game.hpp"
+#include "game/content/UiStyle.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #ifdef __EMSCRIPTEN__
+#include "game/core/GameEvents.hpp"
 #include "platform/browser/BrowserStorageMedium.hpp"
 #endif
 #include "platform/core/Log.hpp"
@@ -41,6 +46,10 @@ constexpr int kPausedFrameRate = 20;
 constexpr double kDemoHoldWait = 3.0;
 // The line over the game in a demo or a replay, in reference units.
 constexpr float kBannerHeight = 70.0f;
+// The keys' focus: a ring this far outside the focused button and this wide, reference units.
+constexpr float kFocusMargin = 10.0f;
+constexpr float kFocusWidth = 9.0f;
+constexpr glm::vec4 kFocusColor = UiStyle::kGold;
 
 double Milliseconds(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -91,6 +100,10 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
         sound_ = output.get();
         if (output) mixer->SetOutput(std::move(output));
     }
+#ifdef __EMSCRIPTEN__
+    if (GameEvents* events = scene.FindComponent<GameEvents>())
+        vibration_ = std::make_unique<BrowserVibration>(*events);
+#endif
     UpdateScreen();
     fixedScreen_ = recorded;
     // A window's session has no run count or time limit: it lasts until the window closes.
@@ -107,7 +120,9 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     play.record = options_.record;
     // The lines a headless replay of the session prints, to compare.
     if (recorded && !screenshot) play.emit = PrintLine;
+    const bool replaying = play.replay.has_value();
     session_ = std::make_unique<WindowSession>(game(), header, std::move(play));
+    if (!replaying) controls_ = std::make_unique<ControlPointer>(game());
     scene.SetDrawHook([this] {
         if (session_->Drawing()) DrawFrame();
     });
@@ -132,7 +147,9 @@ void App::UpdateScreen() {
 
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
-    const bool over = paused_ || (options_.screenshot.empty() && session_->Banner());
+    const bool over =
+        paused_ || (options_.screenshot.empty() && session_->Banner()) || (controls_ && controls_->Focused());
+    renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
@@ -164,6 +181,7 @@ void App::Frame() {
     if (paused_) {
         DrawFrame();
     } else {
+        if (controls_) pointer_->HoldAt(controls_->Frame(window_->Gamepad()));
         if (!session_->Play(delta, pointer_->Poll())) DrawFrame();
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
@@ -228,35 +246,51 @@ void App::SetPaused(bool paused) {
     if (sound_) sound_->SetPaused(paused);
 }
 
-void App::OnKey(WindowKey key) {
-    switch (key) {
-        case WindowKey::Escape:
-        case WindowKey::P:
-            SetPaused(!paused_);
-            return;
-        case WindowKey::M:
-            if (sound_) sound_->SetMuted(!sound_->Muted());
-            return;
-        case WindowKey::F11:
-            window_->ToggleFullscreen();
-            return;
-        case WindowKey::One:
-        case WindowKey::Two:
-        case WindowKey::Four:
-            session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
-            return;
-        case WindowKey::Other:
-            if (!paused_) session_->TakeOver();
-            return;
-        case WindowKey::C:
-        case WindowKey::S:
-        case WindowKey::Space:
-            if (!paused_) pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
-            return;
+void App::OnKey(WindowKey key, KeyChange change) {
+    if (change == KeyChange::Down) {
+        switch (key) {
+            case WindowKey::Escape:
+            case WindowKey::P:
+                SetPaused(!paused_);
+                return;
+            case WindowKey::M:
+                if (sound_) sound_->SetMuted(!sound_->Muted());
+                return;
+            case WindowKey::F11:
+                window_->ToggleFullscreen();
+                return;
+            case WindowKey::One:
+            case WindowKey::Two:
+            case WindowKey::Four:
+                session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
+                return;
+            case WindowKey::Enter:
+                // Enter goes on from the pause as a click does; the press is not the game's.
+                if (paused_) {
+                    SetPaused(false);
+                    return;
+                }
+                break;
+            case WindowKey::C:
+            case WindowKey::S:
+            case WindowKey::Space:
+                if (!paused_)
+                    pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
+                break;
+            default:
+                break;
+        }
+        if (paused_) return;
+        session_->TakeOver();
+    } else if (paused_ && change == KeyChange::Repeat) {
+        return;
     }
+    // Releases reach the controls in a pause too, so that no key stays held through it.
+    if (controls_) controls_->OnKey(key, change);
 }
 
 void App::OnPointerButton(bool down) {
+    if (down && controls_) controls_->PointerUsed();
     if (paused_ && down) {
         // The click that ends the pause is not the game's.
         SetPaused(false);
@@ -271,7 +305,9 @@ void App::OnPointerMove(glm::vec2 windowPoint) {
 }
 
 void App::OnFocus(bool focused) {
-    if (!focused) SetPaused(true);
+    if (focused) return;
+    SetPaused(true);
+    if (controls_) controls_->ReleaseAll();
 }
 
 void App::OnVisible(bool visible) {
@@ -291,19 +327,39 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     const float scale = Canvas::ScaleFor(screen);
     PictureStyle dim;
     const glm::vec2 centre = (canvas.min + canvas.max) * 0.5f;
-    auto line = [&](const char* text, float y, float height) {
-        const PixelRect rect{{canvas.min.x, centre.y + (y - height * 0.5f) * scale},
-                             {canvas.max.x, centre.y + (y + height * 0.5f) * scale}};
-        list.AddText(text, rect, glm::vec4(1.0f), scale, TextAlign::Center);
+    // A line `size` large (a step of UiStyle::Type) centred `y` above the middle; type is set at
+    // half its rectangle's height.
+    auto line = [&](const char* text, float y, float size, glm::vec4 color) {
+        const PixelRect rect{{canvas.min.x, centre.y + (y - size) * scale},
+                             {canvas.max.x, centre.y + (y + size) * scale}};
+        list.AddText(text, rect, color, scale, TextAlign::Center);
     };
     if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
         const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
-        list.AddPicture(dim, strip, {0.0f, 0.0f, 0.05f, 0.55f}, scale);
-        list.AddText(banner, strip, glm::vec4(1.0f, 0.9f, 0.4f, 1.0f), scale, TextAlign::Center);
+        list.AddPicture(dim, strip, UiStyle::kBannerBack, scale);
+        list.AddText(banner, strip, UiStyle::kGold, scale, TextAlign::Center);
     }
-    if (!paused_) return;
-    list.AddPicture(dim, whole, {0.0f, 0.0f, 0.05f, 0.65f}, scale);
-    line("<b>Paused</b>", 80.0f, 200.0f);
-    line("click, P or Esc to play on", -60.0f, 90.0f);
-    line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, 80.0f);
+    if (!paused_) {
+        AddFocus(list, scale);
+        return;
+    }
+    list.AddPicture(dim, whole, UiStyle::kDim, scale);
+    line("<b>Paused</b>", 80.0f, UiStyle::Type::kTitle, UiStyle::kWhite);
+    line("click, P or Esc to play on", -60.0f, UiStyle::Type::kLabel, UiStyle::kPale);
+    line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, UiStyle::Type::kLabel, UiStyle::kPale);
+}
+
+void App::AddFocus(UiDrawList& list, float scale) const {
+    const ElementRect* focused = controls_ ? controls_->Focused() : nullptr;
+    if (!focused) return;
+    // A ring of four bars round the button, so that the button itself shows as it is.
+    const PixelRect button = focused->ScreenRect();
+    const glm::vec2 outer = glm::vec2(kFocusMargin + kFocusWidth) * scale, inner = glm::vec2(kFocusMargin) * scale;
+    const PixelRect ring{button.min - outer, button.max + outer};
+    const PixelRect hole{button.min - inner, button.max + inner};
+    const PictureStyle bar;  // square: the four meet at the corners
+    list.AddPicture(bar, {{ring.min.x, hole.max.y}, ring.max}, kFocusColor, scale);
+    list.AddPicture(bar, {ring.min, {ring.max.x, hole.min.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{ring.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, kFocusColor, scale);
+    list.AddPicture(bar, {{hole.max.x, hole.min.y}, {ring.max.x, hole.max.y}}, kFocusColor, scale);
 }

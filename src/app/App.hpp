@@ -14,6 +14,8 @@
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
+class BrowserVibration;
+class ControlPointer;
 class PointerInput;
 class SaveStore;
 class ScratchFolder;
@@ -21,7 +23,8 @@ class SoundOutputAl;
 class WindowSession;
 
 // The game in a window: builds the window, the renderer, the sound and the game, and runs the
-// frame loop at the game's target frame rate. Esc or P pauses (no game time passes, an overlay
+// frame loop at the game's target frame rate. The mouse, the keys and a gamepad play
+// (ControlPointer). Esc or P pauses (no game time passes, an overlay
 // shows; losing focus pauses too, a click or the key goes on), M mutes, F11 switches full screen.
 // Whoever plays (the person, the demo's bot or a recording, see WindowSession), a line over the
 // game says when it is not the person; keys 1, 2 and 4 set a replay's speed. A recorded or
@@ -52,7 +55,7 @@ public:
     Game& game() { return game_.game(); }
     bool Paused() const { return paused_; }
 
-    void OnKey(WindowKey key) override;
+    void OnKey(WindowKey key, KeyChange change) override;
     void OnPointerButton(bool down) override;
     void OnPointerMove(glm::vec2 windowPoint) override;
     void OnFocus(bool focused) override;
@@ -65,6 +68,7 @@ private:
     void DrawFrame();
     void SetPaused(bool paused);
     void AddTo(UiDrawList& list, ScreenSize screen) const override;
+    void AddFocus(UiDrawList& list, float scale) const;
 
     CommandLine options_;
     std::unique_ptr<ScratchFolder> scratch_;
@@ -77,9 +81,11 @@ private:
     GameSession game_;        // made before the constructor runs: the records are fresh by then
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<PointerInput> pointer_;
-    SoundOutputAl* sound_ = nullptr;  // owned by the mixer
-    ScreenSize screen_{0, 0};         // the window's pixels
-    bool fixedScreen_ = false;        // the scene keeps its screen size whatever the window's
+    std::unique_ptr<ControlPointer> controls_;     // none while a recording plays
+    std::unique_ptr<BrowserVibration> vibration_;  // the browser's only
+    SoundOutputAl* sound_ = nullptr;               // owned by the mixer
+    ScreenSize screen_{0, 0};                      // the window's pixels
+    bool fixedScreen_ = false;                     // the scene keeps its screen size whatever the window's
     FrameClock clock_;
     FrameReport report_;
     FrameStats lastFrame_;
@@ -87,4 +93,5 @@ private:
     bool paused_ = false;
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
+    const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
 };

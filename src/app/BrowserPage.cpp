@@ -56,6 +56,28 @@ glm::vec2 BrowserPage::CanvasPixels(long x, long y) const {
     return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
 }
 
+GamepadState BrowserPage::Gamepad() const {
+    // The standard layout's places: A first, the d-pad from 12 on; the left stick's axes first.
+    constexpr int kA = 0, kUp = 12, kDown = 13, kLeft = 14, kRight = 15;
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    const int count = emscripten_get_num_gamepads();
+    for (int index = 0; index < count; ++index) {
+        EmscriptenGamepadEvent state;
+        if (emscripten_get_gamepad_status(index, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected) continue;
+        if (state.numAxes < 2 || state.numButtons <= kRight) continue;
+        GamepadState pad;
+        pad.connected = true;
+        pad.leftStick = {static_cast<float>(state.axis[0]), static_cast<float>(state.axis[1])};
+        pad.a = state.digitalButton[kA];
+        pad.up = state.digitalButton[kUp];
+        pad.down = state.digitalButton[kDown];
+        pad.left = state.digitalButton[kLeft];
+        pad.right = state.digitalButton[kRight];
+        return pad;
+    }
+    return {};
+}
+
 int BrowserPage::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
     BrowserPage& page = *static_cast<BrowserPage*>(userData);
     for (int i = 0; i < event->numTouches; ++i) {

@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "GamepadState.hpp"
+
 class WindowEvents;
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
@@ -23,6 +25,8 @@ public:
     // device pixel ratio), so that a phone draws at its own resolution, and follows the page as it
     // resizes or turns.
     void FitCanvas();
+    // The first gamepad the page knows of, in the Gamepad API's standard layout.
+    GamepadState Gamepad() const;
 
 private:
     using TouchCallback = int (*)(int, const EmscriptenTouchEvent*, void*);

@@ -13,7 +13,10 @@ constexpr const char* kDownloaded = "Picture downloaded as\n";
 EM_JS(int, starlane_offer_picture, (const unsigned char* data, int size, const char* name), {
     const bytes = HEAPU8.slice(data, data + size);
     const fileName = UTF8ToString(name);
-    const blob = new Blob([bytes], {type : 'image/png'});
+    const blob = new Blob([bytes], {
+        type:
+            'image/png'
+    });
     const download = function() {
         const url = URL.createObjectURL(blob);
         const link = document.createElement('a');
@@ -22,11 +25,15 @@ EM_JS(int, starlane_offer_picture, (const unsigned char* data, int size, const c
         document.body.appendChild(link);
         link.click();
         link.remove();
-        setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+        setTimeout(
+            function() { URL.revokeObjectURL(url); }, 60000);
     };
     let file = null;
     try {
-        file = new File([blob], fileName, {type : 'image/png'});
+        file = new File([blob], fileName, {
+            type:
+                'image/png'
+        });
     } catch (error) {
     }
     if (file && navigator.canShare && navigator.canShare({files : [file]})) {

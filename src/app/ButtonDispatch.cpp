@@ -15,6 +15,7 @@ Button* ButtonDispatch::ButtonAt(glm::vec2 point) {
 
 Button* ButtonDispatch::Update(const InputSnapshot& input) {
     if (input.pointerPressed) pressed_ = ButtonAt(input.pointerPosition);
+    over_ = pressed_ && !input.pointerReleased && ButtonAt(input.pointerPosition) == pressed_;
     if (!input.pointerReleased) return nullptr;
     const Button* pressed = pressed_;
     pressed_ = nullptr;

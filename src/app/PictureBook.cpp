@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "game/content/UiStyle.hpp"
+
 namespace {
 // Signed distances in the icon's own square, (0, 0) bottom left to (1, 1) top right.
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
@@ -69,7 +71,7 @@ PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim, glm::vec4 c
 PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box, 28.0f, 0.0f)) {
     entries_.push_back({"dim", Shape(PictureStyle::Kind::Box, 0.0f, 0.0f)});
     entries_.push_back({"panel", Shape(PictureStyle::Kind::Box, 48.0f, 6.0f)});
-    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f, {0.2f, 0.42f, 0.85f, 1.0f})});
+    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f, UiStyle::kAction)});
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);
     AddIcon(atlas, "dot", 32, Dot);

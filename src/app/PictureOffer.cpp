@@ -1,13 +1,12 @@
 #include "PictureOffer.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/core/Log.hpp"
 #include "platform/device/PicturesFolder.hpp"

@@ -12,6 +12,18 @@ glm::vec2 PointerInput::ToPixels(glm::vec2 windowPoint, glm::vec2 windowSize, Sc
 }
 
 void PointerInput::SetButton(bool down) {
+    button_ = down;
+    Follow();
+}
+
+void PointerInput::HoldAt(std::optional<glm::vec2> point) {
+    held_ = point;
+    if (held_) heldAt_ = *held_;
+    Follow();
+}
+
+void PointerInput::Follow() {
+    const bool down = button_ || held_;
     if (down == down_) return;
     down_ = down;
     (down ? pressedSincePoll_ : releasedSincePoll_) = true;
@@ -21,7 +33,6 @@ void PointerInput::PressKey(Key key) { keys_.set(static_cast<std::size_t>(key));
 
 InputSnapshot PointerInput::Poll() {
     InputSnapshot snapshot;
-    snapshot.pointerPosition = position_;
     snapshot.keysPressed = keys_;
     keys_.reset();
     if (!wasDown_ && pressedSincePoll_) {
@@ -39,5 +50,8 @@ InputSnapshot PointerInput::Poll() {
         pressedSincePoll_ = releasedSincePoll_ = false;
     }
     snapshot.pointerHeld = wasDown_;
+    // The keys' pointer lets go where they held it, for the release to land on what they pressed.
+    fromHeld_ = !button_ && (held_ || (fromHeld_ && snapshot.pointerReleased));
+    snapshot.pointerPosition = fromHeld_ ? heldAt_ : position_;
     return snapshot;
 }

@@ -17,6 +17,7 @@
 #include "UiRenderer.hpp"
 #include "platform/core/ScreenSize.hpp"
 
+class Button;
 class Camera;
 class Scene;
 class UiOverlay;
@@ -43,6 +44,8 @@ public:
     // Into the current framebuffer, `screen` pixels large: the scene as its own screen size lays
     // it out, stretched to fill when the two differ. `overlay` (may be null) goes on top.
     FrameStats Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay);
+    // Before each Draw, for the UI's own motions: see UiDrawList::Animate.
+    void AnimateUi(double now, const Button* held) { uiList_.Animate(now, held); }
 
     // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
     void Finish() const { glFinish(); }

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "FacetedMeshes.hpp"
+
 namespace {
 constexpr int kSegments = 24;  // around the y axis
 constexpr int kRings = 16;     // from pole to pole
@@ -147,8 +149,9 @@ MeshData Build(MeshShape shape) {
             Square(mesh, glm::vec3(0.0f), {0.0f, 0.5f, 0.0f}, {0.5f, 0.0f, 0.0f});
             return mesh;
         }
+        default:
+            return FacetedMeshes::Build(shape);
     }
-    return Cube();
 }
 
 }  // namespace ShapeMeshes

@@ -21,10 +21,10 @@ struct MeshData {
 
 // The primitive solids built by code, each filling the unit cube around the origin as
 // MeshRenderer describes: the cylinder, cone and capsule stand along y, the plane faces +y and
-// the quad faces -z.
+// the quad faces -z. The faceted ones come from FacetedMeshes.
 namespace ShapeMeshes {
 
-inline constexpr int kShapeCount = static_cast<int>(MeshShape::Quad) + 1;
+inline constexpr int kShapeCount = static_cast<int>(MeshShape::RockD) + 1;
 // The camera's view matrix mirrors the world's z (the world is left-handed, OpenGL's eye space
 // right-handed), so a triangle that turns outward in the world shows clockwise on the screen.
 inline constexpr bool kFrontFacesClockwise = true;

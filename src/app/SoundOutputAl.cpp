@@ -139,9 +139,9 @@ void SoundOutputAl::SetPaused(bool paused) {
     }
 }
 
-bool SoundOutputAl::AnyVoiceSounding() const {
+bool SoundOutputAl::AnyVoiceSounding(SoundGroup group) const {
     for (const Voice& voice : voices_) {
-        if (!voice.source) continue;
+        if (!voice.source || voice.group != group) continue;
         ALint state = 0;
         alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) return true;

@@ -29,8 +29,8 @@ public:
     bool Muted() const { return muted_; }
     // Holds every sounding voice where it is, and lets them go on.
     void SetPaused(bool paused);
-    // Whether the device still plays any voice (sounds end on their own).
-    bool AnyVoiceSounding() const;
+    // Whether the device still plays any voice of the group (sounds end on their own).
+    bool AnyVoiceSounding(SoundGroup group) const;
 
 private:
     struct Voice {

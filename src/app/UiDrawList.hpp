@@ -6,35 +6,22 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "PopupFade.hpp"
+#include "PressLook.hpp"
 #include "RichText.hpp"
 #include "TextLayout.hpp"
+#include "UiQuad.hpp"
 #include "platform/ui/ElementRect.hpp"
 
+class Button;
 class Camera;
 class Canvas;
 class GameObject;
 class GlyphSource;
 class PictureBook;
+class Popup;
 class ProgressIndicator;
 struct PictureStyle;
-
-// How the UI shader fills a quad.
-enum class UiMode : int { Glyph = 0, Picture = 1, Box = 2, Ring = 3 };
-
-// One quad of the UI in pixels, origin bottom left. Box: `radius` rounds the corners and `rim`
-// lightens an edge that wide. Ring: `radius` is the ring's thickness and `rim` the part filled.
-struct UiQuad {
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
-    glm::vec2 uvMin{0.0f};
-    glm::vec2 uvMax{1.0f};
-    glm::vec4 color{1.0f};
-    UiMode mode = UiMode::Box;
-    float radius = 0.0f;
-    float rim = 0.0f;
-    float skewTop = 0.0f;
-    float skewBottom = 0.0f;
-};
 
 // The UI of one frame as quads in drawing order: the canvas tree depth first, later siblings
 // over earlier ones and children over their parent (the order Canvas::ElementsAt assumes), and
@@ -43,11 +30,15 @@ struct UiQuad {
 // or "Hide" fades (and slides) in or out with its whole subtree; one in "Open" stays out of
 // sight for a moment, so that what happened as it opened is seen, then fades in where it is. A
 // progress indicator draws as a ring on a square-ish element and as a bar on a wide one, in the
-// colour of the element's image if it has one (which it then replaces); an empty bar at rest has
-// nothing to say and draws nothing. A button that is not interactable is shaded.
+// colour of the element's image if it has one (which it then replaces); an empty bar or ring at
+// rest has nothing to say and draws nothing. A button that is not interactable is shaded.
 // Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
 // A raw image with a camera as its source leaves a view in the list: the camera's picture goes
 // over the quads before it and under those after it.
+// Once animated (see Animate), the list also moves what the game leaves still: the held button
+// sinks and springs back (PressLook), and a popup grows in and, hidden, fades out as the picture
+// it last showed (PopupFade). Where a press lands is the game's tree alone: a popup fading out
+// stops nothing, a sunken button takes the press it always did.
 class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;
@@ -68,6 +59,10 @@ public:
         quads_.clear();
         views_.clear();
     }
+    // From this frame on, the motions above, at `now` seconds of the front end's clock, with
+    // `held` the button under the finger (null: none; compared only). Once a frame, before the
+    // canvases; a list never animated draws the tree exactly as it stands.
+    void Animate(double now, const Button* held);
     void AddCanvas(const Canvas& canvas);
     // For the front end's own overlays.
     void AddPicture(const PictureStyle& style, const PixelRect& rect, glm::vec4 color, float scale);
@@ -84,6 +79,10 @@ public:
 
 private:
     void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha);
+    void AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha);
+    // Follows `popup`, whose own quads (when shown) run from `first` to `own`, its subtree's to the end.
+    void FadePopup(const Popup& popup, std::size_t first, std::size_t own, const PixelRect& rect);
+    PopupFade& FadeOf(const Popup& popup);
     void AddProgress(const ProgressIndicator& progress, const PixelRect& rect, glm::vec4 color);
 
     const PictureBook& pictures_;
@@ -92,4 +91,9 @@ private:
     TextLayout layout_;
     std::vector<UiQuad> quads_;
     std::vector<View> views_;
+    bool animated_ = false;
+    double now_ = 0.0;
+    std::size_t frame_ = 0;
+    PressLook press_;
+    std::vector<PopupFade> fades_;
 };

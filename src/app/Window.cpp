@@ -46,7 +46,7 @@ GLFWwindow* TryContext(const Window::Options& options, bool es, int contextApi) 
     return glfwCreateWindow(width, height, "Starlane", monitor, nullptr);
 }
 
-std::optional<WindowKey> KeyFor(int key) {
+std::optional<WindowKey> KeyFor(int key, int mods) {
     switch (key) {
         case GLFW_KEY_C:
             return WindowKey::C;
@@ -68,6 +68,25 @@ std::optional<WindowKey> KeyFor(int key) {
             return WindowKey::Two;
         case GLFW_KEY_4:
             return WindowKey::Four;
+        case GLFW_KEY_UP:
+            return WindowKey::Up;
+        case GLFW_KEY_DOWN:
+            return WindowKey::Down;
+        case GLFW_KEY_LEFT:
+            return WindowKey::Left;
+        case GLFW_KEY_RIGHT:
+            return WindowKey::Right;
+        case GLFW_KEY_W:
+            return WindowKey::W;
+        case GLFW_KEY_A:
+            return WindowKey::A;
+        case GLFW_KEY_D:
+            return WindowKey::D;
+        case GLFW_KEY_TAB:
+            return (mods & GLFW_MOD_SHIFT) ? WindowKey::BackTab : WindowKey::Tab;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            return WindowKey::Enter;
         case GLFW_KEY_UNKNOWN:
             return std::nullopt;
         default:
@@ -109,9 +128,11 @@ Window::Window(const Options& options, WindowEvents& events) : events_(events) {
     windowedHeight_ = options.height;
 
     glfwSetWindowUserPointer(window_, this);
-    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
-        if (action != GLFW_PRESS) return;
-        if (const std::optional<WindowKey> known = KeyFor(key)) From(w).events_.OnKey(*known);
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int mods) {
+        const KeyChange change = action == GLFW_PRESS    ? KeyChange::Down
+                                 : action == GLFW_REPEAT ? KeyChange::Repeat
+                                                         : KeyChange::Up;
+        if (const std::optional<WindowKey> known = KeyFor(key, mods)) From(w).events_.OnKey(*known, change);
     });
     glfwSetWindowFocusCallback(window_,
                                [](GLFWwindow* w, int focused) { From(w).events_.OnFocus(focused == GLFW_TRUE); });
@@ -163,6 +184,27 @@ void Window::ToggleFullscreen() {
     glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+GamepadState Window::Gamepad() const {
+#ifdef __EMSCRIPTEN__
+    return page_->Gamepad();
+#else
+    for (int joystick = GLFW_JOYSTICK_1; joystick <= GLFW_JOYSTICK_LAST; ++joystick) {
+        GLFWgamepadstate state;
+        if (!glfwJoystickIsGamepad(joystick) || !glfwGetGamepadState(joystick, &state)) continue;
+        GamepadState pad;
+        pad.connected = true;
+        pad.leftStick = {state.axes[GLFW_GAMEPAD_AXIS_LEFT_X], state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
+        pad.a = state.buttons[GLFW_GAMEPAD_BUTTON_A] == GLFW_PRESS;
+        pad.up = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_UP] == GLFW_PRESS;
+        pad.down = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_DOWN] == GLFW_PRESS;
+        pad.left = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_LEFT] == GLFW_PRESS;
+        pad.right = state.buttons[GLFW_GAMEPAD_BUTTON_DPAD_RIGHT] == GLFW_PRESS;
+        return pad;
+    }
+    return {};
+#endif
 }
 
 ScreenSize Window::Pixels() const {

@@ -5,20 +5,19 @@
 
 #include <glm/vec2.hpp>
 
+#include "GamepadState.hpp"
 #include "Gl.hpp"
+#include "WindowKey.hpp"
 #include "platform/core/ScreenSize.hpp"
 
 struct GLFWwindow;
 class BrowserPage;
 
-// The keys the front end listens to; Other stands for any key else.
-enum class WindowKey { C, S, P, Escape, Space, M, F11, One, Two, Four, Other };
-
 // What the window tells the front end; called from Window::PollEvents.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
-    virtual void OnKey(WindowKey key) = 0;
+    virtual void OnKey(WindowKey key, KeyChange change) = 0;
     virtual void OnPointerButton(bool down) = 0;
     virtual void OnPointerMove(glm::vec2 windowPoint) = 0;
     virtual void OnFocus(bool focused) = 0;
@@ -52,6 +51,9 @@ public:
     // 1: wait for the display's refresh at each swap; 0: swap at once.
     void SetSwapInterval(int interval);
     void ToggleFullscreen();
+    // The first gamepad as it is now (in the browser, as the page last sampled it); not
+    // connected when there is none.
+    GamepadState Gamepad() const;
 
     // The drawing surface in pixels, and the window in the units the pointer comes in.
     ScreenSize Pixels() const;

@@ -9,6 +9,7 @@
 #include "sim/ReplayPlayback.hpp"
 #include "sim/Session.hpp"
 
+class Button;
 class Game;
 struct InputSnapshot;
 
@@ -36,6 +37,8 @@ public:
     // new picture meanwhile (when `draw`); otherwise the front end draws the scene as it stands.
     // Throws ReplayFormat::Error when the recording does not fit the game.
     bool Play(double seconds, const InputSnapshot& person, bool draw = true);
+    // The person's button under the finger, for its look: see ButtonDispatch::Held.
+    const Button* HeldButton() const { return buttons_.Held(); }
     // Whether the scene draws the frame it plays now: the front end's draw hook asks.
     bool Drawing() const { return drawing_; }
     // How long the next frame of a window with a fixed step of `step` lasts: the recording's own.

@@ -67,3 +67,33 @@ TEST(PointerInput, KeysComeOnce) {
     EXPECT_TRUE(input.Poll().KeyPressed(Key::C));
     EXPECT_FALSE(input.Poll().KeyPressed(Key::C));
 }
+
+// The keys' pointer is down while they hold it and lets go where it was, so that a press and
+// release on a focused button land on it; the mouse button, while down, has the pointer's place.
+TEST(PointerInput, TheKeysHoldThePointerAndTheMouseButtonTakesItsPlace) {
+    PointerInput input;
+    input.MoveTo({10.0f, 10.0f}, {540.0f, 960.0f}, {540, 960});
+    const glm::vec2 mouse(10.0f, 950.0f), focused(300.0f, 400.0f);
+    input.HoldAt(focused);
+    InputSnapshot frame = input.Poll();
+    EXPECT_EQ(Read(frame), kPress);
+    EXPECT_EQ(frame.pointerPosition, focused);
+    input.HoldAt(std::nullopt);
+    frame = input.Poll();
+    EXPECT_EQ(Read(frame), kRelease);
+    EXPECT_EQ(frame.pointerPosition, focused);
+    EXPECT_EQ(input.Poll().pointerPosition, mouse);
+
+    input.HoldAt(focused);
+    input.Poll();
+    input.SetButton(true);  // no second press while the keys hold it
+    frame = input.Poll();
+    EXPECT_EQ(Read(frame), kHeld);
+    EXPECT_EQ(frame.pointerPosition, mouse);
+    input.SetButton(false);
+    frame = input.Poll();
+    EXPECT_EQ(Read(frame), kHeld);
+    EXPECT_EQ(frame.pointerPosition, focused);
+    input.HoldAt(std::nullopt);
+    EXPECT_EQ(Read(input.Poll()), kRelease);
+}

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -10,16 +14,23 @@ struct ShapeCase {
     MeshShape shape;
     const char* name;
     glm::vec3 extent;      // of the bounding box
-    bool closed;           // a solid around the origin, every face turned away from it
+    bool closed;           // a solid, every face turned out of it
     glm::vec3 flatFacing;  // for the flat shapes: their one normal
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 class Primitive : public ::testing::TestWithParam<ShapeCase> {};
+
+// A corner by where it is, so that faces with vertices of their own still meet at their edges.
+using Point = std::tuple<long, long, long>;
+Point At(glm::vec3 p) {
+    auto grid = [](float v) { return std::lround(v * 1e4f); };
+    return {grid(p.x), grid(p.y), grid(p.z)};
+}
 }  // namespace
 
-TEST_P(Primitive, FillTheUnitCubeWithOutwardTrianglesAndUnitNormals) {
+TEST_P(Primitive, FillTheUnitCubeWithClosedOutwardSurfacesAndUnitNormals) {
     const MeshData mesh = ShapeMeshes::Build(GetParam().shape);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
@@ -33,6 +44,11 @@ TEST_P(Primitive, FillTheUnitCubeWithOutwardTrianglesAndUnitNormals) {
         EXPECT_NEAR(high[axis] - low[axis], GetParam().extent[axis], 1e-4f) << "axis " << axis;
         EXPECT_NEAR(high[axis] + low[axis], 0.0f, 1e-4f) << "centred on axis " << axis;
     }
+    // A closed surface turned one way round passes along each of its edges once in each direction;
+    // its volume (summed over the triangles' cones from the origin) is then positive only if it
+    // is turned outward.
+    std::map<std::pair<Point, Point>, int> edges;
+    float volume = 0.0f;
     int checked = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
@@ -44,13 +60,26 @@ TEST_P(Primitive, FillTheUnitCubeWithOutwardTrianglesAndUnitNormals) {
         ++checked;
         const glm::vec3 normals = a.normal + b.normal + c.normal;
         EXPECT_GT(glm::dot(turn, normals), 0.0f) << "triangle " << i / 3 << " turns against its normals";
-        const glm::vec3 centroid = (a.position + b.position + c.position) / 3.0f;
-        if (GetParam().closed)
-            EXPECT_GT(glm::dot(normals, centroid), 0.0f) << "triangle " << i / 3 << " faces inward";
-        else
+        if (GetParam().shape >= MeshShape::Wedge) {  // faceted: the face's own normal at each corner
+            for (const MeshVertex* v : {&a, &b, &c})
+                EXPECT_GT(glm::dot(v->normal, glm::normalize(turn)), 0.9999f) << "triangle " << i / 3;
+        }
+        volume += glm::dot(a.position, turn) / 6.0f;
+        for (auto [from, to] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}})
+            ++edges[{At(from->position), At(to->position)}];
+        if (!GetParam().closed) {
             EXPECT_GT(glm::dot(glm::normalize(turn), GetParam().flatFacing), 0.999f);
+        }
     }
     EXPECT_GT(checked, 0);
+    if (!GetParam().closed) return;
+    EXPECT_GT(volume, 0.0f) << "turned inside out";
+    int unpaired = 0;
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1) ++unpaired;
+    }
+    EXPECT_EQ(unpaired, 0) << "edges not met exactly once by a face turned the other way";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{MeshShape::Cone, "Cone", glm::vec3(1.0f), true, {}},
                       ShapeCase{MeshShape::Capsule, "Capsule", glm::vec3(1.0f), true, {}},
                       ShapeCase{MeshShape::Plane, "Plane", {1.0f, 0.0f, 1.0f}, false, {0.0f, 1.0f, 0.0f}},
-                      ShapeCase{MeshShape::Quad, "Quad", {1.0f, 1.0f, 0.0f}, false, {0.0f, 0.0f, -1.0f}}),
+                      ShapeCase{MeshShape::Quad, "Quad", {1.0f, 1.0f, 0.0f}, false, {0.0f, 0.0f, -1.0f}},
+                      ShapeCase{MeshShape::Wedge, "Wedge", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Prism, "Prism", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Frustum, "Frustum", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Pyramid, "Pyramid", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Octahedron, "Octahedron", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Geosphere, "Geosphere", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::Torus, "Torus", {1.0f, 0.2f, 1.0f}, true, {}},
+                      ShapeCase{MeshShape::RockA, "RockA", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::RockB, "RockB", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::RockC, "RockC", glm::vec3(1.0f), true, {}},
+                      ShapeCase{MeshShape::RockD, "RockD", glm::vec3(1.0f), true, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Back-face culling keeps what the camera sees only if the winding it treats as front is the

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -11,8 +12,11 @@
 
 #include "app/SoundOutputAl.hpp"
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/audio/MusicPlayer.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/world/DestroyManager.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/device/Device.hpp"
@@ -65,7 +69,9 @@ const std::filesystem::path& WaveFile() {
     static const std::filesystem::path wav = [] {
         const std::filesystem::path file = folder.Path() / "out.wav";
         const std::filesystem::path conf = folder.Path() / "alsoft.conf";
-        std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << file.string() << "\n";
+        // Float samples and no limiter: a mix beyond full scale shows in the file as it is.
+        std::ofstream(conf) << "[general]\ndrivers = wave\nsample-type = float32\noutput-limiter = false\n"
+                            << "[wave]\nfile = " << file.string() << "\n";
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         return file;
     }();
@@ -88,13 +94,47 @@ TEST(SoundOutputAl, ThePickupAndTheCrashOfTheGameReallySoundOnTheDevice) {
         game.scene().Tick(1.0f / 60.0f);
         AudioCollectManager::instance->PlaySpaceManCollect();
         AudioCollectManager::instance->PlayLoseSound();
-        EXPECT_TRUE(sound.AnyVoiceSounding());
+        EXPECT_TRUE(sound.AnyVoiceSounding(SoundGroup::Effects));
         // The writer mixes at the pace of a real device; wait until it has played both to the end.
-        for (int i = 0; i < 400 && sound.AnyVoiceSounding(); ++i)
+        for (int i = 0; i < 400 && sound.AnyVoiceSounding(SoundGroup::Effects); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_FALSE(sound.AnyVoiceSounding());
+        EXPECT_FALSE(sound.AnyVoiceSounding(SoundGroup::Effects));
     }
     EXPECT_GT(Peak(wav), 0.05f);
+}
+
+// The music at full volume under the loudest moment of play: the crash, both of its explosions,
+// a pickup and a fare at once, without the crash's quieter mix or the music's ducking.
+TEST(SoundOutputAl, TheMusicUnderTheLoudestEffectsStaysWithinFullScaleOnTheDevice) {
+    const std::filesystem::path& wav = WaveFile();
+    ScratchFolder folder;
+    {
+        Device device;
+        SaveStore store(folder.Path());
+        GameSession launch;
+        GameSettings.musicVolume = GameSettings.effectsVolume = 100;
+        Game& game = launch.Start({device, store}, 1);
+        std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
+        ASSERT_TRUE(output);
+        SoundOutputAl& sound = *output;
+        Scene& scene = game.scene();
+        scene.FindComponent<SoundMixer>()->SetOutput(std::move(output));
+        scene.FindComponent<MusicPlayer>()->crossfadeSeconds = 0.0f;
+        scene.Tick(1.0f / 60.0f);
+        ASSERT_TRUE(sound.AnyVoiceSounding(SoundGroup::Music));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        AudioCollectManager::instance->PlayLoseSound();
+        for (int i = 0; i < 2; ++i) DestroyManager::instance->SpawnDestroy(glm::vec3(0.0f), false);
+        AudioCollectManager::instance->PlaySpaceManCollect();
+        AudioCollectManager::instance->PlayCashSound();
+        for (int i = 0; i < 400 && sound.AnyVoiceSounding(SoundGroup::Effects); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(sound.AnyVoiceSounding(SoundGroup::Effects));
+    }
+    const float peak = Peak(wav);
+    std::printf("peak of the music under the crash: %.3f of full scale\n", peak);
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 1.0f);
 }
 
 TEST(SoundOutputAl, MuteAndPauseOnlyHoldTheSoundBackWhileTheyLast) {
@@ -104,12 +144,12 @@ TEST(SoundOutputAl, MuteAndPauseOnlyHoldTheSoundBackWhileTheyLast) {
     const SoundClip tone("tone", 8000, std::vector<float>(8000, 0.5f));
     sound->StartVoice(1, tone, SoundGroup::Effects, 1.0f, true);
     sound->SetPaused(true);
-    EXPECT_FALSE(sound->AnyVoiceSounding());
+    EXPECT_FALSE(sound->AnyVoiceSounding(SoundGroup::Effects));
     sound->SetPaused(false);
-    EXPECT_TRUE(sound->AnyVoiceSounding());
+    EXPECT_TRUE(sound->AnyVoiceSounding(SoundGroup::Effects));
     sound->SetMuted(true);
     EXPECT_TRUE(sound->Muted());
-    EXPECT_TRUE(sound->AnyVoiceSounding()) << "muted voices still play on, unheard";
+    EXPECT_TRUE(sound->AnyVoiceSounding(SoundGroup::Effects)) << "muted voices still play on, unheard";
     sound->StopVoice(1);
-    EXPECT_FALSE(sound->AnyVoiceSounding());
+    EXPECT_FALSE(sound->AnyVoiceSounding(SoundGroup::Effects));
 }

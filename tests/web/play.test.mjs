@@ -3,8 +3,9 @@
 // the hold button starts a run, a held finger steers for ten seconds while the score grows, the
 // picture is a real one; the page is an installable app whose service worker keeps the game, so
 // a reload with the network off keeps the bank and starts a run, and a new build replaces the
-// kept one whole; a damaged stored save starts afresh with a line in the console. Prints the
-// build's sizes, the time to the first frame and the frame rate.
+// kept one whole; a damaged stored save starts afresh with a line in the console, and Enter on
+// its hold screen starts a run. Prints the build's sizes, the time to the first frame and the
+// frame rate.
 //   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -264,6 +265,11 @@ try {
   const fresh = await waitFor('a damaged save loads', (s) => s.screen === 'hold', 30);
   assert.notEqual(digits(fresh.totalCash), digits(after.totalCash), 'a damaged save starts with the defaults');
   assert.ok(consoleLines.some((line) => /damaged/.test(line)), `a console line tells of the damaged save (${consoleLines.join(' | ')})`);
+
+  // The keys play too: Enter holds the hold screen's first button, the hold button.
+  await page.keyboard.down('Enter');
+  await waitFor('Enter on the hold screen starts a run', (s) => s.screen === 'run', 5);
+  await page.keyboard.up('Enter');
   assert.ok(failures.length === 0, `page errors: ${failures.join('; ')}`);
 
   console.log(JSON.stringify({

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/audio/MusicPlayer.hpp"
 #include "game/content/Garage.hpp"
 #include "game/content/Hud.hpp"
 #include "game/content/LaneTemplates.hpp"
 #include "game/content/ModelParts.hpp"
+#include "game/content/MusicBank.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PickupNotices.hpp"
 #include "game/content/RecordScreens.hpp"
@@ -21,6 +23,7 @@
 #include "game/content/UpgradeTables.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -45,6 +48,7 @@
 #include "game/ui/RecordTexts.hpp"
 #include "game/ui/Toast.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/world/CameraShake.hpp"
 #include "game/world/DestroyManager.hpp"
 #include "game/world/Pool.hpp"
 #include "platform/audio/MixLevels.hpp"
@@ -69,6 +73,7 @@ void Fill(GameObject& holder, const Template& recipe, int count) {
 Game::Game(const GameServices& services, std::uint64_t seed)
     : palette_(std::make_unique<Palette>()),
       sounds_(std::make_unique<SoundBank>()),
+      music_(std::make_unique<MusicBank>()),
       templates_(std::make_unique<LaneTemplates>(*palette_, *sounds_)),
       stageTemplates_(std::make_unique<StageTemplates>(*palette_, *templates_)),
       marks_(std::make_unique<TutorialMarks>()),
@@ -87,6 +92,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     MixLevels crashed;
     crashed.Group(SoundGroup::Music) = 0.35f;
     mixer.AddSnapshot("Effect", crashed);
+    wiring_.push_back(events.settingsChanged.Connect([&mixer] {
+        MixLevels volumes;
+        volumes.Group(SoundGroup::Music) = GameSettings.MusicGain();
+        volumes.Group(SoundGroup::Effects) = GameSettings.EffectsGain();
+        mixer.SetVolumes(volumes);
+    }));
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
     powerUps.device = &services.device;
@@ -104,6 +115,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     audio.ASLose = source("LoseAS", sounds_->crash);
     audio.ASCash = {source("CashAS", sounds_->cash), source("CashAS", sounds_->cash), source("CashAS", sounds_->cash)};
     audio.ASBuy = {source("BuyAS", sounds_->buy), source("BuyAS", sounds_->buy)};
+    managers.AddComponent<MusicPlayer>().loops = music_.get();
 
     manager_ = &managers.AddComponent<GameMngr>();
     hud_ = &managers.AddComponent<UIManager>();
@@ -253,6 +265,7 @@ DirectionalLight& Game::BuildView() {
     camera.transform().SetPosition({0.0f, 50.0f, 12.0f});
     camera.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
     camera.AddComponent<Camera>().SetFieldOfView(60.0f);
+    camera.AddComponent<CameraShake>();
 
     GameObject& sun = scene_.CreateObject("Sun");
     sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});

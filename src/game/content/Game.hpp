@@ -12,6 +12,7 @@ class Device;
 class GameMngr;
 class LaneTemplates;
 class LevelGeneration;
+class MusicBank;
 class Palette;
 class PictureShare;
 class PlayerControl;
@@ -33,7 +34,7 @@ struct GameServices {
     PictureShare* pictures = nullptr;  // how the Share button shares the screen; none: it cannot
 };
 
-// The whole game: its content (materials, sounds, templates) and the scene built from it, with
+// The whole game: its content (materials, sounds, music, templates) and the scene built from it, with
 // managers, lane holders and pools, the ship, the camera and light, and the HUD. The content is
 // declared first so that it outlives every object of the scene that points into it.
 class Game {
@@ -59,6 +60,7 @@ private:
 
     std::unique_ptr<Palette> palette_;
     std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<MusicBank> music_;
     std::unique_ptr<LaneTemplates> templates_;
     std::unique_ptr<StageTemplates> stageTemplates_;
     std::unique_ptr<TutorialMarks> marks_;

@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "game/core/GameInfo.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 
 GameSession::GameSession() {
     GameInfo = GameInfoRecord{};
     PlayerInfo = PlayerInfoRecord{};
+    GameSettings = GameSettingsRecord{};
 }
 
 GameSession::~GameSession() = default;

@@ -7,7 +7,7 @@
 
 // One program start of the game, the same for every way it runs: the window, the browser, the
 // headless runner, the tests, the benchmarks and the fuzzers. Its creation puts the process-wide
-// run and player records back at their defaults, as a new process has them; whatever its owner
+// run and player records and the settings back at their defaults, as a new process has them; whatever its owner
 // sets in them before Start stands as a fresh save's fields would. Start builds the game on them,
 // and its start-up loads the save over them.
 class GameSession {

@@ -41,7 +41,9 @@ Garage Garage::Build(Scene& scene, const Palette& palette) {
     GameObject& taxi = scene.CreateObject("Taxi", &rail);
     taxi.transform().SetLocalPosition({0.0f, 0.0f, -swiper.startZ});
     TaxiModel::Add(taxi, palette);
-    ModelParts::Add(taxi, MeshShape::Cylinder, palette.metal, {0.0f, -0.9f, 0.0f}, {5.0f, 0.15f, 5.0f});
+    // The turntable: an eight-sided plate with a lit ring round its edge.
+    ModelParts::Add(taxi, MeshShape::Prism, palette.metal, {0.0f, -0.9f, 0.0f}, {5.0f, 0.15f, 5.0f});
+    ModelParts::Add(taxi, MeshShape::Torus, palette.stationLight, {0.0f, -0.85f, 0.0f}, {4.8f, 0.5f, 4.8f});
     UpgradesControl& table = taxi.AddComponent<UpgradesControl>();
     UpgradeTables::Fill(table);
     garage.cars->taxi = &table;

@@ -23,16 +23,16 @@ namespace {
 using UiParts::At;
 using UiParts::Element;
 using UiParts::kFill;
-using UiParts::kGold;
-using UiParts::kPale;
 using UiParts::Picture;
 using UiParts::PushButton;
 using UiParts::Text;
+using UiParts::TextAt;
+using namespace UiStyle;
 
 // A popup over a dimmed screen: the dim layer catches every press so nothing below reacts.
 GameObject& PopupPanel(GameObject& canvas, const char* name) {
     GameObject& root = Element(canvas, name, kFill);
-    Picture(root, "dim", {0.0f, 0.0f, 0.0f, 0.6f});
+    Picture(root, "dim", kDim);
     root.AddComponent<Popup>(name);
     root.SetActive(false);
     return root;
@@ -40,7 +40,7 @@ GameObject& PopupPanel(GameObject& canvas, const char* name) {
 
 GameObject& Panel(GameObject& popup) {
     GameObject& panel = Element(popup, "panel", At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 800.0f}));
-    Picture(panel, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
+    Picture(panel, "panel", kPanel);
     return panel;
 }
 
@@ -52,15 +52,17 @@ void BuildX3Money(GameObject& canvas) {
     opening.SetRestartOnEnable(true);
     GameObject& panel = Panel(root);
     // The two amounts come first: the popup's labels are filled in tree order.
-    Text(panel, "cash", At({1.0f, 0.5f}, {-70.0f, 150.0f}, {360.0f, 110.0f}, {1.0f, 0.5f}), "0");
-    Text(panel, "doubled", At({1.0f, 0.5f}, {-70.0f, 10.0f}, {360.0f, 140.0f}, {1.0f, 0.5f}), "0", kGold);
-    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Run cash</b>");
-    Text(panel, "cashCaption", At({0.0f, 0.5f}, {70.0f, 150.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "Earned", kPale);
-    Text(panel, "doubledCaption", At({0.0f, 0.5f}, {70.0f, 10.0f}, {420.0f, 80.0f}, {0.0f, 0.5f}), "With a video",
+    Text(panel, "cash", TextAt({1.0f, 0.5f}, {-70.0f, 150.0f}, 360.0f, Type::kHeading, {1.0f, 0.5f}), "0");
+    Text(panel, "doubled", TextAt({1.0f, 0.5f}, {-70.0f, 10.0f}, 360.0f, Type::kFigure, {1.0f, 0.5f}), "0", kGold);
+    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), "<b>Run cash</b>");
+    Text(panel, "cashCaption", TextAt({0.0f, 0.5f}, {70.0f, 150.0f}, 420.0f, Type::kLabel, {0.0f, 0.5f}), "Earned",
          kPale);
+    Text(panel, "doubledCaption", TextAt({0.0f, 0.5f}, {70.0f, 10.0f}, 420.0f, Type::kLabel, {0.0f, 0.5f}),
+         "With a video", kPale);
     Popup1Button& controller = root.AddComponent<Popup1Button>();
     controller.popup = root.GetComponent<Popup>();
-    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it");
+    Button& watch =
+        PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 150.0f}), "Double it", Type::kHeading);
     watch.AddClickAction([&controller] { controller.ShowAd(); });
     Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 110.0f}), "No, thanks");
     decline.AddClickAction([&controller] { controller.NoButton(); });
@@ -71,8 +73,8 @@ void BuildX3Money(GameObject& canvas) {
 void BuildDailyRew(GameObject& canvas) {
     GameObject& root = PopupPanel(canvas, "DailyRew");
     GameObject& panel = Panel(root);
-    Text(panel, "amount", At({0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 160.0f}), "0", kGold);
-    Text(panel, "title", At({0.5f, 1.0f}, {0.0f, -90.0f}, {800.0f, 100.0f}), "<b>Daily reward</b>");
+    Text(panel, "amount", TextAt({0.5f, 0.5f}, {0.0f, 60.0f}, 800.0f, Type::kBanner), "0", kGold);
+    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -90.0f}, 800.0f, Type::kHeading), "<b>Daily reward</b>");
     Popup& popup = *root.GetComponent<Popup>();
     PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 120.0f}, {500.0f, 130.0f}), "Collect").AddClickAction([&popup] {
         popup.Hide();
@@ -104,9 +106,10 @@ GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
 // Over the middle of the hold screen, between the shop button and the title.
 void BuildNoVideoNotice(GameObject& canvas) {
     GameObject& notice = Element(canvas, "noVideo", At({0.5f, 0.5f}, {0.0f, 250.0f}, {860.0f, 120.0f}));
-    Picture(notice, "panel", {0.12f, 0.14f, 0.25f, 0.95f});
+    Picture(notice, "panel", kPanel);
     notice.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(notice, "message", kFill, "No video available right now", kPale);
+    Text(notice, "message", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 860.0f, Type::kLabel), "No video available right now",
+         kPale);
     notice.AddComponent<NoVideoNotice>();
     notice.SetActive(false);
 }
@@ -119,7 +122,7 @@ struct ReconnectPopup {
 ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, const char* message) {
     GameObject& root = PopupPanel(canvas, name);
     GameObject& panel = Panel(root);
-    Text(panel, "message", At({0.5f, 0.5f}, {0.0f, 100.0f}, {800.0f, 300.0f}), message);
+    Text(panel, "message", TextAt({0.5f, 0.5f}, {0.0f, 100.0f}, 800.0f, Type::kLabel), message);
     return {root, panel};
 }
 
@@ -165,14 +168,16 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     hud.canvas = &root.AddComponent<Canvas>();
     manager.canvas = hud.canvas;
 
-    hud.score = &Text(root, "score", At({0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 110.0f}, {0.5f, 1.0f}),
+    // The run's figures along the top, each a step of the type scale; the score the largest.
+    hud.score = &Text(root, "score", TextAt({0.5f, 1.0f}, {0.0f, -50.0f}, 700.0f, Type::kHeading, {0.5f, 1.0f}),
                       "<mspace=30>000000</mspace>");
     manager.gameCashCount =
-        &Text(root, "runCash", At({0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 90.0f}, {0.0f, 1.0f}), "0", kGold);
+        &Text(root, "runCash", TextAt({0.0f, 1.0f}, {40.0f, -50.0f}, 380.0f, Type::kLabel, {0.0f, 1.0f}), "0", kGold);
     manager.totalCashCount =
-        &Text(root, "totalCash", At({0.0f, 1.0f}, {40.0f, -150.0f}, {380.0f, 70.0f}, {0.0f, 1.0f}), "0");
-    manager.curVisibleMult = &Text(
-        root, "multiplier", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {240.0f, 100.0f}, {1.0f, 1.0f}), "<size=40>x</size>1");
+        &Text(root, "totalCash", TextAt({0.0f, 1.0f}, {40.0f, -150.0f}, 380.0f, Type::kBody, {0.0f, 1.0f}), "0");
+    manager.curVisibleMult =
+        &Text(root, "multiplier", TextAt({1.0f, 1.0f}, {-40.0f, -50.0f}, 240.0f, Type::kHeading, {1.0f, 1.0f}),
+              "<size=40>x</size>1");
 
     GameObject& seats = Element(root, "seats", At({0.5f, 1.0f}, {0.0f, -200.0f}, {500.0f, 90.0f}, {0.5f, 1.0f}));
     manager.spaceMansImagesHolder = &seats;
@@ -184,7 +189,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
         seat.GetComponent<ElementRect>()->SetHitTarget(false);
     }
 
-    Label& header = Text(root, "stageHeader", At({0.5f, 0.65f}, {0.0f, 0.0f}, {1000.0f, 180.0f}), "", kGold);
+    Label& header = Text(root, "stageHeader", TextAt({0.5f, 0.65f}, {0.0f, 0.0f}, 1000.0f, Type::kBanner), "", kGold);
     AnimationController& headerAnim = header.gameObject().AddComponent<AnimationController>();
     headerAnim.AddState("Hide");  // the first state is where it starts: out of sight
     headerAnim.AddState("Show");
@@ -198,8 +203,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     // tall screen and its length on a wide one): the button keeps to the middle too.
     GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
-    Picture(hold, "button_hold", {0.2f, 0.6f, 1.0f, 0.85f});
-    Text(hold, "caption", kFill, "<b>HOLD TO FLY</b>");
+    Picture(hold, "button_hold", kMainAction);
+    Text(hold, "caption", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 760.0f, Type::kBanner), "<b>HOLD TO FLY</b>");
     manager.bHold = &hold;
     hud.holdButton = &hold;
 

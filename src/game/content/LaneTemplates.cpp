@@ -1,5 +1,9 @@
 #include "game/content/LaneTemplates.hpp"
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/SoundBank.hpp"
@@ -25,26 +29,42 @@
 namespace {
 using ModelParts::Child;
 
+// Laid along the lane: a part's local y (a prism's axis, a pyramid's tip) turns to +z.
+constexpr glm::vec3 kForward{90.0f, 0.0f, 0.0f};
+
 // A tumbling rock the ship must not touch; destroyable ones burst when hit with a shield.
-void Rock(GameObject& group, Material& material, glm::vec3 position, float radius, bool destroyable) {
+// `look` is one of the rocks' shapes.
+void Rock(GameObject& group, Material& material, glm::vec3 position, float radius, bool destroyable, MeshShape look) {
     GameObject& rock = Child(group, "rock", position);
     rock.SetTag("obstacle");
     rock.transform().SetLocalScale(glm::vec3(2.0f * radius));
     rock.AddComponent<SphereVolume>(0.5f);
     rock.AddComponent<Obstacle>().isDestroyable = destroyable;
-    rock.AddComponent<MeshRenderer>(MeshShape::Sphere, &material);
+    rock.AddComponent<MeshRenderer>(look, &material);
     Rotation& spin = rock.AddComponent<Rotation>();
     spin.speed = 25.0f;
 }
 
-// A solid block, never destroyed.
-void Block(GameObject& group, Material& material, glm::vec3 position, glm::vec3 size) {
+// A solid block, never destroyed: a girder filling its box, an eight-sided beam along its
+// longer side between two end plates, a dark stripe along the top.
+void Block(GameObject& group, const Palette& palette, Material& material, glm::vec3 position, glm::vec3 size) {
     GameObject& block = Child(group, "block", position);
     block.SetTag("obstacle");
     block.transform().SetLocalScale(size);
     block.AddComponent<BoxVolume>();
     block.AddComponent<Obstacle>().isDestroyable = false;
-    block.AddComponent<MeshRenderer>(MeshShape::Cube, &material);
+    // Seen along its longer side, which is z for some blocks: their look is turned a quarter.
+    GameObject& look = ModelParts::Unscaled(block, size);
+    const bool alongZ = size.z > size.x;
+    if (alongZ) look.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    const float length = alongZ ? size.z : size.x, depth = alongZ ? size.x : size.z;
+    ModelParts::Add(look, MeshShape::Prism, material, glm::vec3(0.0f), {0.75f * size.y, length - 0.6f, 0.85f * depth},
+                    {0.0f, 0.0f, 90.0f});
+    for (float end : {-0.5f, 0.5f})
+        ModelParts::Add(look, MeshShape::Cube, palette.trim, {end * (length - 0.3f), 0.0f, 0.0f},
+                        {0.3f, size.y, depth});
+    ModelParts::Add(look, MeshShape::Cube, palette.trim, {0.0f, 0.38f * size.y, 0.0f},
+                    {length - 0.8f, 0.1f, 0.3f * depth});
 }
 
 // A spinning coin; collected coins come back at the group's next spawn.
@@ -58,7 +78,7 @@ void Coin(GameObject& group, Material& material, glm::vec3 position) {
     spin.axis = {0.0f, 1.0f, 0.0f};
     spin.speed = 180.0f;
     spin.minX = spin.maxX = spin.minZ = spin.maxZ = 0.0f;
-    ModelParts::Add(coin, MeshShape::Cylinder, material, glm::vec3(0.0f), {0.8f, 0.12f, 0.8f}, {90.0f, 0.0f, 0.0f});
+    ModelParts::Add(coin, MeshShape::Prism, material, glm::vec3(0.0f), {0.8f, 0.14f, 0.8f}, kForward);
 }
 
 // The root of a pooled group: it returns the whole group and restores its parts.
@@ -67,7 +87,8 @@ void GroupRoot(GameObject& root) {
     root.AddComponent<ObstaclesEnabler>();
 }
 
-void PowerUp(GameObject& root, const char* tag, Material& material, MeshShape shape) {
+// A pickup spinning about the vertical; its look is added under it.
+void PowerUp(GameObject& root, const char* tag) {
     root.SetTag(tag);
     root.transform().SetLocalScale(glm::vec3(2.2f));
     root.AddComponent<SphereVolume>(0.5f);
@@ -75,10 +96,10 @@ void PowerUp(GameObject& root, const char* tag, Material& material, MeshShape sh
     Rotation& spin = root.AddComponent<Rotation>();
     spin.axis = {0.0f, 1.0f, 0.0f};
     spin.speed = 90.0f;
-    ModelParts::Add(root, shape, material, glm::vec3(0.0f), glm::vec3(0.8f));
 }
 
-// One space man: a suit, a head with a visor, and a volume the ship picks up.
+// One space man, adrift face up with arms and legs spread: a suit, a helmet with its visor
+// to the sky, a backpack, and a volume the ship picks up. His head is towards +z.
 void ManModel(GameObject& root, const Palette& palette, float height, float bulk) {
     GameObject& model = Child(root, "man");
     model.SetActive(false);
@@ -86,9 +107,27 @@ void ManModel(GameObject& root, const Palette& palette, float height, float bulk
     model.AddComponent<SphereVolume>(1.5f);
     AnimationController& anim = model.AddComponent<AnimationController>();
     for (const char* state : {"Idle1", "Idle2", "Idle3"}) anim.AddState(state);
-    ModelParts::Add(model, MeshShape::Capsule, palette.suit, {0.0f, height * 0.5f, 0.0f}, {bulk, height, bulk});
-    ModelParts::Add(model, MeshShape::Sphere, palette.suit, {0.0f, height * 1.1f, 0.0f}, glm::vec3(0.7f));
-    ModelParts::Add(model, MeshShape::Sphere, palette.visor, {0.0f, height * 1.12f, -0.25f}, {0.5f, 0.35f, 0.3f});
+    using ModelParts::Add;
+    // Drawn a size up from his volume, so that he reads at phone size beside the ship.
+    GameObject& figure = Child(model, "figure");
+    figure.transform().SetLocalScale(glm::vec3(1.3f));
+    Add(figure, MeshShape::Prism, palette.suit, glm::vec3(0.0f), {0.75f * bulk, 0.5f * height, 0.5f * bulk}, kForward);
+    Add(figure, MeshShape::Cube, palette.trim, {0.0f, -0.3f, 0.0f}, {0.55f * bulk, 0.25f, 0.4f * height});
+    Add(figure, MeshShape::Geosphere, palette.helmet, {0.0f, 0.05f, 0.42f * height}, glm::vec3(0.75f));
+    Add(figure, MeshShape::Geosphere, palette.visor, {0.0f, 0.3f, 0.45f * height}, {0.5f, 0.25f, 0.4f});
+    // Limbs fan out from the shoulders and hips: a turn about the vertical from straight ahead.
+    struct Limb {
+        float x, z, turn, length;
+    };
+    for (float side : {-1.0f, 1.0f})
+        for (const Limb& limb : {Limb{0.4f * bulk, 0.18f * height, 50.0f, 0.4f * height},
+                                 Limb{0.2f * bulk, -0.22f * height, 160.0f, 0.45f * height}}) {
+            const float turn = glm::radians(side * limb.turn);
+            const glm::vec3 toward(std::sin(turn), 0.0f, std::cos(turn));
+            Add(figure, MeshShape::Prism, palette.suit,
+                glm::vec3(side * limb.x, 0.0f, limb.z) + toward * (0.5f * limb.length), {0.28f, limb.length, 0.28f},
+                {90.0f, side * limb.turn, 0.0f});
+        }
 }
 
 // One form of a station model: a platform by the lane, a solid hull on the far side (an
@@ -97,12 +136,24 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
                  std::vector<BoxVolume*>& solids) {
     GameObject& form = Child(model, side > 0 ? "right" : "left");
     form.SetActive(false);
-    ModelParts::Add(form, MeshShape::Cube, palette.station, {0.0f, -1.0f, 0.0f}, {7.0f, 0.6f, 10.0f});
+    using ModelParts::Add;
+    // The deck the ship flies over to pay, its landing ring lit.
+    Add(form, MeshShape::Prism, palette.station, {0.0f, -1.0f, 0.0f}, {7.0f, 0.6f, 10.0f});
+    Add(form, MeshShape::Torus, palette.stationLight, {0.0f, -0.7f, 0.0f}, {5.0f, 1.0f, 5.0f});
+    const glm::vec3 hullSize{3.0f, 5.0f, hullDepth};
     GameObject& hull = Child(form, "hull", {side * 5.5f, 1.5f, 0.0f});
     hull.SetTag("obstacle");
-    hull.transform().SetLocalScale({3.0f, 5.0f, hullDepth});
+    hull.transform().SetLocalScale(hullSize);
     solids.push_back(&hull.AddComponent<BoxVolume>());
-    hull.AddComponent<MeshRenderer>(MeshShape::Cube, &palette.station);
+    // A bevelled block, windows lit along the side that faces the lane, a dish and a beacon on top.
+    GameObject& look = ModelParts::Unscaled(hull, hullSize);
+    Add(look, MeshShape::Prism, palette.station, glm::vec3(0.0f), {3.0f, hullDepth, 5.0f}, kForward);
+    for (float y : {-0.6f, 0.6f})
+        Add(look, MeshShape::Cube, palette.stationLight, {side * -1.45f, y, 0.0f}, {0.12f, 0.3f, hullDepth * 0.75f});
+    Add(look, MeshShape::Frustum, palette.trim, {0.0f, 2.75f, hullDepth * 0.2f}, {1.8f, 0.5f, 1.8f},
+        {180.0f, 0.0f, 0.0f});
+    Add(look, MeshShape::Pyramid, palette.metal, {0.0f, 3.3f, hullDepth * 0.2f}, {0.25f, 1.2f, 0.25f});
+    Add(look, MeshShape::Octahedron, palette.stationLight, {0.0f, 2.9f, hullDepth * -0.3f}, glm::vec3(0.7f));
     GameObject& doors = Child(form, "doors", {side * 3.8f, 0.5f, 0.0f});
     doors.transform().SetLocalScale({0.4f, 3.0f, 3.0f});
     doors.AddComponent<BoxVolume>();
@@ -111,14 +162,21 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
     anim.AddState("Doors_open");
     doors.AddComponent<Doors>();
     doors.AddComponent<MeshRenderer>(MeshShape::Cube, &palette.stationLight);
+    // The frame round the doors: a post either side and a lintel.
+    for (float z : {-1.75f, 1.75f})
+        Add(form, MeshShape::Prism, palette.trim, {side * 3.8f, 0.5f, z}, {0.7f, 3.4f, 0.5f});
+    Add(form, MeshShape::Cube, palette.trim, {side * 3.8f, 2.2f, 0.0f}, {0.7f, 0.4f, 4.0f});
     // The berth blows up any obstacle that comes up inside it, so that a ship flying in to pay
     // never finds the way barred there.
     GameObject& berth = Child(form, "berth");
     berth.AddComponent<Body>();
     berth.AddComponent<BoxVolume>(glm::vec3(7.0f, 4.0f, 10.0f));
     berth.AddComponent<DestroyOther>();
-    for (float z : {-4.5f, 4.5f})
-        ModelParts::Add(form, MeshShape::Sphere, palette.stationLight, {side * -3.2f, 0.0f, z}, glm::vec3(0.6f));
+    // Beacons on masts at the deck's lane-side corners.
+    for (float z : {-4.5f, 4.5f}) {
+        Add(form, MeshShape::Prism, palette.metal, {side * -3.2f, -0.3f, z}, {0.22f, 1.0f, 0.22f});
+        Add(form, MeshShape::Octahedron, palette.stationLight, {side * -3.2f, 0.35f, z}, glm::vec3(0.6f));
+    }
 }
 
 // A planet far below the lane, in one of three looks drawn anew at every spawn.
@@ -131,14 +189,14 @@ void PlanetModel(GameObject& root, const Palette& palette) {
     GameObject& looks = Child(root, "looks");
     root.AddComponent<RandomModel>().select = &looks;
     GameObject& plain = Child(looks, "plain");
-    ModelParts::Add(plain, MeshShape::Sphere, palette.planet, glm::vec3(0.0f), glm::vec3(60.0f));
+    ModelParts::Add(plain, MeshShape::Geosphere, palette.planet, glm::vec3(0.0f), glm::vec3(60.0f));
     GameObject& ringed = Child(looks, "ringed");
-    ModelParts::Add(ringed, MeshShape::Sphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(45.0f));
-    ModelParts::Add(ringed, MeshShape::Cylinder, palette.metal, glm::vec3(0.0f), {81.0f, 0.9f, 81.0f},
+    ModelParts::Add(ringed, MeshShape::Geosphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(45.0f));
+    ModelParts::Add(ringed, MeshShape::Torus, palette.metal, glm::vec3(0.0f), {84.0f, 5.0f, 84.0f},
                     {15.0f, 0.0f, 0.0f});
     GameObject& mooned = Child(looks, "mooned");
-    ModelParts::Add(mooned, MeshShape::Sphere, palette.rock, glm::vec3(0.0f), glm::vec3(50.0f));
-    ModelParts::Add(mooned, MeshShape::Sphere, palette.station, {45.0f, 10.0f, 0.0f}, glm::vec3(12.0f));
+    ModelParts::Add(mooned, MeshShape::Geosphere, palette.rock, glm::vec3(0.0f), glm::vec3(50.0f));
+    ModelParts::Add(mooned, MeshShape::RockC, palette.station, {45.0f, 10.0f, 0.0f}, glm::vec3(12.0f));
     for (std::size_t i = 0; i < looks.ChildCount(); ++i) looks.Child(i).SetActive(false);
 }
 }  // namespace
@@ -151,9 +209,9 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
         &Keep({"RockCluster",
                [p](GameObject& root) {
                    GroupRoot(root);
-                   Rock(root, p->rock, {-3.0f, 0.0f, 0.0f}, 2.5f, true);
-                   Rock(root, p->rock, {2.5f, 0.0f, 3.0f}, 2.0f, true);
-                   Rock(root, p->rock, {5.5f, 0.0f, -2.0f}, 1.5f, true);
+                   Rock(root, p->rock, {-3.0f, 0.0f, 0.0f}, 2.5f, true, MeshShape::RockA);
+                   Rock(root, p->rock, {2.5f, 0.0f, 3.0f}, 2.0f, true, MeshShape::RockB);
+                   Rock(root, p->rock, {5.5f, 0.0f, -2.0f}, 1.5f, true, MeshShape::RockC);
                    Coin(root, p->cash, {0.0f, 0.0f, -3.0f});
                    Coin(root, p->cash, {0.0f, 0.0f, 5.0f});
                },
@@ -161,8 +219,8 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
         &Keep({"Wall",
                [p](GameObject& root) {
                    GroupRoot(root);
-                   Block(root, p->hazard, {-6.0f, 0.0f, 0.0f}, {6.0f, 3.0f, 1.5f});
-                   Block(root, p->hazard, {6.0f, 0.0f, 0.0f}, {6.0f, 3.0f, 1.5f});
+                   Block(root, *p, p->hazard, {-6.0f, 0.0f, 0.0f}, {6.0f, 3.0f, 1.5f});
+                   Block(root, *p, p->hazard, {6.0f, 0.0f, 0.0f}, {6.0f, 3.0f, 1.5f});
                    for (float z : {-2.0f, 0.0f, 2.0f}) Coin(root, p->cash, {0.0f, 0.0f, z});
                },
                false}),
@@ -176,7 +234,7 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
                    spin.minX = spin.maxX = spin.minZ = spin.maxZ = 0.0f;
                    spin.minY = 0.0f;
                    spin.maxY = 180.0f;
-                   Block(hub, p->metal, glm::vec3(0.0f), {11.0f, 1.2f, 1.2f});
+                   Block(hub, *p, p->metal, glm::vec3(0.0f), {11.0f, 1.2f, 1.2f});
                    Coin(root, p->cash, {0.0f, 0.0f, 6.0f});
                },
                false}),
@@ -188,15 +246,15 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
                    drift.direction = {1.0f, 0.0f, 0.0f};
                    drift.speed = 2.5f;
                    drift.lockY = true;
-                   Rock(root, p->rock, glm::vec3(0.0f), 3.0f, true);
+                   Rock(root, p->rock, glm::vec3(0.0f), 3.0f, true, MeshShape::RockD);
                },
                false}),
         &Keep({"CashLine",
                [p](GameObject& root) {
                    GroupRoot(root);
                    for (int i = 0; i < 5; ++i) Coin(root, p->cash, {0.0f, 0.0f, -6.0f + 3.0f * static_cast<float>(i)});
-                   Rock(root, p->rock, {0.0f, 0.0f, 10.0f}, 1.8f, true);
-                   Block(root, p->hazard, {-4.0f, 0.0f, 2.0f}, {1.2f, 3.0f, 10.0f});
+                   Rock(root, p->rock, {0.0f, 0.0f, 10.0f}, 1.8f, true, MeshShape::RockB);
+                   Block(root, *p, p->hazard, {-4.0f, 0.0f, 2.0f}, {1.2f, 3.0f, 10.0f});
                },
                false}),
     };
@@ -236,11 +294,27 @@ LaneTemplates::LaneTemplates(const Palette& palette, const SoundBank& sounds) {
                         },
                         false});
 
-    shield_ = &Keep(
-        {"ShieldPickup", [p](GameObject& root) { PowerUp(root, "shield", p->shield, MeshShape::Sphere); }, false});
-    magnet_ = &Keep(
-        {"MagnetPickup", [p](GameObject& root) { PowerUp(root, "magnet", p->magnet, MeshShape::Capsule); }, false});
-    scoreMult_ = &Keep({"ScoreMultPickup",
-                        [p](GameObject& root) { PowerUp(root, "scoreMult", p->scoreMult, MeshShape::Cone); }, false});
+    shield_ = &Keep({"ShieldPickup",
+                     [p](GameObject& root) {
+                         PowerUp(root, "shield");
+                         ModelParts::Add(root, MeshShape::Geosphere, p->shield, glm::vec3(0.0f), glm::vec3(0.6f));
+                         ModelParts::Add(root, MeshShape::Torus, p->shield, glm::vec3(0.0f), {0.95f, 1.5f, 0.95f},
+                                         {60.0f, 0.0f, 0.0f});
+                     },
+                     false});
+    magnet_ = &Keep({"MagnetPickup",
+                     [p](GameObject& root) {
+                         PowerUp(root, "magnet");
+                         ModelParts::Add(root, MeshShape::Torus, p->magnet, glm::vec3(0.0f), {0.9f, 2.0f, 0.9f});
+                         ModelParts::Add(root, MeshShape::Octahedron, p->magnet, glm::vec3(0.0f), glm::vec3(0.45f));
+                     },
+                     false});
+    scoreMult_ =
+        &Keep({"ScoreMultPickup",
+               [p](GameObject& root) {
+                   PowerUp(root, "scoreMult");
+                   ModelParts::Add(root, MeshShape::Octahedron, p->scoreMult, glm::vec3(0.0f), {0.7f, 0.95f, 0.7f});
+               },
+               false});
     planet_ = &Keep({"Planet", [p](GameObject& root) { PlanetModel(root, *p); }, false});
 }

@@ -10,6 +10,12 @@ GameObject& Child(GameObject& parent, const char* name, glm::vec3 position) {
     return child;
 }
 
+GameObject& Unscaled(GameObject& parent, glm::vec3 parentScale) {
+    GameObject& child = Child(parent, "look");
+    child.transform().SetLocalScale(1.0f / parentScale);
+    return child;
+}
+
 GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
                 glm::vec3 eulerDegrees) {
     GameObject& part = parent.scene().CreateObject("part", &parent);

@@ -13,6 +13,11 @@ namespace ModelParts {
 // An empty child at a local position: a group of parts, or a part with components of its own.
 GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f));
 
+// A child that undoes `parent`'s scale (`parentScale`), so that parts under it are sized in
+// the world's units: a scale carries over to children along their own axes, which would
+// stretch a turned part the wrong way under a parent scaled unevenly.
+GameObject& Unscaled(GameObject& parent, glm::vec3 parentScale);
+
 GameObject& Add(GameObject& parent, MeshShape shape, Material& material, glm::vec3 position, glm::vec3 scale,
                 glm::vec3 eulerDegrees = glm::vec3(0.0f));
 

@@ -1,11 +1,19 @@
 #include "game/content/Palette.hpp"
 
+#include "game/content/UiStyle.hpp"
 #include "platform/render/Material.hpp"
 
 namespace {
 Material& Colored(MaterialLibrary& library, const char* name, glm::vec4 color) {
     Material& material = library.Add(name);
     material.SetColor("_Color", color);
+    return material;
+}
+
+// A surface that gives off light of its own, `glow` from 0 (none) to 1.
+Material& Glowing(MaterialLibrary& library, const char* name, glm::vec4 color, float glow) {
+    Material& material = Colored(library, name, color);
+    material.SetFloat("_Emission", glow);
     return material;
 }
 
@@ -24,17 +32,22 @@ Palette::Palette()
       rock(Colored(library_, "rock", {0.55f, 0.42f, 0.36f, 1.0f})),
       metal(Colored(library_, "metal", {0.5f, 0.55f, 0.62f, 1.0f})),
       hazard(Colored(library_, "hazard", {0.85f, 0.25f, 0.2f, 1.0f})),
-      cash(Colored(library_, "cash", {0.3f, 1.0f, 0.45f, 1.0f})),
-      shield(Colored(library_, "shield", {0.3f, 0.6f, 1.0f, 1.0f})),
-      magnet(Colored(library_, "magnet", {1.0f, 0.3f, 0.75f, 1.0f})),
-      scoreMult(Colored(library_, "scoreMult", {1.0f, 0.85f, 0.2f, 1.0f})),
+      trim(Colored(library_, "trim", {0.22f, 0.26f, 0.36f, 1.0f})),
+      cash(Glowing(library_, "cash", {0.3f, 1.0f, 0.45f, 1.0f}, 0.5f)),
+      // The power-ups in the lane in the colours of their rings on the HUD.
+      shield(Glowing(library_, "shield", UiStyle::kShield, 0.6f)),
+      magnet(Glowing(library_, "magnet", UiStyle::kMagnet, 0.6f)),
+      scoreMult(Glowing(library_, "scoreMult", UiStyle::kScoreMult, 0.6f)),
       station(Colored(library_, "station", {0.75f, 0.78f, 0.85f, 1.0f})),
-      stationLight(Colored(library_, "stationLight", {0.4f, 1.0f, 0.9f, 1.0f})),
+      stationLight(Glowing(library_, "stationLight", {0.4f, 1.0f, 0.9f, 1.0f}, 0.8f)),
       suit(Colored(library_, "suit", {1.0f, 0.55f, 0.1f, 1.0f})),
+      helmet(Colored(library_, "helmet", {0.92f, 0.93f, 0.97f, 1.0f})),
       visor(Colored(library_, "visor", {0.2f, 0.9f, 1.0f, 1.0f})),
       planet(Colored(library_, "planet", {0.35f, 0.45f, 0.8f, 1.0f})),
       ringedPlanet(Colored(library_, "ringedPlanet", {0.8f, 0.55f, 0.35f, 1.0f})),
-      flame(Colored(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f})),
+      flame(Glowing(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f}, 1.0f)),
+      engineGlow(Glowing(library_, "engineGlow", {1.0f, 0.7f, 0.3f, 1.0f}, 1.0f)),
+      shot(Glowing(library_, "shot", {1.0f, 0.35f, 0.85f, 1.0f}, 1.0f)),
       warpPlane(Colored(library_, "warpPlane", {0.0f, 0.0f, 0.02f, 0.0f})) {
     skies = {&Sky(library_, "sky_violet", {0.03f, 0.02f, 0.08f, 1.0f}, {0.45f, 0.2f, 0.6f, 1.0f}),
              &Sky(library_, "sky_teal", {0.01f, 0.04f, 0.06f, 1.0f}, {0.1f, 0.5f, 0.55f, 1.0f}),

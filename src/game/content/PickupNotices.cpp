@@ -18,6 +18,7 @@ constexpr int kCashNotices = 4;
 constexpr float kSpriteFade = 1.5f;
 constexpr float kCashFade = 1.0f;
 constexpr float kCashNoticeWrittenSize = 14.0f;
+constexpr float kCashNoticeSize = UiStyle::Type::kLabel;
 
 ManCollected& SpritePool(GameObject& ship, const char* name, const char* picture, glm::vec4 color, int count) {
     GameObject& pool = ship.scene().CreateObject(name, &ship);
@@ -40,9 +41,9 @@ ManCollected& CashPool(GameObject& canvasRoot) {
                                         UiParts::At({0.0f, 1.0f}, {40.0f, -230.0f}, {320.0f, 360.0f}, {0.0f, 1.0f}));
     for (int i = 0; i < kCashNotices; ++i) {
         const float y = -45.0f - 80.0f * static_cast<float>(i);
-        Label& label =
-            UiParts::Text(pool, "notice", UiParts::At({0.0f, 1.0f}, {0.0f, y}, {320.0f, 80.0f}, {0.0f, 0.5f}), "",
-                          {0.45f, 1.0f, 0.5f, 1.0f});
+        Label& label = UiParts::Text(pool, "notice",
+                                     UiParts::TextAt({0.0f, 1.0f}, {0.0f, y}, 320.0f, kCashNoticeSize, {0.0f, 0.5f}),
+                                     "", UiStyle::kGain);
         // Its text's fixed advances (9 for the digits, 13 for the sign) were written for type of
         // this size: drawn at the label's own, they widen with it.
         label.SetWrittenSize(kCashNoticeWrittenSize);
@@ -55,9 +56,9 @@ ManCollected& CashPool(GameObject& canvasRoot) {
 
 PickupNotices PickupNotices::Build(GameObject& ship, GameObject& canvasRoot) {
     PickupNotices notices;
-    notices.manCollected = &SpritePool(ship, "manCollected", "spaceman", {0.55f, 1.0f, 0.95f, 1.0f}, kManNotices);
+    notices.manCollected = &SpritePool(ship, "manCollected", "spaceman", UiStyle::kManTaken, kManNotices);
     notices.cantManCollected =
-        &SpritePool(ship, "cantManCollected", "spaceman_full", {1.0f, 0.3f, 0.25f, 1.0f}, kRefusedNotices);
+        &SpritePool(ship, "cantManCollected", "spaceman_full", UiStyle::kManRefused, kRefusedNotices);
     notices.cashText = &CashPool(canvasRoot);
     return notices;
 }

@@ -17,15 +17,16 @@
 #include "platform/ui/Label.hpp"
 
 using namespace UiParts;
+using UiStyle::kGold;
+using UiStyle::kPale;
+using UiStyle::kRow;
+using UiStyle::kWhite;
 
 namespace {
-constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 1.0f};
-constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
+// A row earned, in a wash of the cash's gold; a goal in smaller and fainter print than its title.
 constexpr glm::vec4 kEarnedRow{1.0f, 0.85f, 0.3f, 0.16f};
-constexpr glm::vec4 kDim{0.55f, 0.6f, 0.72f, 1.0f};
-constexpr glm::vec4 kBar{0.3f, 0.75f, 1.0f, 0.9f};
+constexpr glm::vec4 kFaint{0.55f, 0.6f, 0.72f, 1.0f};
 constexpr glm::vec4 kAxis{0.75f, 0.8f, 0.95f, 0.8f};
-constexpr glm::vec4 kToast{0.12f, 0.14f, 0.25f, 0.92f};
 
 // Text() takes the texts' views; they are constants, so their data ends where they do.
 Label& Words(GameObject& parent, const char* name, const RectLayout& layout, std::string_view text,
@@ -36,7 +37,7 @@ Label& Words(GameObject& parent, const char* name, const RectLayout& layout, std
 // An opaque screen over the whole canvas with its title and a Back button that closes it.
 GameObject& Screen(GameObject& layer, const char* name, std::string_view title) {
     GameObject& screen = Element(layer, name, kFill);
-    Picture(screen, "panel", kPanel);
+    Picture(screen, "panel", UiStyle::kSheet);
     screen.SetActive(false);
     Words(screen, "title", At({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f}, {0.5f, 1.0f}), title);
     PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}),
@@ -84,7 +85,7 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
     }
     const float legend = kBoardTop - kBoardPitch * static_cast<float>(RunBoard::kCapacity) - 20.0f;
     Words(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), RecordTexts::kStageLegend,
-          kDim);
+          kFaint);
     view.empty =
         &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
     return screen;
@@ -109,7 +110,7 @@ GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, c
         Image& panel = Picture(row, "row", kRow);
         Label& title =
             Words(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
-        Words(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kDim);
+        Words(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kFaint);
         Label& progress =
             Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
         view.rows.push_back({&panel, &title, &progress});
@@ -126,7 +127,7 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.device = &device;
     view.chartWidth = kWidth;
     view.chartHeight = kHeight;
-    view.barColor = kBar;
+    view.barColor = UiStyle::kProgress;
     view.bestColor = kGold;
     view.empty =
         &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
@@ -146,7 +147,7 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     Picture(Element(chart, "top", onChart({0.0f, kHeight}, {kWidth, 2.0f}, {0.0f, 0.5f})), "dim", kRow);
     for (std::size_t i = 0; i < RunHistory::kCapacity; ++i) {
         GameObject& bar = Element(chart, "bar", onChart({0.0f, 0.0f}, {10.0f, 10.0f}, {0.5f, 0.0f}));
-        view.bars.push_back({bar.GetComponent<ElementRect>(), &Picture(bar, "dim", kBar)});
+        view.bars.push_back({bar.GetComponent<ElementRect>(), &Picture(bar, "dim", UiStyle::kProgress)});
     }
     const glm::vec2 scoreLabel{170.0f, 50.0f};
     view.topScore = &Text(chart, "topScore", onChart({-16.0f, kHeight}, scoreLabel, {1.0f, 0.5f}), "");
@@ -165,7 +166,7 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
 
 Toast& BuildToast(GameObject& canvas, const char* name, const RectLayout& layout) {
     GameObject& notice = Element(canvas, name, layout);
-    Picture(notice, "panel", kToast);
+    Picture(notice, "panel", UiStyle::kPanel);
     notice.GetComponent<ElementRect>()->SetHitTarget(false);
     Toast& toast = notice.AddComponent<Toast>();
     toast.label = &Text(notice, "message",

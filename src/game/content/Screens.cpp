@@ -15,24 +15,22 @@
 #include "platform/ui/ProgressIndicator.hpp"
 
 using namespace UiParts;
+using namespace UiStyle;
 
 namespace {
-constexpr glm::vec4 kNight{0.02f, 0.03f, 0.09f, 1.0f};
-constexpr glm::vec4 kBar{0.3f, 0.75f, 1.0f, 1.0f};
-constexpr glm::vec4 kDoubledCash{0.45f, 1.0f, 0.5f, 1.0f};
-
 GameObject& Title(GameObject& canvas) {
     GameObject& title = Element(canvas, "title", At({0.5f, 0.8f}, {0.0f, 0.0f}, {1000.0f, 300.0f}));
-    Text(title, "name", At({0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
-    Text(title, "tagline", At({0.5f, 0.5f}, {0.0f, -100.0f}, {1000.0f, 90.0f}), "carry the space men home", kPale);
+    Text(title, "name", TextAt({0.5f, 0.5f}, {0.0f, 40.0f}, 1000.0f, Type::kTitle), "<b>STARLANE</b>", kGold);
+    Text(title, "tagline", TextAt({0.5f, 0.5f}, {0.0f, -100.0f}, 1000.0f, Type::kLabel), "carry the space men home",
+         kPale);
     return title;
 }
 
 // A caption on the left of a row of the card and its value on the right; the value's object
 // gets the component that fills it in each time the card opens.
 GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, float y) {
-    Text(card, "caption", At({0.0f, 1.0f}, {70.0f, y}, {360.0f, 80.0f}, {0.0f, 0.5f}), caption, kPale);
-    return Text(card, slot, At({1.0f, 1.0f}, {-70.0f, y}, {420.0f, 90.0f}, {1.0f, 0.5f}), "-").gameObject();
+    Text(card, "caption", TextAt({0.0f, 1.0f}, {70.0f, y}, 360.0f, Type::kLabel, {0.0f, 0.5f}), caption, kPale);
+    return Text(card, slot, TextAt({1.0f, 1.0f}, {-70.0f, y}, 420.0f, Type::kHeading, {1.0f, 0.5f}), "-").gameObject();
 }
 
 // Between the title and the shop button. The score stands alone as the run's big number, as the
@@ -41,18 +39,18 @@ GameObject& ResultRow(GameObject& card, const char* caption, const char* slot, f
 GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& device) {
     GameObject& card = Element(layer, "results", At({0.5f, 0.56f}, {0.0f, 0.0f}, {860.0f, 590.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
-    Picture(card, "panel", {0.12f, 0.14f, 0.25f, 0.97f});
-    Text(card, "title", At({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 90.0f}), "<b>Run over</b>");
-    Text(card, "scoreCaption", At({0.5f, 1.0f}, {0.0f, -125.0f}, {400.0f, 44.0f}), "score", kPale);
-    Text(card, "resultScore", At({0.5f, 1.0f}, {0.0f, -200.0f}, {800.0f, 120.0f}), "-")
+    Picture(card, "panel", kPanel);
+    Text(card, "title", TextAt({0.5f, 1.0f}, {0.0f, -60.0f}, 800.0f, Type::kHeading), "<b>Run over</b>");
+    Text(card, "scoreCaption", TextAt({0.5f, 1.0f}, {0.0f, -125.0f}, 400.0f, Type::kSmall), "score", kPale);
+    Text(card, "resultScore", TextAt({0.5f, 1.0f}, {0.0f, -200.0f}, 800.0f, Type::kFigure), "-")
         .gameObject()
         .AddComponent<GetGameScore>();
     GetGameCash& cash = ResultRow(card, "Cash", "resultCash", -310.0f).AddComponent<GetGameCash>();
     cash.defaultColor = kGold;
-    cash.x2Color = kDoubledCash;
+    cash.x2Color = kGain;
     ResultRow(card, "Best", "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", At({0.5f, 1.0f}, {0.0f, -455.0f}, {700.0f, 56.0f}), "<b><i>New record!</i></b>",
-         kGold)
+    Text(card, "resultNewRecord", TextAt({0.5f, 1.0f}, {0.0f, -455.0f}, 700.0f, Type::kBody),
+         "<b><i>New record!</i></b>", kGold)
         .gameObject()
         .AddComponent<GetNewRecord>();
     PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), "OK").AddClickAction([&flow] {
@@ -67,12 +65,12 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
     GameObject& screen = Element(canvas, "loadScreen", kFill);
     Picture(screen, "dim", kNight);
     screen.GetComponent<ElementRect>()->SetHitTarget(false);
-    Text(screen, "name", At({0.5f, 0.6f}, {0.0f, 0.0f}, {1000.0f, 220.0f}), "<b>STARLANE</b>", kGold);
+    Text(screen, "name", TextAt({0.5f, 0.6f}, {0.0f, 0.0f}, 1000.0f, Type::kTitle), "<b>STARLANE</b>", kGold);
     GameObject& track = Element(screen, "bar", At({0.5f, 0.4f}, {0.0f, 0.0f}, {700.0f, 36.0f}));
-    Picture(track, "bar", kBar);
+    Picture(track, "bar", kProgress);
     track.GetComponent<ElementRect>()->SetHitTarget(false);
     bar = &track.AddComponent<ProgressIndicator>();
-    Text(screen, "loading", At({0.5f, 0.4f}, {0.0f, -80.0f}, {600.0f, 80.0f}), "<i>loading</i>", kPale);
+    Text(screen, "loading", TextAt({0.5f, 0.4f}, {0.0f, -80.0f}, 600.0f, Type::kLabel), "<i>loading</i>", kPale);
     return screen;
 }
 }  // namespace

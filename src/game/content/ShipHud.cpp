@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "game/content/UiStyle.hpp"
 #include "game/player/ModelControls.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "platform/scene/Scene.hpp"
@@ -46,9 +47,9 @@ void Build(GameObject& canvas) {
     pc->SetupLine();
 
     ModelControls& model = *pc->taxi;
-    model.shieldProgressor = &Ring(canvas, "shieldProgress", 0, {0.3f, 0.6f, 1.0f, 1.0f});
-    model.magnetProgressor = &Ring(canvas, "magnetProgress", 1, {1.0f, 0.3f, 0.75f, 1.0f});
-    model.scoreMultProgressor = &Ring(canvas, "scoreMultProgress", 2, {1.0f, 0.85f, 0.2f, 1.0f});
+    model.shieldProgressor = &Ring(canvas, "shieldProgress", 0, UiStyle::kShield);
+    model.magnetProgressor = &Ring(canvas, "magnetProgress", 1, UiStyle::kMagnet);
+    model.scoreMultProgressor = &Ring(canvas, "scoreMultProgress", 2, UiStyle::kScoreMult);
 }
 
 }  // namespace ShipHud

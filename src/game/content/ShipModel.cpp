@@ -13,6 +13,7 @@
 namespace {
 constexpr float kMainNacelleX = 1.2f;
 constexpr float kWingTipX = 2.3f;
+constexpr float kSidePodZ = -0.9f;  // beside the wing tips, which sweep back
 
 // A flame grows along its own y axis from the nozzle: the cone sits on the object's origin, so
 // stretching the object lengthens the flame away from the ship. `euler` turns y to the exhaust.
@@ -40,20 +41,29 @@ SoundSource& EngineSound(GameObject& nozzle, const char* name, const SoundClip& 
     return source;
 }
 
-// The main engine's upgrades: nozzles that widen, then cooling fins, then a centre booster.
+// Laid along the ship: a part's local y turns to the nose.
+constexpr glm::vec3 kForward{90.0f, 0.0f, 0.0f};
+
+// The main engine's upgrades: bells on the nozzles that widen, then cooling fins, then a centre
+// booster.
 std::vector<GameObject*> MainEngine(GameObject& model, const Palette& palette, int level) {
     std::vector<GameObject*> pieces;
     const float nozzle = 0.6f + 0.12f * static_cast<float>(level);
     for (float x : {-kMainNacelleX, kMainNacelleX}) {
-        pieces.push_back(&ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {x, 0.0f, -1.95f},
-                                          {nozzle, 0.3f, nozzle}, {90.0f, 0.0f, 0.0f}));
+        // The frustum's narrow end forward: a bell opening backward.
+        pieces.push_back(&ModelParts::Add(model, MeshShape::Frustum, palette.metal, {x, 0.0f, -2.0f},
+                                          {nozzle, 0.35f, nozzle}, kForward));
         if (level >= 2)
             pieces.push_back(
-                &ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.45f, -1.4f}, {0.1f, 0.5f, 0.9f}));
+                &ModelParts::Add(model, MeshShape::Wedge, palette.hazard, {x, 0.5f, -1.4f}, {0.1f, 0.5f, 0.9f}));
     }
-    if (level == 3)
-        pieces.push_back(&ModelParts::Add(model, MeshShape::Cylinder, palette.metal, {0.0f, 0.35f, -1.5f},
-                                          {0.5f, 1.0f, 0.5f}, {90.0f, 0.0f, 0.0f}));
+    if (level == 3) {
+        GameObject& booster = ModelParts::Child(model, "booster", {0.0f, 0.35f, -1.5f});
+        ModelParts::Add(booster, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.5f, 1.0f, 0.5f}, kForward);
+        ModelParts::Add(booster, MeshShape::Frustum, palette.trim, {0.0f, 0.0f, -0.6f}, {0.55f, 0.25f, 0.55f},
+                        kForward);
+        pieces.push_back(&booster);
+    }
     return pieces;
 }
 
@@ -62,11 +72,14 @@ std::vector<GameObject*> SideEngines(GameObject& model, const Palette& palette, 
     std::vector<GameObject*> pieces;
     const float length = 0.6f + 0.3f * static_cast<float>(level);
     for (float x : {-kWingTipX, kWingTipX}) {
-        pieces.push_back(&ModelParts::Add(model, MeshShape::Capsule, palette.metal, {x, 0.0f, -0.4f},
-                                          {0.35f, length, 0.35f}, {90.0f, 0.0f, 0.0f}));
+        GameObject& pod = ModelParts::Child(model, "pod", {x, 0.0f, kSidePodZ});
+        ModelParts::Add(pod, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.35f, length, 0.35f}, kForward);
+        ModelParts::Add(pod, MeshShape::Pyramid, palette.trim, {0.0f, 0.0f, length * 0.5f + 0.15f},
+                        {0.35f, 0.3f, 0.35f}, kForward);
+        pieces.push_back(&pod);
         if (level == 3)
-            pieces.push_back(
-                &ModelParts::Add(model, MeshShape::Cube, palette.hazard, {x, 0.25f, -0.7f}, {0.06f, 0.4f, 0.5f}));
+            pieces.push_back(&ModelParts::Add(model, MeshShape::Wedge, palette.hazard, {x, 0.25f, kSidePodZ - 0.3f},
+                                              {0.06f, 0.4f, 0.5f}));
     }
     return pieces;
 }
@@ -105,20 +118,21 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
         controls.mainFlames.push_back(Flame(model, palette, {x, 0.0f, -2.1f}, backward, 0.45f, 1.0f, 2.4f));
     controls.backFlames.push_back(Flame(model, palette, {0.0f, 0.0f, -1.7f}, backward, 0.3f, 0.5f, 1.2f));
     controls.sideFlames.push_back(
-        Flame(model, palette, {-kWingTipX - 0.2f, 0.0f, -0.4f}, toLeft, 0.22f, 0.4f, 1.0f, true));
-    controls.sideFlames.push_back(Flame(model, palette, {kWingTipX + 0.2f, 0.0f, -0.4f}, toRight, 0.22f, 0.4f, 1.0f));
+        Flame(model, palette, {-kWingTipX - 0.2f, 0.0f, kSidePodZ}, toLeft, 0.22f, 0.4f, 1.0f, true));
+    controls.sideFlames.push_back(
+        Flame(model, palette, {kWingTipX + 0.2f, 0.0f, kSidePodZ}, toRight, 0.22f, 0.4f, 1.0f));
     controls.ASEngine = &EngineSound(*controls.mainFlames.front().FlameGo, "EngineAS", sounds.engineHum);
     controls.ASBoost = &EngineSound(*controls.backFlames.front().FlameGo, "BoostAS", sounds.boost);
 
     controls.shield = &Translucent(
-        ModelParts::Add(model, MeshShape::Sphere, palette.shield, glm::vec3(0.0f), {5.2f, 2.2f, 5.6f}), 0.3f);
+        ModelParts::Add(model, MeshShape::Geosphere, palette.shield, glm::vec3(0.0f), {5.2f, 2.2f, 5.6f}), 0.3f);
     controls.shield->SetActive(false);
     GameObject& ring = ship.scene().CreateObject("MagnetRing", &model);
     constexpr int kOrbs = 10;
     for (int i = 0; i < kOrbs; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kOrbs;
-        Translucent(ModelParts::Add(ring, MeshShape::Sphere, palette.magnet,
-                                    {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)}, glm::vec3(0.35f)),
+        Translucent(ModelParts::Add(ring, MeshShape::Octahedron, palette.magnet,
+                                    {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)}, glm::vec3(0.45f)),
                     0.7f);
     }
     ring.SetActive(false);

@@ -19,16 +19,13 @@
 
 using UiParts::At;
 using UiParts::Element;
-using UiParts::kGold;
 using UiParts::Picture;
 using UiParts::PushButton;
 using UiParts::Text;
+using UiParts::TextAt;
+using namespace UiStyle;
 
 namespace {
-// Opaque: the title of the hold screen lies under it.
-constexpr glm::vec4 kPanel{0.08f, 0.10f, 0.20f, 1.0f};
-constexpr glm::vec4 kRow{1.0f, 1.0f, 1.0f, 0.06f};
-constexpr glm::vec4 kBarSlot{1.0f, 1.0f, 1.0f, 0.18f};
 // The HUD's cash and seats stay in sight above the shop.
 constexpr float kTopMargin = 300.0f;
 constexpr float kViewTop = -115.0f;
@@ -36,8 +33,6 @@ constexpr float kViewHeight = 400.0f;
 constexpr float kFirstRowTop = kViewTop - kViewHeight - 12.0f;
 constexpr float kRowPitch = 103.0f;
 constexpr float kRowHeight = 95.0f;
-// The garage behind the ship, a shade lighter than the panel so that the view stands out.
-constexpr glm::vec4 kGarageBackdrop{0.16f, 0.19f, 0.32f, 1.0f};
 constexpr int kBars = 3;
 
 // One row of the shop at position `index` from the top; `withDurations` adds a label under each
@@ -46,22 +41,23 @@ ShopItem Row(GameObject& screen, int index, const char* name, bool withDurations
     const float top = kFirstRowTop - kRowPitch * static_cast<float>(index);
     GameObject& row = Element(screen, "row", At({0.5f, 1.0f}, {0.0f, top}, {1000.0f, kRowHeight}, {0.5f, 1.0f}));
     Picture(row, "row", kRow);
-    Text(row, "name", At({0.0f, 0.5f}, {20.0f, 0.0f}, {330.0f, 84.0f}, {0.0f, 0.5f}), name);
+    Text(row, "name", TextAt({0.0f, 0.5f}, {20.0f, 0.0f}, 340.0f, Type::kBody, {0.0f, 0.5f}), name);
 
     ShopItem item;
     for (int bar = 0; bar < kBars; ++bar) {
         const float x = 362.0f + 78.0f * static_cast<float>(bar);
         const float y = withDurations ? 18.0f : 0.0f;
         GameObject& slot = Element(row, "barSlot", At({0.0f, 0.5f}, {x, y}, {62.0f, 30.0f}, {0.0f, 0.5f}));
-        Picture(slot, "bar", kBarSlot);
+        Picture(slot, "bar", kSlot);
         Image& lit = Picture(Element(slot, "bar", UiParts::kFill), "bar", kGold);
         lit.SetEnabled(false);
         item.progresBars.push_back(&lit);
         if (withDurations)
             item.progressTexts.push_back(
-                &Text(row, "duration", At({0.0f, 0.5f}, {x, -22.0f}, {80.0f, 56.0f}, {0.0f, 0.5f}), ""));
+                &Text(row, "duration", TextAt({0.0f, 0.5f}, {x, -22.0f}, 90.0f, Type::kBody, {0.0f, 0.5f}), ""));
     }
-    item.cost = &Text(row, "cost", At({1.0f, 0.5f}, {-220.0f, 0.0f}, {190.0f, 80.0f}, {1.0f, 0.5f}), "", kGold);
+    item.cost =
+        &Text(row, "cost", TextAt({1.0f, 0.5f}, {-220.0f, 0.0f}, 190.0f, Type::kLabel, {1.0f, 0.5f}), "", kGold);
     PushButton(row, "buy", At({1.0f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 82.0f}, {1.0f, 0.5f}), "Buy")
         .AddClickAction(std::move(buy));
     return item;
@@ -73,21 +69,21 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
     CarsTutorial& tutorial = *garage.tutorial;
     GameObject& screen =
         Element(layer, "shopScreen", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, -kTopMargin}});
-    Picture(screen, "panel", kPanel);
+    Picture(screen, "panel", kSheet);  // opaque: the title of the hold screen lies under it
     screen.SetActive(false);
-    Text(screen, "title", At({0.5f, 1.0f}, {0.0f, -20.0f}, {900.0f, 100.0f}, {0.5f, 1.0f}), "<b>Garage</b>");
+    Text(screen, "title", TextAt({0.5f, 1.0f}, {0.0f, -20.0f}, 900.0f, Type::kHeading, {0.5f, 1.0f}), "<b>Garage</b>");
 
     GameObject& view =
         Element(screen, "garageView", At({0.5f, 1.0f}, {0.0f, kViewTop}, {1000.0f, kViewHeight}, {0.5f, 1.0f}));
     RawImage& picture = view.AddComponent<RawImage>();
     picture.SetPicture("dim");
-    picture.SetColor(kGarageBackdrop);
+    picture.SetColor(kBackdrop);  // a shade lighter than the panel, so that the view stands out
     picture.SetSource(garage.camera);
     GarageView& window = view.AddComponent<GarageView>();
     window.camera = garage.camera;
     window.swiper = garage.swiper;
     // Over the view, at its foot: the view is drawn before the elements that follow it.
-    GameObject& hint = Text(view, "hint", At({0.5f, 0.0f}, {0.0f, 8.0f}, {1000.0f, 60.0f}, {0.5f, 0.0f}),
+    GameObject& hint = Text(view, "hint", TextAt({0.5f, 0.0f}, {0.0f, 8.0f}, 1000.0f, Type::kBody, {0.5f, 0.0f}),
                             "Spend your cash on upgrades: tap <b>Buy</b>", kGold)
                            .gameObject();
     hint.SetActive(false);
@@ -114,7 +110,8 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
         });
 
     // Above the hold button, clear of the ship that waits between the two.
-    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), "Shop");
+    Button& shop =
+        PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), "Shop", Type::kHeading);
     shop.AddClickAction([&screen] { screen.SetActive(true); });
     GameObject& shopButton = shop.gameObject();
     GameObject& arrow = Element(shopButton, "arrow", At({0.5f, 1.0f}, {0.0f, 70.0f}, {100.0f, 100.0f}));

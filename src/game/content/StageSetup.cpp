@@ -3,6 +3,7 @@
 #include "game/content/ModelParts.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/StageTemplates.hpp"
+#include "game/content/UiStyle.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
 #include "game/level/LevelMove.hpp"
@@ -45,7 +46,9 @@ void BuildAsters(LevelGeneration& lg, const StageTemplates& templates, Canvas& c
     GameObject& bar = scene.CreateObject("asteroidAlert", &canvas.gameObject());
     bar.SetLayer("UI");
     bar.AddComponent<ElementRect>(layout).SetHitTarget(false);
-    bar.AddComponent<Image>().SetPicture("bar");
+    Image& look = bar.AddComponent<Image>();
+    look.SetPicture("bar");
+    look.SetColor(UiStyle::kAlert);
     ProgressIndicator& alert = bar.AddComponent<ProgressIndicator>();
     alert.SetDuration(10.0f);
     asters.progressor = &alert;

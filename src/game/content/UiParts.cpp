@@ -11,6 +11,10 @@ RectLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pi
     return {anchor, anchor, pivot, position, size};
 }
 
+RectLayout TextAt(glm::vec2 anchor, glm::vec2 position, float width, float size, glm::vec2 pivot) {
+    return At(anchor, position, {width, 2.0f * size}, pivot);
+}
+
 GameObject& Element(GameObject& parent, const char* name, const RectLayout& layout) {
     GameObject& element = parent.scene().CreateObject(name, &parent);
     element.SetLayer("UI");
@@ -32,10 +36,12 @@ Image& Picture(GameObject& element, const char* picture, glm::vec4 color) {
     return image;
 }
 
-Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption) {
+Button& PushButton(GameObject& parent, const char* name, const RectLayout& layout, const char* caption,
+                   float captionSize) {
     GameObject& element = Element(parent, name, layout);
     Picture(element, "button");
-    Text(element, "caption", kFill, caption);
+    const RectLayout across{{0.0f, 0.5f}, {1.0f, 0.5f}, glm::vec2(0.5f), glm::vec2(0.0f), {0.0f, 2.0f * captionSize}};
+    Text(element, "caption", across, caption);
     return element.AddComponent<Button>();
 }
 

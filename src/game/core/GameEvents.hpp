@@ -25,6 +25,8 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
+    // The ship set its space men down at a station.
+    Signal<> spaceMansDelivered;
     // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
     // reward), a power-up picked, an upgrade bought, the ship lost.
     Signal<> cashPaid;
@@ -33,10 +35,13 @@ public:
     Signal<> shipLost;
     // A daily-cash video was offered but not watched to the end: nothing is paid.
     Signal<> dailyAdSkipped;
-    // A run began at the hold button; it entered a stage (its index in LevelGeneration::stages) as
-    // the stage's header came up; its score grew to a new whole number of points.
+    // A stage begins: its header comes up. The stage's own name, as Stage::Name gives it.
+    Signal<std::string_view> stageBegun;
+    // GameSettings changed (and at start-up, once the save has been read): the mix and the rest
+    // should follow them.
+    Signal<> settingsChanged;
+    // A run began at the hold button; its score grew to a new whole number of points.
     Signal<> runStarted;
-    Signal<int> stageEntered;
     Signal<int> scoreChanged;
     // A station took `men` space men off the ship and paid `cash` for them (the stage's multiplier in).
     Signal<int, int> stationPaid;

@@ -89,6 +89,11 @@ void LevelGeneration::Init() {
     inited = true;
 }
 
+std::optional<int> LevelGeneration::StageNamed(std::string_view name) {
+    if (name == "Tutorial") return kTutorialStage;
+    return RunStageNamed(name);
+}
+
 void LevelGeneration::FrameStep() {
     if (stop || !inited) return;
     curStage->ObstaclesLogick();
@@ -190,8 +195,7 @@ Task LevelGeneration::ShowHeader() {
     if (run != run_) co_return;
     if (events_) {
         events_->stageHeaderShown.Send(curStage->headerText);
-        const auto entered = std::find(stages.begin(), stages.end(), curStage);
-        events_->stageEntered.Send(static_cast<int>(entered - stages.begin()));
+        events_->stageBegun.Send(curStage->Name());
     }
     headerShown_ = true;
     co_await WaitSeconds{3.0f};

@@ -121,6 +121,7 @@ void ShipContacts::StationEnter() {
     GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
     GameInfo.curSpaceMans = 0;
     if (events_) events_->spaceMansChanged.Send();
+    if (events_) events_->spaceMansDelivered.Send();
     if (events_) events_->cashPaid.Send();
 }
 

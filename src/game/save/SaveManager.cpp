@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/GameEvents.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/save/SavedGame.hpp"
@@ -90,6 +91,9 @@ void SaveManager::LoadGame() {
     if (saved.board) records.board = *saved.board;
     if (saved.history) records.history = *saved.history;
     if (saved.achievements) records.achievements = *saved.achievements;
+    if (saved.settings) GameSettings = *saved.settings;
+    // The defaults of a save from before the settings need applying as much as stored ones.
+    if (events_) events_->settingsChanged.Send();
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
     if (events_) events_->cashChanged.Send();
@@ -108,19 +112,20 @@ void SaveManager::SaveGame() {
     carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
     static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     playerInfoSave = Record();
-    // One write: a crash leaves the records of before or those of now, never bought
-    // upgrades beside the bank from before the purchase.
+    // One write: a crash leaves the records of before or those of now, never bought upgrades
+    // beside the bank from before the purchase.
     store->Save({{"Taxi", carUpgradesSave},
                  {"GameUpgrades", gameUpgradesSave},
                  {"PlayerInfo", playerInfoSave},
+                 {"Settings", GameSettings},
                  {PlayerRecords::kBoardKey, records.BoardRecord()},
                  {PlayerRecords::kHistoryKey, records.HistoryRecord()},
                  {PlayerRecords::kAchievementsKey, records.AchievementsRecord()}});
 }
 
 void SaveManager::Clear() {
-    store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey,
-                   PlayerRecords::kAchievementsKey});
+    store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings", PlayerRecords::kBoardKey,
+                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
 }
 
 void SaveManager::EndLoadScreen() {

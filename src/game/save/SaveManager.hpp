@@ -14,8 +14,8 @@ class SaveStore;
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
 // whenever the game announces changed progress (after every run and every purchase), and when the player leaves (the
 // window closes, the page is hidden). With developer keys on, C deletes the save and S writes it at once. Records:
-// "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player, and the
-// player's records (PlayerRecords).
+// "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player,
+// "Settings" the player's settings (GameSettings), and the player's records (PlayerRecords).
 class SaveManager : public Component {
 public:
     static inline SaveManager* instance = nullptr;
@@ -26,13 +26,13 @@ public:
     void OnDestroy() override;
 
     // Waits for the garage holder (retrying every 0.1 s), applies what can be read of the
-    // records (SavedGame) or sets up the defaults, initialises the level, shows a due shop tutorial and, 5 s later,
-    // sends "GameLoaded".
+    // records (SavedGame) or sets up the defaults, sends settingsChanged, initialises the level,
+    // shows a due shop tutorial and, 5 s later, sends "GameLoaded".
     void LoadGame();
     // Writes every record whole, in one write of the save; does nothing before LoadGame has
     // read them.
     void SaveGame();
-    // Deletes every record, in one write; the progress in memory stays.
+    // Deletes every record, in one write; the progress and settings in memory stay.
     void Clear();
     void EndLoadScreen();
 

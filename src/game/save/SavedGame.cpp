@@ -70,11 +70,12 @@ PlayerInfoSave ReadPlayer(RecordReader& record) {
     record.EndRecord();
     return player;
 }
-// The version of one of the player's records; a later version's record is read for the fields
-// this one knows.
+
+// The version of one of the player's records. One from a later game is read as far as it goes,
+// and kept aside as it was before this game writes its own over it.
 void ReadVersion(RecordReader& record) {
     std::int32_t version = PlayerRecords::kVersion;
-    record.Read("version", version, 1, kMost);
+    record.Read("version", version, 1, PlayerRecords::kVersion);
 }
 
 RunRecord ReadRun(RecordReader& entry) {
@@ -123,6 +124,20 @@ AchievementsSave ReadAchievements(RecordReader& record) {
     record.EndRecord();
     return save;
 }
+
+GameSettingsRecord ReadSettings(RecordReader& record) {
+    GameSettingsRecord settings;
+    // Every version so far has these fields; one from a later game is read as far as it goes,
+    // and kept aside as it was before this game writes its own over it.
+    int version = GameSettingsRecord::kVersion;
+    record.Read("version", version, 1, GameSettingsRecord::kVersion);
+    record.Read("musicVolume", settings.musicVolume, 0, 100);
+    record.Read("effectsVolume", settings.effectsVolume, 0, 100);
+    record.Read("reducedMotion", settings.reducedMotion);
+    record.Read("vibration", settings.vibration);
+    record.EndRecord();
+    return settings;
+}
 }  // namespace
 
 SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> shipTracks,
@@ -146,5 +161,6 @@ SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> ship
     }
     if (RecordReader achievements(store, PlayerRecords::kAchievementsKey); achievements.Found())
         saved.achievements = ReadAchievements(achievements);
+    if (RecordReader settings(store, "Settings"); settings.Found()) saved.settings = ReadSettings(settings);
     return saved;
 }

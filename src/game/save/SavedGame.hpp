@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "game/core/GameSettings.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/save/PlayerRecords.hpp"
 #include "game/shop/UpgradeSave.hpp"
@@ -18,9 +19,10 @@ struct Upgrade;
 //   SaveStore store(std::make_unique<MemoryMedium>(bytes));
 //   const SavedGame saved = SavedGame::Read(store, shipTracks, powerUpTracks);
 struct SavedGame {
-    std::optional<CarUpgradesSave> ship;   // "Taxi"
-    std::optional<UpgradesSave> powerUps;  // "GameUpgrades"
-    std::optional<PlayerInfoSave> player;  // "PlayerInfo"
+    std::optional<CarUpgradesSave> ship;         // "Taxi"
+    std::optional<UpgradesSave> powerUps;        // "GameUpgrades"
+    std::optional<PlayerInfoSave> player;        // "PlayerInfo"
+    std::optional<GameSettingsRecord> settings;  // "Settings"
     // The player's records (PlayerRecords' keys); a run list longer than its bound keeps the best
     // runs (the board) or the latest (the history).
     std::optional<RunBoard> board;

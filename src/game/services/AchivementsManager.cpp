@@ -6,6 +6,7 @@
 #include "game/core/AchievementList.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
+#include "game/level/LevelGeneration.hpp"
 #include "game/save/AchievementsSave.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/Upgrade.hpp"
@@ -17,8 +18,7 @@
 namespace AL = AchievementList;
 
 namespace {
-// The stages by their index in LevelGeneration::stages, and the achievement for reaching each.
-constexpr int kTutorialStage = 4;
+// The achievement for reaching each stage, by the stage's place in LevelGeneration::stages.
 constexpr int kStageAchievement[] = {-1, AL::kAsteroids, AL::kWarp, AL::kBattle, -1};
 
 template <class Tracks>
@@ -48,8 +48,9 @@ void AchivementsManager::Listen(GameEvents& events) {
         longRun_ = StartTask(LongRun());
     });
     *next++ = events.shipLost.Connect([this] { StopTask(longRun_); });
-    *next++ = events.stageEntered.Connect([this](int stage) {
-        if (lastStage_ == kTutorialStage && stage != kTutorialStage) Reach(AL::kGraduate, 1);
+    *next++ = events.stageBegun.Connect([this](std::string_view name) {
+        const int stage = LevelGeneration::StageNamed(name).value_or(-1);
+        if (lastStage_ == LevelGeneration::kTutorialStage && stage != lastStage_) Reach(AL::kGraduate, 1);
         lastStage_ = stage;
         UnlockStage(stage);
     });

@@ -1,6 +1,7 @@
 #include "game/services/LeaderboardManager.hpp"
 
 #include "game/core/GameEvents.hpp"
+#include "game/level/LevelGeneration.hpp"
 #include "game/save/PlayerRecords.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -11,7 +12,9 @@ void LeaderboardManager::OnCreate() {
     events_ = scene().FindComponent<GameEvents>();
     if (!events_) return;
     started_ = events_->runStarted.Connect([this] { stages_ = 0; });
-    entered_ = events_->stageEntered.Connect([this](int stage) { stages_ |= 1 << stage; });
+    entered_ = events_->stageBegun.Connect([this](std::string_view name) {
+        if (const std::optional<int> stage = LevelGeneration::StageNamed(name)) stages_ |= 1 << *stage;
+    });
     settled_ = events_->runSettled.Connect([this](const RunOutcome& run) {
         unreported_ = RunRecord{run.score, device->Now(), stages_, run.cash, run.seconds};
     });

@@ -9,4 +9,5 @@ public:
     void StopVoice(VoiceId) override {}
     void SetVoiceVolume(VoiceId, float) override {}
     void SetMix(const MixLevels&) override {}
+    bool Silent() const override { return true; }
 };

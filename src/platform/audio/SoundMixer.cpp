@@ -29,16 +29,30 @@ MixerSnapshot* SoundMixer::FindSnapshot(std::string_view name) const {
 
 MixLevels SoundMixer::Levels() const { return Blend(from_, to_, BlendFraction()); }
 
+void SoundMixer::SetVolumes(const MixLevels& volumes) {
+    volumes_.master = UnitGain(volumes.master, "master volume");
+    for (std::size_t i = 0; i < MixLevels::kGroups; ++i)
+        volumes_.groups[i] = UnitGain(volumes.groups[i], "group volume");
+    output_->SetMix(Heard());
+}
+
+MixLevels SoundMixer::Heard() const {
+    MixLevels heard = Levels();
+    heard.master *= volumes_.master;
+    for (std::size_t i = 0; i < MixLevels::kGroups; ++i) heard.groups[i] *= volumes_.groups[i];
+    return heard;
+}
+
 void SoundMixer::SetOutput(std::unique_ptr<SoundOutput> output) {
     output_ = output ? std::move(output) : std::make_unique<NullSoundOutput>();
-    output_->SetMix(Levels());
+    output_->SetMix(Heard());
 }
 
 void SoundMixer::OnCreate() { assert(scene().FindComponent<SoundMixer>() == this && "a scene has one sound mixer"); }
 
 void SoundMixer::FrameStep() {
     if (!blending_) return;
-    output_->SetMix(Levels());
+    output_->SetMix(Heard());
     blending_ = BlendFraction() < 1.0f;
 }
 
@@ -48,7 +62,7 @@ void SoundMixer::BlendTo(const MixLevels& target, float seconds) {
     blendStart_ = Time().time;
     blendSeconds_ = std::isnan(seconds) ? 0.0f : std::max(seconds, 0.0f);
     blending_ = blendSeconds_ > 0.0f;
-    if (!blending_) output_->SetMix(to_);
+    if (!blending_) output_->SetMix(Heard());
 }
 
 float SoundMixer::BlendFraction() const {

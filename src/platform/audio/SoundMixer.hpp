@@ -27,6 +27,12 @@ public:
 
     // The mix at this moment of game time, part way through a transition or at rest.
     MixLevels Levels() const;
+    // The player's own volumes (the settings), on top of every snapshot: the output hears the
+    // mix times these, gain by gain. Clamped to [0, 1]; all 1 until set.
+    void SetVolumes(const MixLevels& volumes);
+    const MixLevels& Volumes() const { return volumes_; }
+    // What the output hears now: Levels() times Volumes().
+    MixLevels Heard() const;
 
     // Null puts the silent output back. Set it before anything plays: voices already playing
     // stay on the old output.
@@ -50,6 +56,7 @@ private:
     std::vector<SoundSource*> voices_;  // at voice id - 1; null where the id is free
     MixLevels from_;
     MixLevels to_;
+    MixLevels volumes_;
     double blendStart_ = 0.0;
     float blendSeconds_ = 0.0f;
     bool blending_ = false;  // the output has not yet had the end of the transition

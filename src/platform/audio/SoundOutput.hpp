@@ -23,4 +23,7 @@ public:
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
     // The master and group gains that scale every voice.
     virtual void SetMix(const MixLevels& levels) = 0;
+    // True when nothing is heard at all (the null output): what is only made to be heard, such
+    // as music, need not be made.
+    virtual bool Silent() const { return false; }
 };

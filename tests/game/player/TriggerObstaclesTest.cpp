@@ -2,6 +2,7 @@
 
 #include "GameFixture.hpp"
 #include "game/audio/AudioCollectManager.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
@@ -117,8 +118,11 @@ TEST_P(StationPay, PaysEachManAtTheStageMultiplierAndEmptiesTheShip) {
     StartRun();
     GameInfo.curSpaceMans = GetParam().aboard;
     GameInfo.curMultiplayer = 1.4f;
+    int deliveries = 0;
+    const Connection delivered = scene().FindComponent<GameEvents>()->spaceMansDelivered.Connect([&] { ++deliveries; });
     SpawnOnShip(*lg().stationsHolder);
     Tick();
+    EXPECT_EQ(deliveries, GetParam().aboard > 0 ? 1 : 0);
     EXPECT_EQ(GameInfo.curMoney, GetParam().paid);
     EXPECT_EQ(GameInfo.curSpaceMans, 0);
     EXPECT_EQ(GameInfo.spaceMansPerRun, GetParam().aboard);

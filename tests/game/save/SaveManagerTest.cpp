@@ -9,6 +9,7 @@
 
 #include "GameFixture.hpp"
 #include "game/content/GameSession.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/level/Space.hpp"
@@ -23,6 +24,7 @@
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
+#include "platform/audio/SoundMixer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/save/MemoryMedium.hpp"
 #include "platform/ui/Button.hpp"
@@ -318,6 +320,102 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 namespace {
+auto Fields(const GameSettingsRecord& s) {
+    return std::make_tuple(s.musicVolume, s.effectsVolume, s.reducedMotion, s.vibration);
+}
+
+// The mix the game gives the output for the music and for the effects, before any run.
+std::pair<float, float> HeardVolumes(Scene& scene) {
+    const MixLevels heard = scene.FindComponent<SoundMixer>()->Heard();
+    return {heard.Group(SoundGroup::Music), heard.Group(SoundGroup::Effects)};
+}
+}  // namespace
+
+TEST_F(SaveGame, TheSettingsComeBackAtTheNextLaunchAndSetTheMix) {
+    Build();
+    EXPECT_EQ(Fields(GameSettings), std::make_tuple(60, 100, false, true)) << "the defaults of a first launch";
+    EXPECT_EQ(HeardVolumes(scene()), std::make_pair(0.6f, 1.0f));
+    GameSettings = {25, 80, true, false};
+    Relaunch();
+    EXPECT_EQ(Fields(GameSettings), std::make_tuple(25, 80, true, false));
+    EXPECT_EQ(HeardVolumes(scene()), std::make_pair(0.25f, 0.8f));
+    EXPECT_EQ(Reread()->Record("Settings")->at("version"), GameSettingsRecord::kVersion);
+}
+
+// A player's save from before the settings were kept: the defaults, no word of a repair, no copy
+// aside, and the progress as it was.
+TEST_F(SaveGame, ASaveFromBeforeTheSettingsLoadsWithTheDefaultsAndNothingElseChanges) {
+    const std::filesystem::path file = folder.Path() / "save.json";
+    std::ofstream(file, std::ios::binary) << SaveText();
+    Build();
+    RunFor(0.2f);
+    EXPECT_EQ(Fields(GameSettings), Fields(GameSettingsRecord{}));
+    EXPECT_EQ(Fields(PlayerInfo), Fields(Seasoned().player));
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    saves().SaveGame();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.json.damaged-20261223-120000"));
+    EXPECT_TRUE(Reread()->HasKey("Settings"));
+}
+
+namespace {
+struct SettingsDamage {
+    const char* name;
+    nlohmann::json settings;
+    const char* fault;
+    GameSettingsRecord kept;
+};
+void PrintTo(const SettingsDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSettings : public SaveGame, public ::testing::WithParamInterface<SettingsDamage> {};
+
+nlohmann::json StoredSettings(const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json settings = GameSettingsRecord{40, 70, true, false};
+    change(settings);
+    return settings;
+}
+}  // namespace
+
+// Damaged settings are read field by field like the progress: the rest of the record is kept,
+// the repair named, the save kept aside before the first write, and the progress untouched.
+TEST_P(DamagedSettings, KeepWhatCanBeReadAndLeaveTheProgressAlone) {
+    const std::filesystem::path file = folder.Path() / "save.json";
+    const std::string bytes = SaveText([](nlohmann::json& r) { r["Settings"] = GetParam().settings; });
+    std::ofstream(file, std::ios::binary) << bytes;
+    Build();
+    RunFor(0.2f);
+    EXPECT_EQ(Fields(GameSettings), Fields(GetParam().kept));
+    EXPECT_EQ(Fields(PlayerInfo), Fields(Seasoned().player));
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+        return line.find(GetParam().fault) != std::string::npos && line.find(file.string()) != std::string::npos;
+    })) << ::testing::PrintToString(log.Lines());
+    saves().SaveGame();
+    std::ifstream kept(folder.Path() / "save.json.damaged-20261223-120000", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedSettings,
+    ::testing::Values(
+        SettingsDamage{"NotAnObject", "loud", "Settings in", GameSettingsRecord{}},
+        SettingsDamage{"LouderThanFull", StoredSettings([](nlohmann::json& s) { s["musicVolume"] = 250; }),
+                       "Settings.musicVolume in", GameSettingsRecord{100, 70, true, false}},
+        SettingsDamage{"NegativeVolume", StoredSettings([](nlohmann::json& s) { s["effectsVolume"] = -5; }),
+                       "Settings.effectsVolume in", GameSettingsRecord{40, 0, true, false}},
+        SettingsDamage{"VolumeOfWrongType", StoredSettings([](nlohmann::json& s) { s["musicVolume"] = "high"; }),
+                       "not a whole number", GameSettingsRecord{60, 70, true, false}},
+        SettingsDamage{"FlagMissing", StoredSettings([](nlohmann::json& s) { s.erase("reducedMotion"); }),
+                       "Settings.reducedMotion in", GameSettingsRecord{40, 70, false, false}},
+        SettingsDamage{"FlagOfWrongType", StoredSettings([](nlohmann::json& s) { s["vibration"] = 0; }),
+                       "Settings.vibration in", GameSettingsRecord{40, 70, true, true}},
+        SettingsDamage{"ALaterVersion", StoredSettings([](nlohmann::json& s) {
+                           s["version"] = 2;
+                           s["subtitles"] = true;
+                       }),
+                       "field \"subtitles\"", GameSettingsRecord{40, 70, true, false}}),
+    [](const ::testing::TestParamInfo<SettingsDamage>& test) { return std::string(test.param.name); });
+
+namespace {
 // Presses the buy button of the ship's first row, as the player does, with the shop open.
 void BuyMainEngine(Game& game) {
     game.HoldButton().FindChild("shop")->GetComponent<Button>()->Click();
@@ -343,7 +441,7 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
     EXPECT_EQ(PlayerInfo.totalMoney, bank);
 }
 
-// A save is one write of all three records, so that no crash can leave bought upgrades beside the
+// A save is one write of all the records, so that no crash can leave bought upgrades beside the
 // bank from before the purchase.
 TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     auto medium = std::make_unique<MemoryMedium>();
@@ -356,7 +454,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     };
     saves().SaveGame();
     ASSERT_EQ(writes.writes.size(), 1u);
-    EXPECT_EQ(records(0).size(), 6u);  // the progress and the player's records
+    EXPECT_EQ(records(0).size(), 7u);  // the progress, the settings and the player's records
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
@@ -390,7 +488,7 @@ TEST_P(SaveKeys, ClearComesBeforeSaveAndBothNeedDeveloperKeys) {
     if (GetParam().s) input->PressKey(Key::S);
     Tick();
     const std::unique_ptr<SaveStore> file = Reread();
-    for (const char* key : {"Taxi", "GameUpgrades", "PlayerInfo"})
+    for (const char* key : {"Taxi", "GameUpgrades", "PlayerInfo", "Settings"})
         EXPECT_EQ(file->HasKey(key), GetParam().stored) << key;
     if (GetParam().stored) {
         EXPECT_EQ(file->Load<PlayerInfoSave>("PlayerInfo")->totalMoney, GetParam().totalMoney);

@@ -71,6 +71,21 @@ TEST_F(Mixes, SnapshotsAreFoundByNameAndClampTheirGains) {
     EXPECT_EQ(loud.Levels(), (MixLevels{1.0f, {0.0f, 0.5f}}));
 }
 
+// The player's volumes scale whatever snapshot the game switches to, during its transition and after.
+TEST_F(Mixes, ThePlayersVolumesSitOnTopOfEverySnapshot) {
+    mixer.SetVolumes({1.0f, {0.5f, 0.8f}});
+    EXPECT_EQ(output->mixes.back(), (MixLevels{1.0f, {0.5f, 0.8f}}));
+    crash.TransitionTo(1.0f);
+    Tick(5);
+    EXPECT_NEAR(output->mixes.back().Group(SoundGroup::Music), 0.6f * 0.5f, 1e-5f);
+    Tick(10);
+    EXPECT_NEAR(output->mixes.back().Group(SoundGroup::Music), 0.2f * 0.5f, 1e-6f);
+    EXPECT_FLOAT_EQ(output->mixes.back().Group(SoundGroup::Effects), 0.8f);
+    EXPECT_EQ(mixer.Levels(), crash.Levels()) << "the snapshots' own mix is left as it is";
+    mixer.SetVolumes({2.0f, {-1.0f, 0.3f}});
+    EXPECT_EQ(mixer.Volumes(), (MixLevels{1.0f, {0.0f, 0.3f}}));
+}
+
 TEST(SoundMixer, PlaysThroughTheSilentOutputUntilOneIsSet) {
     Scene scene;
     SoundMixer& mixer = scene.CreateObject("mixer").AddComponent<SoundMixer>();
