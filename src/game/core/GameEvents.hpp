@@ -25,8 +25,9 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
-    // The ship set its space men down at a station.
-    Signal<> spaceMansDelivered;
+    // The ship set `men` space men down at a station, which paid `cash` for them (the stage's
+    // multiplier in).
+    Signal<int, int> spaceMansDelivered;
     // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
     // reward), a power-up picked, an upgrade bought, the ship lost.
     Signal<> cashPaid;
@@ -43,8 +44,6 @@ public:
     // A run began at the hold button; its score grew to a new whole number of points.
     Signal<> runStarted;
     Signal<int> scoreChanged;
-    // A station took `men` space men off the ship and paid `cash` for them (the stage's multiplier in).
-    Signal<int, int> stationPaid;
     // The shield took a contact that would have ended the run.
     Signal<> shieldSaved;
     // The run is over and its cash banked (or not): what it came to.

@@ -117,11 +117,11 @@ void ShipContacts::StationEnter() {
     const int pay = GameInfo.curSpaceMans * GameInfo.curPerManCash;
     const int before = GameInfo.curMoney;
     AddCash(pay, pay);
-    if (events_) events_->stationPaid.Send(GameInfo.curSpaceMans, GameInfo.curMoney - before);
-    GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
+    const int men = GameInfo.curSpaceMans;
+    GameInfo.spaceMansPerRun += men;
     GameInfo.curSpaceMans = 0;
     if (events_) events_->spaceMansChanged.Send();
-    if (events_) events_->spaceMansDelivered.Send();
+    if (events_) events_->spaceMansDelivered.Send(men, GameInfo.curMoney - before);
     if (events_) events_->cashPaid.Send();
 }
 

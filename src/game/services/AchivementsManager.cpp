@@ -55,7 +55,7 @@ void AchivementsManager::Listen(GameEvents& events) {
         UnlockStage(stage);
     });
     *next++ = events.spaceManPicked.Connect([this] { Reach(AL::kFullHouse, GameInfo.curSpaceMans); });
-    *next++ = events.stationPaid.Connect([this](int men, int cash) {
+    *next++ = events.spaceMansDelivered.Connect([this](int men, int cash) {
         Reach(AL::kFirstFare, 1);
         Reach(AL::kBigFare, cash);
         Add(AL::kFerryman, men);
