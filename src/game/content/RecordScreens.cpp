@@ -186,7 +186,7 @@ RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& re
     // Under the seats, above the stage header and left of the power-ups' rings: the score, the
     // cash, the multiplier and the power-ups stay in sight.
     screens.achievementToast = &BuildToast(places.canvas, "achievementToast",
-                                           At({0.5f, 1.0f}, {0.0f, -280.0f}, {700.0f, 90.0f}, {0.5f, 1.0f}));
+                                           At({0.5f, 1.0f}, {0.0f, -310.0f}, {700.0f, 90.0f}, {0.5f, 1.0f}));
     screens.shareToast = &BuildToast(places.canvas, "shareToast", At({0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 170.0f}));
     screens.shareToast->showSeconds = 4.0f;
     return screens;

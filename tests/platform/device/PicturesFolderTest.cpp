@@ -26,9 +26,10 @@ TEST_P(Pictures, GoWhereTheUserKeepsThem) {
     EXPECT_EQ(PicturesFolder::Choose(c.xdgPicturesDir, c.home, text), std::filesystem::path(c.chosen));
 }
 
-constexpr const char* kUserDirs = "# written by xdg-user-dirs-update\n"
-                                  "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+constexpr const char* kUserDirs =
+    "# written by xdg-user-dirs-update\n"
+    "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+    "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Places, Pictures,
@@ -40,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"userDirsAbsolute", nullptr, "/home/ann", "  XDG_PICTURES_DIR=\"/srv/pics\"\n", "/srv/pics"},
         FolderCase{"userDirsLastLineCounts", nullptr, "/home/ann",
                    "XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/New\"\n", "/home/ann/New"},
-        FolderCase{"userDirsSwitchedOff", nullptr, "/home/ann", "XDG_PICTURES_DIR=\"$HOME/\"\n",
-                   "/home/ann/Pictures"},
+        FolderCase{"userDirsSwitchedOff", nullptr, "/home/ann", "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/ann/Pictures"},
         FolderCase{"userDirsUnquoted", nullptr, "/home/ann", "XDG_PICTURES_DIR=$HOME/Bilder\n", "/home/ann/Pictures"},
         FolderCase{"userDirsRelative", nullptr, "/home/ann", "XDG_PICTURES_DIR=\"Bilder\"\n", "/home/ann/Pictures"},
         FolderCase{"userDirsWithoutTheLine", nullptr, "/home/ann", "XDG_MUSIC_DIR=\"$HOME/Music\"\n",
