@@ -27,6 +27,9 @@ void AchievementsView::OnActivate() {
             row.progress->SetText(std::string(Words::kEarnedOn) + RunText::Date(entry.unlocked));
         } else if (target == 1) {
             row.progress->SetText(Words::kNotYet);
+        } else if (i == AchievementList::kLongHaul) {
+            // Counted in seconds, read as a run's length.
+            row.progress->SetText(RunText::Length(entry.progress) + " / " + RunText::Length(target));
         } else {
             row.progress->SetText(GroupedNumber(entry.progress, separator) + " / " + GroupedNumber(target, separator));
         }
