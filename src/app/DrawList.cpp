@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "PoseLibrary.hpp"
+#include "platform/render/AnimationController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
 #include "platform/render/Material.hpp"
@@ -20,8 +22,8 @@ glm::mat4 Matrix(const Pose& pose) {
            glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
-Pose Compose(const Pose& parent, const Transform& local) {
-    return {parent.Apply(local.LocalPosition()), parent.rotation * local.LocalRotation(),
+Pose Compose(const Pose& parent, const Transform& local, const PoseLibrary::PartPose& posed) {
+    return {parent.Apply(local.LocalPosition() + posed.offset), parent.rotation * local.LocalRotation() * posed.turn,
             parent.scale * local.LocalScale()};
 }
 }  // namespace
@@ -40,7 +42,7 @@ void DrawList::Collect(const Scene& scene) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         const GameObject& top = root.Child(i);
         const Transform& t = top.transform();
-        if (top.ActiveInHierarchy()) Visit(top, {t.LocalPosition(), t.LocalRotation(), t.LocalScale()});
+        if (top.ActiveInHierarchy()) Visit(top, {t.LocalPosition(), t.LocalRotation(), t.LocalScale()}, nullptr);
     }
     if (!camera_) return;
     // Far to near, so that nearer see-through shapes blend over farther ones.
@@ -51,7 +53,7 @@ void DrawList::Collect(const Scene& scene) {
               [](const BlendedInstance& a, const BlendedInstance& b) { return a.depth > b.depth; });
 }
 
-void DrawList::Visit(const GameObject& object, const Pose& pose) {
+void DrawList::Visit(const GameObject& object, const Pose& pose, const AnimationController* animation) {
     bool isCanvas = false;
     object.ForEachComponent([&](const Component& component) {
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&component)) {
@@ -78,12 +80,18 @@ void DrawList::Visit(const GameObject& object, const Pose& pose) {
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
             canvases_.push_back(canvas);
             isCanvas = true;
+        } else if (const auto* controller = dynamic_cast<const AnimationController*>(&component)) {
+            animation = controller;  // the nearest one poses the parts under it
         }
     });
     if (isCanvas) return;  // the UI draws its own tree
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
-        if (child.ActiveInHierarchy()) Visit(child, Compose(pose, child.transform()));
+        if (!child.ActiveInHierarchy()) continue;
+        const PoseLibrary::PartPose posed =
+            animation ? PoseLibrary::Of(animation->CurrentState(), child.Name(), animation->TimeInState())
+                      : PoseLibrary::PartPose{};
+        Visit(child, Compose(pose, child.transform(), posed), animation);
     }
 }
 

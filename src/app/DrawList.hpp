@@ -10,6 +10,7 @@
 #include "ShapeMeshes.hpp"
 #include "platform/scene/Transform.hpp"
 
+class AnimationController;
 class Camera;
 class Canvas;
 class DirectionalLight;
@@ -43,7 +44,7 @@ struct Placed {
 // the first directional light, the first render settings, the main camera (the first active object tagged "MainCamera"
 // with a camera, as Camera::FindMain finds it) and the canvases. World poses are composed on
 // the way down exactly as Transform::WorldPose composes them. The lists keep their memory from
-// frame to frame.
+// frame to frame. Parts under an animation controller stand as its state poses them (PoseLibrary).
 class DrawList {
 public:
     void Collect(const Scene& scene);
@@ -59,7 +60,8 @@ public:
     std::size_t MeshCount() const;
 
 private:
-    void Visit(const GameObject& object, const Pose& parent);
+    // `animation`: the nearest animation controller on the way down, which poses the named parts.
+    void Visit(const GameObject& object, const Pose& pose, const AnimationController* animation);
 
     std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount> opaque_;
     std::vector<BlendedInstance> blended_;

@@ -119,13 +119,16 @@ void ManModel(GameObject& root, const Palette& palette, float height, float bulk
     struct Limb {
         float x, z, turn, length;
     };
+    // Each hangs from a joint of its own, so that the idle motions can swing it from there; the
+    // right arm's joint is named for the wave.
     for (float side : {-1.0f, 1.0f})
         for (const Limb& limb : {Limb{0.4f * bulk, 0.18f * height, 50.0f, 0.4f * height},
                                  Limb{0.2f * bulk, -0.22f * height, 160.0f, 0.45f * height}}) {
+            const bool rightArm = side > 0.0f && limb.z > 0.0f;
+            GameObject& joint = Child(figure, rightArm ? "armRight" : "joint", {side * limb.x, 0.0f, limb.z});
             const float turn = glm::radians(side * limb.turn);
             const glm::vec3 toward(std::sin(turn), 0.0f, std::cos(turn));
-            Add(figure, MeshShape::Prism, palette.suit,
-                glm::vec3(side * limb.x, 0.0f, limb.z) + toward * (0.5f * limb.length), {0.28f, limb.length, 0.28f},
+            Add(joint, MeshShape::Prism, palette.suit, toward * (0.5f * limb.length), {0.28f, limb.length, 0.28f},
                 {90.0f, side * limb.turn, 0.0f});
         }
 }
@@ -154,14 +157,27 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
         {180.0f, 0.0f, 0.0f});
     Add(look, MeshShape::Pyramid, palette.metal, {0.0f, 3.3f, hullDepth * 0.2f}, {0.25f, 1.2f, 0.25f});
     Add(look, MeshShape::Octahedron, palette.stationLight, {0.0f, 2.9f, hullDepth * -0.3f}, glm::vec3(0.7f));
+    const glm::vec3 doorwaySize{0.4f, 3.0f, 3.0f};
     GameObject& doors = Child(form, "doors", {side * 3.8f, 0.5f, 0.0f});
-    doors.transform().SetLocalScale({0.4f, 3.0f, 3.0f});
-    doors.AddComponent<BoxVolume>();
+    doors.transform().SetLocalScale(doorwaySize);
+    // They open for a ship anywhere over the deck: the trigger reaches from the doorway across it.
+    const glm::vec3 reach{7.3f, 6.0f, 10.0f};
+    doors.AddComponent<BoxVolume>(reach / doorwaySize, glm::vec3(-side * 0.5f * reach.x, 0.0f, 0.0f) / doorwaySize);
     AnimationController& anim = doors.AddComponent<AnimationController>();
     anim.AddState("Doors_close");
     anim.AddState("Doors_open");
     doors.AddComponent<Doors>();
-    doors.AddComponent<MeshRenderer>(MeshShape::Cube, &palette.stationLight);
+    // Two leaves on hinges at the posts, swung by the doors' states: "doorA" turns one way about
+    // the vertical and "doorB" the other, so each form names its hinges for both leaves to swing
+    // out toward the lane. Behind them the doorway is dark.
+    GameObject& doorway = ModelParts::Unscaled(doors, doorwaySize);
+    Add(doorway, MeshShape::Cube, palette.trim, {side * 0.15f, 0.0f, 0.0f}, {0.1f, doorwaySize.y, doorwaySize.z});
+    for (float end : {-1.0f, 1.0f}) {
+        const float hingeZ = end * 0.5f * doorwaySize.z;
+        GameObject& hinge = Child(doorway, end * side > 0.0f ? "doorA" : "doorB", {0.0f, 0.0f, hingeZ});
+        Add(hinge, MeshShape::Cube, palette.stationLight, {0.0f, 0.0f, -0.25f * end * doorwaySize.z},
+            {0.25f, doorwaySize.y, 0.5f * doorwaySize.z});
+    }
     // The frame round the doors: a post either side and a lintel.
     for (float z : {-1.75f, 1.75f})
         Add(form, MeshShape::Prism, palette.trim, {side * 3.8f, 0.5f, z}, {0.7f, 3.4f, 0.5f});
