@@ -94,7 +94,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts);
     const int stage = recording ? recording->header.stage : options_.stage;
     Scene& scene = game_
-                       .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage},
+                       .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
                               recording ? recording->header.seed : options_.seed)
                        .scene();
     if (SoundMixer* mixer = scene.FindComponent<SoundMixer>()) {
@@ -188,6 +188,8 @@ void App::Frame() {
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
+    // Before the swap: the frame just drawn is still there to read back.
+    sharing_.Deliver(screen_, device_.Now());
     window_->SwapBuffers();
 }
 

@@ -7,6 +7,7 @@
 #include "CommandLine.hpp"
 #include "FrameClock.hpp"
 #include "FrameReport.hpp"
+#include "PictureSharing.hpp"
 #include "Renderer.hpp"
 #include "UiOverlay.hpp"
 #include "Window.hpp"
@@ -76,7 +77,8 @@ private:
     // In this order: the game (and the sound device in it) goes first, the context last.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    GameSession game_;  // made before the constructor runs: the records are fresh by then
+    PictureSharing sharing_;  // the game's Share button hands the screen to it
+    GameSession game_;        // made before the constructor runs: the records are fresh by then
     std::unique_ptr<WindowSession> session_;
     std::unique_ptr<PointerInput> pointer_;
     std::unique_ptr<ControlPointer> controls_;     // none while a recording plays

@@ -40,9 +40,10 @@ const char* ScreenName(ScreenFlow::Screen screen) {
 
 std::string TextOf(const Label* label) { return label ? label->Text() : std::string(); }
 
-// Canvas pixels with the origin top left, as the page measures them.
+// The element's centre in canvas pixels with the origin top left, as the page measures them.
 nlohmann::json PagePoint(const Scene& scene, const GameObject& element) {
-    const glm::vec2 centre = element.GetComponent<ElementRect>()->ScreenPosition();
+    const PixelRect rect = element.GetComponent<ElementRect>()->ScreenRect();
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
     return {centre.x, static_cast<float>(scene.Screen().height) - centre.y};
 }
 
@@ -53,6 +54,12 @@ const GameObject* OfferDecline(Game& game) {
     const GameObject* panel = offer->gameObject().FindChild("panel");
     const GameObject* decline = panel ? panel->FindChild("no") : nullptr;
     return decline && decline->ActiveInHierarchy() ? decline : nullptr;
+}
+
+// The hold screen's Share button while it shows.
+const GameObject* ShareButton(const Scene& scene) {
+    const GameObject* services = scene.Find("services");
+    return services ? services->FindChild("share") : nullptr;
 }
 
 void Frame(void*) {
@@ -77,6 +84,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
         probe["totalCash"] = TextOf(game.Ui().totalCashCount);
         probe["canvas"] = {scene.Screen().width, scene.Screen().height};
         probe["hold"] = PagePoint(scene, game.HoldButton());
+        if (const GameObject* share = ShareButton(scene)) probe["share"] = PagePoint(scene, *share);
         if (const GameObject* decline = OfferDecline(game)) probe["decline"] = PagePoint(scene, *decline);
     }
     text = probe.dump();

@@ -12,7 +12,7 @@ constexpr int kDeliveryMs = 30;
 
 BrowserVibration::BrowserVibration(GameEvents& events)
     : cues_{events.shipLost.Connect([] { Buzz(kCrashMs); }),
-            events.spaceMansDelivered.Connect([] { Buzz(kDeliveryMs); })} {}
+            events.spaceMansDelivered.Connect([](int, int) { Buzz(kDeliveryMs); })} {}
 
 void BrowserVibration::Buzz(int milliseconds) {
     if (!GameSettings.vibration) return;
@@ -20,7 +20,7 @@ void BrowserVibration::Buzz(int milliseconds) {
     // no touch yet is refused it, silently.
     EM_ASM(
         {
-            if (typeof navigator != = 'undefined' && navigator.vibrate) navigator.vibrate($0);
+            if (typeof navigator == 'object' && navigator.vibrate) navigator.vibrate($0);
         },
         milliseconds);
 }

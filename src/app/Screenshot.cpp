@@ -23,6 +23,17 @@ std::vector<std::uint8_t> Read(ScreenSize size) {
     return rgb;
 }
 
+std::vector<std::uint8_t> Png(ScreenSize size, const std::vector<std::uint8_t>& rgb) {
+    std::vector<std::uint8_t> bytes;
+    const auto append = [](void* context, void* data, int count) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), from, from + count);
+    };
+    stbi_write_png_to_func(append, &bytes, size.width, size.height, 3, rgb.data(), size.width * 3);
+    return bytes;
+}
+
 bool WritePng(const std::string& path, ScreenSize size, const std::vector<std::uint8_t>& rgb) {
     if (stbi_write_png(path.c_str(), size.width, size.height, 3, rgb.data(), size.width * 3) == 0) {
         Log::Line("the screenshot cannot be written to " + path);

@@ -20,7 +20,7 @@ GameFixture::~GameFixture() = default;
 
 void GameFixture::Build(std::uint64_t seed) {
     if (!store) store = std::make_unique<SaveStore>(folder.Path(), *clock);
-    Game& built = session_->Start(GameServices{device, *store}, seed);
+    Game& built = session_->Start(GameServices{device, *store, false, 1, -1, &pictures}, seed);
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
     built.scene().SetInputSource(std::move(scripted));

@@ -12,9 +12,20 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/FixedReachability.hpp"
+#include "platform/device/PictureShare.hpp"
 #include "platform/device/SettableClock.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
+
+// Stands in for the front end's sharing: counts the requests and keeps the last one's answer.
+struct HeldPictureShare final : PictureShare {
+    void ShareNextPicture(Done answer) override {
+        ++asked;
+        done = std::move(answer);
+    }
+    int asked = 0;
+    Done done;
+};
 
 // The whole game, freshly built for each test: fresh run and player records, an empty save in a
 // scratch folder, a clock set to a fixed date, a network that is there, numbers written with a
@@ -51,6 +62,7 @@ protected:
     ScratchFolder folder;
     SettableClock* clock = nullptr;
     FixedReachability* network = nullptr;
+    HeldPictureShare pictures;
     Device device;
     std::unique_ptr<SaveStore> store;
     ScriptedInput* input = nullptr;

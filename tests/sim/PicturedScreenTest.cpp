@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
                                            ScreenCase{"results", nullptr}, ScreenCase{"double-cash", "x3Money"},
                                            ScreenCase{"daily-reward", "DailyRew"}, ScreenCase{"no-video", nullptr},
                                            ScreenCase{"reconnect", "StartReconnect"}, ScreenCase{"pause", nullptr},
-                                           ScreenCase{"settings", "Settings"}),
+                                           ScreenCase{"settings", "Settings"}, ScreenCase{"leaderboard", nullptr},
+                                           ScreenCase{"achievements", nullptr}, ScreenCase{"stats", nullptr},
+                                           ScreenCase{"achievement", nullptr}),
                          [](const auto& test) {
                              std::string name = test.param.name;
                              for (char& c : name)
@@ -68,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PicturedScreens,
 
 TEST(PicturedScreenNames, AreListedAndNothingElseIsOne) {
     EXPECT_EQ(PicturedScreen::Names(),
-              "hold, shop, results, double-cash, daily-reward, no-video, reconnect, pause, settings");
+              "hold, shop, results, double-cash, daily-reward, no-video, reconnect, pause, settings, leaderboard, "
+              "achievements, stats, achievement");
     for (const char* stranger : {"", "Hold", "garage", "shop "}) EXPECT_FALSE(PicturedScreen::Named(stranger));
 }

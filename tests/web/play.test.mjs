@@ -219,6 +219,19 @@ try {
   assert.equal(stored.records.PlayerInfo.totalMoney, digits(ended.totalCash), 'the stored bank is the one shown');
   const before = ended;
 
+  // The run is reported a moment later: the best runs and the latest runs are in the save too.
+  for (const end = Date.now() + 5000; ; await page.waitForTimeout(100)) {
+    const records = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), saveKey)).records;
+    if (records.Leaderboard?.runs?.length === 1 && records.RunHistory?.runs?.length === 1) break;
+    assert.ok(Date.now() < end, 'the run reaches the leaderboard and the history in the stored save');
+  }
+  // Share on the hold screen: where the browser has no share sheet for files, the picture on the
+  // screen is downloaded, named for its moment, at the canvas's size; nothing is uploaded.
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 5000 }), tap(ended.share)]);
+  assert.match(download.suggestedFilename(), /^starlane-\d{8}-\d{6}\.png$/, 'the picture is named for its moment');
+  assert.equal(pngSize(readFileSync(await download.path())), `${ended.canvas[0]}x${ended.canvas[1]}`,
+               'the picture is the canvas as drawn');
+
   // The service worker keeps the whole game: with the network off, a reload loads it with the
   // bank the game saved, and a tap on the hold button starts a run.
   await context.setOffline(true);

@@ -11,6 +11,7 @@
 #include "game/content/MusicBank.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PickupNotices.hpp"
+#include "game/content/RecordScreens.hpp"
 #include "game/content/ShipModel.hpp"
 #include "game/content/ShopScreen.hpp"
 #include "game/content/SoundBank.hpp"
@@ -37,6 +38,7 @@
 #include "game/player/PlayerControl.hpp"
 #include "game/player/TriggerObstacles.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/services/AchivementsManager.hpp"
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ServicesInitializer.hpp"
@@ -44,6 +46,8 @@
 #include "game/shop/Cars.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/ManCollected.hpp"
+#include "game/ui/RecordTexts.hpp"
+#include "game/ui/Toast.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/world/CameraShake.hpp"
 #include "game/world/DestroyManager.hpp"
@@ -132,7 +136,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     saves.guc = &powerUps;
     saves.developerKeys = services.developerKeys;
     managers.AddComponent<AdsManager>().device = &services.device;
-    managers.AddComponent<LeaderboardManager>();
+    LeaderboardManager& leaderboard = managers.AddComponent<LeaderboardManager>();
+    leaderboard.records = &saves.records;
+    leaderboard.device = &services.device;
+    AchivementsManager& achievements = managers.AddComponent<AchivementsManager>();
+    achievements.book = &saves.records.achievements;
+    achievements.device = &services.device;
 
     BuildLane(managers);
     BuildShip();
@@ -149,11 +158,23 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     const Garage garage = Garage::Build(scene_, *palette_);
     ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
+    achievements.ship = garage.cars->taxi;
+    achievements.powerUps = &powerUps;
+    const RecordScreens records = RecordScreens::Build({*hud.recordsLayer, *hud.serviceButtons, canvas_->gameObject()},
+                                                       saves.records, services.device);
+    leaderboard.screen = records.leaderboard;
+    achievements.screen = records.achievements;
+    wiring_.push_back(events.achievementUnlocked.Connect([toast = records.achievementToast](std::string_view title) {
+        toast->Show(std::string(RecordTexts::Notices::kUnlocked) + std::string(title));
+    }));
+    wiring_.push_back(
+        events.pictureShared.Connect([toast = records.shareToast](std::string_view message) { toast->Show(message); }));
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);
     ShareManager& sharing = managers.AddComponent<ShareManager>();
     sharing.device = &services.device;
+    sharing.pictures = services.pictures;
     sharing.shareImage = &scene_.CreateObject("shareImage", &share).AddComponent<RawImage>();
 
     managers.SetActive(true);

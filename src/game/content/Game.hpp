@@ -14,6 +14,7 @@ class LaneTemplates;
 class LevelGeneration;
 class MusicBank;
 class Palette;
+class PictureShare;
 class PlayerControl;
 class SaveManager;
 class SaveStore;
@@ -27,9 +28,10 @@ class UIManager;
 struct GameServices {
     Device& device;
     SaveStore& store;
-    bool developerKeys = false;  // the C and S save keys
-    int poolScale = 1;           // every pool this many times larger (benchmarks); the lane is the same
-    int firstStage = -1;         // every run begins with this stage of LevelGeneration::kRunStages; -1: drawn
+    bool developerKeys = false;        // the C and S save keys
+    int poolScale = 1;                 // every pool this many times larger (benchmarks); the lane is the same
+    int firstStage = -1;               // every run begins with this stage of LevelGeneration::kRunStages; -1: drawn
+    PictureShare* pictures = nullptr;  // how the Share button shares the screen; none: it cannot
 };
 
 // The whole game: its content (materials, sounds, music, templates) and the scene built from it, with

@@ -83,15 +83,11 @@ GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
                                             {"achievements", TextKey::Awards, &UIManager::ShowAchivements},
                                             {"signIn", TextKey::SignIn, &UIManager::ShowStartReconnect},
                                             {"rating", TextKey::Rate, &UIManager::ShowRating}};
-    GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {600.0f, 90.0f}, {0.0f, 0.0f}));
-    float x = 0.0f;
-    // One size for every caption, small enough that the longest fits its button.
-    for (const Service& service : kServices) {
-        PushButton(row, service.name, At({0.0f, 0.5f}, {x, 0.0f}, {112.0f, 90.0f}, {0.0f, 0.5f}), service.caption,
-                   Type::kSmall)
-            .AddClickAction([&manager, press = service.press] { (manager.*press)(); });
-        x += 122.0f;
-    }
+    GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {630.0f, 90.0f}, {0.0f, 0.0f}));
+    for (const Service& service : kServices)
+        Hud::AddServiceButton(row, service.name, service.caption).AddClickAction([&manager, press = service.press] {
+            (manager.*press)();
+        });
     return row;
 }
 
@@ -143,6 +139,13 @@ void BuildStartReconnect(GameObject& canvas) {
         .AddClickAction([&controller] { controller.PlayOffline(); });
 }
 }  // namespace
+
+Button& Hud::AddServiceButton(GameObject& row, const char* name, TextKey caption) {
+    // Six fit between the left edge and the daily reward button.
+    constexpr float kPitch = 106.0f;
+    const float x = kPitch * static_cast<float>(row.ChildCount());
+    return PushButton(row, name, At({0.0f, 0.5f}, {x, 0.0f}, {100.0f, 90.0f}, {0.0f, 0.5f}), caption, Type::kSmall);
+}
 
 Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds) {
     Scene& scene = managers.scene();
@@ -205,6 +208,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     GameObject& services = BuildServiceButtons(holdLayer, manager);
     BuildNoVideoNotice(root);
     hud.shopLayer = &Element(root, "shop", kFill);
+    hud.recordsLayer = &Element(root, "records", kFill);
+    hud.serviceButtons = &services;
     BuildX3Money(root);
     BuildDailyRew(root);
     BuildReconnectIC(root);

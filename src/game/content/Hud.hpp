@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/core/Texts.hpp"
+
+class Button;
 class Canvas;
 class GameObject;
 class Label;
@@ -13,9 +16,13 @@ class Hud {
 public:
     // `manager` gets its designer-set references; the popups' controllers find the rest.
     static Hud Build(GameObject& managers, UIManager& manager, const SoundBank& sounds);
+    // One more button at the end of the row of service buttons.
+    static Button& AddServiceButton(GameObject& row, const char* name, TextKey caption);
 
     Canvas* canvas = nullptr;
     Label* score = nullptr;
     GameObject* holdButton = nullptr;
-    GameObject* shopLayer = nullptr;  // for the shop screen: above the HUD, below the popups
+    GameObject* shopLayer = nullptr;     // for the shop screen: above the HUD, below the popups
+    GameObject* recordsLayer = nullptr;  // for the record screens: above the shop, below the popups
+    GameObject* serviceButtons = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/core/RunOutcome.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -24,8 +25,9 @@ public:
     Signal<> spaceManPicked;
     Signal<> spaceManRefused;
     Signal<int> cashAwarded;
-    // The ship set its space men down at a station.
-    Signal<> spaceMansDelivered;
+    // The ship set `men` space men down at a station, which paid `cash` for them (the stage's
+    // multiplier in).
+    Signal<int, int> spaceMansDelivered;
     // Moments with a sound of their own: cash paid out (a station's fare, a stage's bonus, a
     // reward), a power-up picked, an upgrade bought, the ship lost.
     Signal<> cashPaid;
@@ -41,6 +43,17 @@ public:
     Signal<> settingsChanged;
     // The texts' language changed (Texts::Current): whatever shows a text writes it again.
     Signal<> languageChanged;
+    // A run began at the hold button; its score grew to a new whole number of points.
+    Signal<> runStarted;
+    Signal<int> scoreChanged;
+    // The shield took a contact that would have ended the run.
+    Signal<> shieldSaved;
+    // The run is over and its cash banked (or not): what it came to.
+    Signal<const RunOutcome&> runSettled;
+    // The player earned an achievement (its title); a picture was shared, or could not be (what
+    // to tell the player).
+    Signal<std::string_view> achievementUnlocked;
+    Signal<std::string_view> pictureShared;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

@@ -5,6 +5,7 @@
 #include "game/core/RunHud.hpp"
 #include "game/core/RunLevel.hpp"
 #include "game/core/RunShip.hpp"
+#include "game/core/Tally.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -35,6 +36,8 @@ void GameMngr::StartGame() {
     uim->UpdateVisibleMult();
     uim->ChangeSpaceMansCount();
     generateStarted = true;
+    runStartTime_ = Time().time;
+    if (events_) events_->runStarted.Send();
     if (!nextStageWaitCorRun) nextStageWaitCor = StartTask(NextStageWait());
 }
 
@@ -64,6 +67,7 @@ void GameMngr::StopGame() {
     lg->StopLevelGeneration();
     pc->StopGame();
     generateStarted = false;
+    runSeconds_ = Time().time - runStartTime_;
     if (nextStageWaitCorRun) {
         StopTask(nextStageWaitCor);
         nextStageWaitCorRun = false;
@@ -78,6 +82,11 @@ void GameMngr::StopGame() {
 }
 
 void GameMngr::RestartGame() {
+    // Both ways out of a run come here once its cash is banked, the offer to double it taken or not.
+    if (events_) {
+        const long long banked = static_cast<long long>(GameInfo.curMoney) * (GameInfo.x2Cash ? 2 : 1);
+        events_->runSettled.Send(RunOutcome{GameInfo.curScore, Tally::Add(0, banked), Tally::Whole(runSeconds_), 0});
+    }
     SendEvent("LoadScreen");
     GameInfo.curMultiplayer = 1.0f;
     GameInfo.curRestart += 1;

@@ -39,4 +39,6 @@ private:
 
     Canvas* canvas_ = nullptr;
     GameEvents* events_ = nullptr;
+    double runStartTime_ = 0.0;  // game time of the run's start
+    double runSeconds_ = 0.0;    // how long the last run lasted
 };

@@ -27,6 +27,7 @@ constexpr Row kTable[] = {
     {TextKey::Awards, {"Awards", "Erfolge", "Succès", "Logros", "Награды"}},
     {TextKey::SignIn, {"Sign in", "Anmelden", "Compte", "Entrar", "Войти"}},
     {TextKey::Rate, {"Rate", "Bewerten", "Noter", "Valorar", "Оценить"}},
+    {TextKey::Stats, {"Stats", "Statistik", "Stats", "Datos", "Итоги"}},
     {TextKey::NoVideo,
      {"No video available right now", "Gerade ist kein Video verfügbar", "Aucune vidéo disponible pour l’instant",
       "Ahora no hay ningún vídeo disponible", "Сейчас нет доступных видео"}},

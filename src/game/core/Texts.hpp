@@ -21,6 +21,7 @@ enum class TextKey {
     Awards,
     SignIn,
     Rate,
+    Stats,
     NoVideo,
     // The run's results and the popups around it.
     RunOver,

@@ -94,6 +94,11 @@ void LevelGeneration::StartOver() {
     curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
 }
 
+std::optional<int> LevelGeneration::StageNamed(std::string_view name) {
+    if (name == "Tutorial") return kTutorialStage;
+    return RunStageNamed(name);
+}
+
 void LevelGeneration::FrameStep() {
     if (stop || !inited) return;
     curStage->ObstaclesLogick();
@@ -105,6 +110,7 @@ void LevelGeneration::Score() {
     if (!PlayerInfo.tutorialWas) return;
     score += GameInfo.pointsPerSecond * Time().deltaTime * (GameInfo.scoreMultOn ? 2.0f : 1.0f);
     const int n = Tally::Whole(score);
+    if (n != GameInfo.curScore && events_) events_->scoreChanged.Send(n);
     // The digit count decides the padding: six below a million, seven for exactly a million
     // (log10 lands on 6 exactly), eight above.
     const double digits = std::log10(static_cast<double>(n)) + 1.0;

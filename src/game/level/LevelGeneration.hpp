@@ -41,6 +41,10 @@ public:
     static constexpr std::array<std::string_view, 4> kRunStages{"Space", "Asters", "Warp", "Battle"};
     // The index in kRunStages of `name`, in any mix of cases; none for another name.
     static std::optional<int> RunStageNamed(std::string_view name);
+    // The place in `stages` of the stage whose Name() is `name` (the tutorial's is last); none for
+    // another name.
+    static std::optional<int> StageNamed(std::string_view name);
+    static constexpr int kTutorialStage = 4;
 
     void OnCreate() override;
     void OnStart() override;

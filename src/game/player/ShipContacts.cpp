@@ -51,7 +51,10 @@ void ShipContacts::SettleRun() {
 
 void ShipContacts::ObstacleHit(GameObject& go) {
     if (Obstacle* obstacle = go.GetComponent<Obstacle>()) obstacle->DestroyEffect();
-    if (GameInfo.shieldOn) return;
+    if (GameInfo.shieldOn) {
+        if (steering_.started && events_) events_->shieldSaved.Send();
+        return;
+    }
     // Only the first fatal contact ends a run: a second obstacle met in the same trigger pass,
     // or one touching the parked ship between runs, must not bank the run's cash again.
     if (!steering_.started) return;
@@ -112,11 +115,13 @@ void ShipContacts::SpaceManHit(Volume& other) {
 void ShipContacts::StationEnter() {
     if (GameInfo.curSpaceMans == 0) return;
     const int pay = GameInfo.curSpaceMans * GameInfo.curPerManCash;
+    const int before = GameInfo.curMoney;
     AddCash(pay, pay);
-    GameInfo.spaceMansPerRun += GameInfo.curSpaceMans;
+    const int men = GameInfo.curSpaceMans;
+    GameInfo.spaceMansPerRun += men;
     GameInfo.curSpaceMans = 0;
     if (events_) events_->spaceMansChanged.Send();
-    if (events_) events_->spaceMansDelivered.Send();
+    if (events_) events_->spaceMansDelivered.Send(men, GameInfo.curMoney - before);
     if (events_) events_->cashPaid.Send();
 }
 

@@ -91,6 +91,9 @@ void SaveManager::LoadGame() {
         playerInfoSave = *saved.player;
         Apply(playerInfoSave);
     }
+    if (saved.board) records.board = *saved.board;
+    if (saved.history) records.history = *saved.history;
+    if (saved.achievements) records.achievements = *saved.achievements;
     if (saved.settings) GameSettings = *saved.settings;
     // The defaults of a save from before the settings need applying as much as stored ones.
     if (events_) events_->settingsChanged.Send();
@@ -117,10 +120,16 @@ void SaveManager::SaveGame() {
     store->Save({{"Taxi", carUpgradesSave},
                  {"GameUpgrades", gameUpgradesSave},
                  {"PlayerInfo", playerInfoSave},
-                 {"Settings", GameSettings}});
+                 {"Settings", GameSettings},
+                 {PlayerRecords::kBoardKey, records.BoardRecord()},
+                 {PlayerRecords::kHistoryKey, records.HistoryRecord()},
+                 {PlayerRecords::kAchievementsKey, records.AchievementsRecord()}});
 }
 
-void SaveManager::Clear() { store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings"}); }
+void SaveManager::Clear() {
+    store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings", PlayerRecords::kBoardKey,
+                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+}
 
 void SaveManager::ResetProgress() {
     if (!loaded_) return;

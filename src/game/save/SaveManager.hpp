@@ -2,6 +2,7 @@
 
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/PlayerInfoSave.hpp"
+#include "game/save/PlayerRecords.hpp"
 #include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
@@ -15,7 +16,7 @@ class SaveStore;
 // whenever the game announces changed progress (after every run and every purchase), and when the player leaves (the
 // window closes, the page is hidden). With developer keys on, C deletes the save and S writes it at once. Records:
 // "Taxi" the ship upgrades, "GameUpgrades" the power-up upgrades, "PlayerInfo" the player,
-// "Settings" the player's settings (GameSettings).
+// "Settings" the player's settings (GameSettings), and the player's records (PlayerRecords).
 class SaveManager : public Component {
 public:
     static inline SaveManager* instance = nullptr;
@@ -29,10 +30,10 @@ public:
     // records (SavedGame) or sets up the defaults, sends settingsChanged, initialises the level,
     // shows a due shop tutorial and, 5 s later, sends "GameLoaded".
     void LoadGame();
-    // Writes all four records whole, in one write of the save; does nothing before LoadGame has
+    // Writes every record whole, in one write of the save; does nothing before LoadGame has
     // read them.
     void SaveGame();
-    // Deletes the four records, in one write; the progress and settings in memory stay.
+    // Deletes every record, in one write; the progress and settings in memory stay.
     void Clear();
     // The settings screen's reset, after the player has confirmed it: clears the save, puts the
     // progress back as this launch found it before the load (bank, upgrades, tutorial, rewards)
@@ -45,6 +46,8 @@ public:
     CarUpgradesSave carUpgradesSave;
     UpgradesSave gameUpgradesSave;
     GameUpgradesControl* guc = nullptr;
+    // The best and latest runs and the achievements, kept beside the progress and written with it.
+    PlayerRecords records;
     SaveStore* store = nullptr;
     // The C and S keys wipe or write a player's progress with one press: developers only.
     bool developerKeys = false;

@@ -72,6 +72,60 @@ PlayerInfoSave ReadPlayer(RecordReader& record) {
     return player;
 }
 
+// The version of one of the player's records. One from a later game is read as far as it goes,
+// and kept aside as it was before this game writes its own over it.
+void ReadVersion(RecordReader& record) {
+    std::int32_t version = PlayerRecords::kVersion;
+    record.Read("version", version, 1, PlayerRecords::kVersion);
+}
+
+RunRecord ReadRun(RecordReader& entry) {
+    RunRecord run;
+    entry.Read("score", run.score, 0, kMost);
+    entry.Read("date", run.date);
+    entry.Read("stages", run.stages, 0, kMost);
+    entry.Read("cash", run.cash, 0, kMost);
+    entry.Read("seconds", run.seconds, 0, kMost);
+    entry.EndRecord();
+    return run;
+}
+
+// The runs under "runs", each handed to `keep` in the order stored; `bound` names a list longer
+// than the game keeps.
+template <class Keep>
+void ReadRuns(RecordReader& record, std::size_t bound, const char* kept, Keep keep) {
+    ReadVersion(record);
+    if (const nlohmann::json* runs = record.Array("runs")) {
+        if (runs->size() > bound)
+            record.Repair("runs", "holds " + std::to_string(runs->size()) + " runs; keeping the " + kept + " " +
+                                      std::to_string(bound));
+        for (std::size_t i = 0; i < runs->size(); ++i) {
+            RecordReader entry = record.Element("runs", *runs, i);
+            if (entry.Found()) keep(ReadRun(entry));
+        }
+    }
+    record.EndRecord();
+}
+
+AchievementsSave ReadAchievements(RecordReader& record) {
+    AchievementsSave save;
+    ReadVersion(record);
+    RecordReader progress = record.Object("progress");
+    for (std::size_t i = 0; i < save.entries.size(); ++i) {
+        // An achievement added after the save was written is simply not begun.
+        const std::string_view id = AchievementList::kAll[i].id;
+        if (!progress.Has(id)) continue;
+        RecordReader entry = progress.Object(id);
+        AchievementsSave::Entry& held = save.entries[i];
+        entry.Read("progress", held.progress, 0, AchievementList::kAll[i].target);
+        entry.Read("unlocked", held.unlocked);
+        entry.EndRecord();
+    }
+    progress.EndRecord();
+    record.EndRecord();
+    return save;
+}
+
 GameSettingsRecord ReadSettings(RecordReader& record) {
     GameSettingsRecord settings;
     // Version 1 lacks the language (the system's stands); one from a later game is read as far as it goes,
@@ -108,6 +162,16 @@ SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> ship
     if (RecordReader powerUps(store, "GameUpgrades"); powerUps.Found())
         saved.powerUps = UpgradesSave{ReadTracks(powerUps, powerUpTracks)};
     if (RecordReader player(store, "PlayerInfo"); player.Found()) saved.player = ReadPlayer(player);
+    if (RecordReader board(store, PlayerRecords::kBoardKey); board.Found()) {
+        RunBoard& runs = saved.board.emplace();
+        ReadRuns(board, RunBoard::kCapacity, "best", [&runs](const RunRecord& run) { runs.Enter(run); });
+    }
+    if (RecordReader history(store, PlayerRecords::kHistoryKey); history.Found()) {
+        RunHistory& runs = saved.history.emplace();
+        ReadRuns(history, RunHistory::kCapacity, "latest", [&runs](const RunRecord& run) { runs.Add(run); });
+    }
+    if (RecordReader achievements(store, PlayerRecords::kAchievementsKey); achievements.Found())
+        saved.achievements = ReadAchievements(achievements);
     if (RecordReader settings(store, "Settings"); settings.Found()) saved.settings = ReadSettings(settings);
     return saved;
 }

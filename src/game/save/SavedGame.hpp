@@ -5,6 +5,7 @@
 
 #include "game/core/GameSettings.hpp"
 #include "game/save/PlayerInfoSave.hpp"
+#include "game/save/PlayerRecords.hpp"
 #include "game/shop/UpgradeSave.hpp"
 
 class SaveStore;
@@ -22,6 +23,11 @@ struct SavedGame {
     std::optional<UpgradesSave> powerUps;        // "GameUpgrades"
     std::optional<PlayerInfoSave> player;        // "PlayerInfo"
     std::optional<GameSettingsRecord> settings;  // "Settings"
+    // The player's records (PlayerRecords' keys); a run list longer than its bound keeps the best
+    // runs (the board) or the latest (the history).
+    std::optional<RunBoard> board;
+    std::optional<RunHistory> history;
+    std::optional<AchievementsSave> achievements;
 
     // The upgrade records are read against the tables as they stand before any load: each record
     // comes back with as many tracks and levels as its table has, the table's owned flags as the

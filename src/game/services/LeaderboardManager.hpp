@@ -1,23 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "game/save/RunRecord.hpp"
+#include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
-// The leaderboard front; no service is connected, so it is never initialised and shows nothing.
+class Device;
+class GameEvents;
+class GameObject;
+struct PlayerRecords;
+
+// The leaderboard, kept on this machine: each settled run is reported, after the run, onto the
+// player's best runs and latest runs (PlayerRecords), and the leaderboard screen shows them.
 class LeaderboardManager : public Component {
 public:
     static inline LeaderboardManager* instance = nullptr;
 
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
 
-    bool ShowLeaderboard() const { return false; }
-    bool IsInitializes() const { return false; }
-    void ReportScore() {}
+    // Opens the leaderboard screen; false when there is none to open.
+    bool ShowLeaderboard() const;
+    // The local board needs no sign-in: ready once it has the records.
+    bool IsInitializes() const { return records != nullptr; }
+    // The last settled run goes onto the records, once, and the save is asked to keep it. The
+    // cash is part of the run's row, so reporting it adds nothing of its own.
+    void ReportScore();
     void ReportCash() {}
     void OnLocalUserScoreLoaded(std::string_view /*leaderboardName*/, long /*score*/) {}
     void OnLocalUserCashLoaded(std::string_view /*leaderboardName*/, long /*money*/) {}
+
+    PlayerRecords* records = nullptr;
+    GameObject* screen = nullptr;
+    const Device* device = nullptr;
+
+private:
+    GameEvents* events_ = nullptr;
+    Connection started_;
+    Connection entered_;
+    Connection settled_;
+    int stages_ = 0;                       // the stages the run under way has entered
+    std::optional<RunRecord> unreported_;  // the run waiting to be reported
 };

@@ -1,17 +1,31 @@
 #include "game/services/ShareManager.hpp"
 
+#include "game/core/GameEvents.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/PictureShare.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/ui/RawImage.hpp"
+
+void ShareManager::OnCreate() {
+    instance = this;
+    events_ = scene().FindComponent<GameEvents>();
+}
 
 void ShareManager::OnStart() { rootObj = shareImage->gameObject().Parent(); }
 
 bool ShareManager::HaveInternetConnection() const { return device->Network() != Reachability::NotReachable; }
 
 bool ShareManager::Share() {
-    if (!HaveInternetConnection()) return false;
+    if (!pictures) return false;
     ShareFunction();
     return true;
+}
+
+void ShareManager::ShareFunction() {
+    pictures->ShareNextPicture([events = events_](std::string_view message) {
+        if (events) events->pictureShared.Send(message);
+    });
 }
 
 void ShareManager::Capture() { StartTask(CaptureCor()); }

@@ -27,6 +27,8 @@ public:
     RecordReader(SaveStore& store, std::string_view key);
 
     bool Found() const { return object_ != nullptr; }
+    // Whether the record holds `field`, for a field that later versions add: asking says nothing.
+    bool Has(std::string_view field) const { return object_ && object_->contains(field); }
 
     void Read(std::string_view field, std::int32_t& value, std::int32_t min, std::int32_t max);
     void Read(std::string_view field, bool& value);

@@ -119,7 +119,8 @@ TEST_P(StationPay, PaysEachManAtTheStageMultiplierAndEmptiesTheShip) {
     GameInfo.curSpaceMans = GetParam().aboard;
     GameInfo.curMultiplayer = 1.4f;
     int deliveries = 0;
-    const Connection delivered = scene().FindComponent<GameEvents>()->spaceMansDelivered.Connect([&] { ++deliveries; });
+    const Connection delivered =
+        scene().FindComponent<GameEvents>()->spaceMansDelivered.Connect([&](int, int) { ++deliveries; });
     SpawnOnShip(*lg().stationsHolder);
     Tick();
     EXPECT_EQ(deliveries, GetParam().aboard > 0 ? 1 : 0);

@@ -9,6 +9,7 @@
 
 #include "GameFixture.hpp"
 #include "game/content/GameSession.hpp"
+#include "game/core/GameInfo.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
@@ -25,6 +26,7 @@
 #include "game/shop/UpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
+#include "platform/core/ScriptedInput.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/save/MemoryMedium.hpp"
 #include "platform/ui/Button.hpp"
@@ -461,7 +463,7 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
 
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
 // bank from before the purchase.
-TEST_F(SaveGame, EverySaveIsOneWriteOfAllFourRecords) {
+TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     auto medium = std::make_unique<MemoryMedium>();
     const MemoryMedium& writes = *medium;
     store = std::make_unique<SaveStore>(std::move(medium), *clock);
@@ -472,7 +474,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfAllFourRecords) {
     };
     saves().SaveGame();
     ASSERT_EQ(writes.writes.size(), 1u);
-    EXPECT_EQ(records(0).size(), 4u);
+    EXPECT_EQ(records(0).size(), 7u);  // the progress, the settings and the player's records
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
@@ -600,3 +602,146 @@ TEST_F(LateGarage, ASaveBeforeTheLoadLeavesTheStoredProgressAlone) {
     saves->SaveGame();
     EXPECT_EQ(StoredMoney(), 4250);
 }
+
+namespace {
+// What the player's records hold, best runs first, then the latest runs, then the achievements.
+auto Held(const PlayerRecords& records) {
+    return std::make_tuple(records.board.Runs(), records.history.Runs(), records.achievements.entries);
+}
+
+// A crash that ends the run under way, and the restart and the report after it.
+void FlyARun(Game& game, ScriptedInput& finger) {
+    finger.SetPointer(true, game.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
+    game.scene().Tick(1.0f / 60.0f);
+    finger.ReleasePointer();
+    for (int frame = 0; frame < 120; ++frame) game.scene().Tick(1.0f / 60.0f);
+    PlayerControl& ship = game.Ship();
+    ship.ObstacleHit(ship.gameObject());
+    for (int frame = 0; frame < 4 * 60; ++frame) game.scene().Tick(1.0f / 60.0f);
+}
+
+bool AnyKeptAside(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("save.json.damaged")) return true;
+    return false;
+}
+}  // namespace
+
+// A player's save from before the game kept their records, as the game wrote it then: the
+// progress, the settings and nothing else (the game's own writers, with the records' keys taken
+// out again). It loads with everything it had, with no word of repair; the records start empty
+// and the next save adds them beside the rest.
+TEST_F(SaveGame, ASaveFromBeforeThePlayersRecordsLoadsWithEverythingItHad) {
+    std::tuple<decltype(Fields(PlayerInfo)), std::vector<std::vector<bool>>, int> before;
+    nlohmann::json written;
+    {
+        SaveStore release(folder.Path(), *clock);
+        GameSession session;
+        Game& played = session.Start(GameServices{device, release}, 3);
+        auto finger = std::make_unique<ScriptedInput>();
+        ScriptedInput& pointer = *finger;
+        played.scene().SetInputSource(std::move(finger));
+        for (int frame = 0; frame < 6 * 60; ++frame) played.scene().Tick(1.0f / 60.0f);
+        BuyMainEngine(played);
+        GameSettings.musicVolume = 30;
+        FlyARun(played, pointer);
+        played.Saves().SaveGame();
+        release.Delete({PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+        before = {Fields(PlayerInfo), OwnedFlags(played.scene()), GameSettings.musicVolume};
+    }
+    written = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
+    ASSERT_EQ(written.size(), 4u);
+    ASSERT_FALSE(written.contains(PlayerRecords::kBoardKey));
+    GameInfo = GameInfoRecord{};
+    PlayerInfo = PlayerInfoRecord{};
+    GameSettings = GameSettingsRecord{};
+    const std::size_t linesBefore = log.Lines().size();
+
+    Build();
+    EXPECT_EQ(Fields(PlayerInfo), std::get<0>(before));
+    EXPECT_EQ(OwnedFlags(scene()), std::get<1>(before));
+    EXPECT_EQ(GameSettings.musicVolume, std::get<2>(before));
+    EXPECT_EQ(Held(saves().records), Held(PlayerRecords{}));
+    for (std::size_t i = linesBefore; i < log.Lines().size(); ++i)
+        EXPECT_THAT(log.Lines()[i], ::testing::Not(HasSubstr("save:")))
+            << "a save from before the records needs no repair";
+
+    RunFor(6.0f);
+    FlyARun(game(), *input);
+    const nlohmann::json now = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
+    EXPECT_EQ(now.size(), 7u);
+    for (std::string_view key : {PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey})
+        EXPECT_EQ(now.at(std::string(key)).at("version"), 1) << key;
+    EXPECT_EQ(now.at("Taxi"), written.at("Taxi"));
+    EXPECT_EQ(now.at("Settings"), written.at("Settings"));
+    EXPECT_EQ(saves().records.history.Runs().size(), 1u);
+    EXPECT_EQ(saves().records.board.Runs().size(), 1u);
+    EXPECT_FALSE(AnyKeptAside(folder.Path()));
+
+    const auto held = Held(saves().records);
+    Relaunch();
+    EXPECT_EQ(Held(saves().records), held);
+}
+
+namespace {
+struct RecordRepair {
+    const char* name;
+    const char* key;
+    const char* record;  // JSON
+    const char* said;    // in the repair's log line
+    std::size_t boardRuns;
+    std::size_t historyRuns;
+    int firstFare;  // the progress read for the first achievement
+};
+
+void PrintTo(const RecordRepair& c, std::ostream* out) { *out << c.name; }
+
+std::string Runs(int count) {
+    std::string runs = "[";
+    for (int i = 0; i < count; ++i)
+        runs += std::string(i ? "," : "") + R"({"score":)" + std::to_string(i) +
+                R"(,"date":"2026-12-20T10:00:00","stages":1,"cash":5,"seconds":30})";
+    return runs + "]";
+}
+
+const std::string kLongBoard = R"({"version":1,"runs":)" + Runs(25) + "}";
+const std::string kLongHistory = R"({"version":1,"runs":)" + Runs(60) + "}";
+
+class RecordRepairs : public SaveGame, public ::testing::WithParamInterface<RecordRepair> {};
+}  // namespace
+
+// The player's records are read field by field like the rest of the save: what can be read is
+// kept, each repair is said, and the lists stay within their bounds.
+TEST_P(RecordRepairs, KeepWhatCanBeReadAndSayTheRest) {
+    const RecordRepair& c = GetParam();
+    Store(c.key, nlohmann::json::parse(c.record));
+    Build();
+    EXPECT_TRUE(log.Contains(c.said)) << c.said << "\n" << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(saves().records.board.Runs().size(), c.boardRuns);
+    EXPECT_EQ(saves().records.history.Runs().size(), c.historyRuns);
+    EXPECT_EQ(saves().records.achievements.entries[0].progress, c.firstFare);
+    for (const RunRecord& run : saves().records.board.Runs()) EXPECT_GE(run.score, 5);  // the best 20 of 0 to 24
+    if (c.historyRuns == RunHistory::kCapacity) {
+        EXPECT_EQ(saves().records.history.Runs().front().score, 10);  // the latest 50 of 60
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordRepairs,
+    ::testing::Values(
+        RecordRepair{"boardTooLong", "Leaderboard", kLongBoard.c_str(), "holds 25 runs; keeping the best 20", 20, 0, 0},
+        RecordRepair{"historyTooLong", "RunHistory", kLongHistory.c_str(), "holds 60 runs; keeping the latest 50", 0,
+                     50, 0},
+        RecordRepair{"runOfAnotherShape", "RunHistory",
+                     R"({"version":1,"runs":[{"score":"lots","date":"2026-12-20T10:00:00","stages":1,"cash":5,)"
+                     R"("seconds":30}, 7]})",
+                     "RunHistory.runs[1] in", 0, 1, 0},
+        RecordRepair{"laterVersion", "Leaderboard", R"({"version":2,"runs":[]})", "Leaderboard.version", 0, 0, 0},
+        RecordRepair{"unknownAchievement", "Achievements",
+                     R"({"version":1,"progress":{"firstFare":{"progress":1,"unlocked":"2026-12-20T10:00:00"},)"
+                     R"("moonWalk":{"progress":3,"unlocked":"1996-07-04T00:00:00"}}})",
+                     "field \"moonWalk\" in", 0, 0, 1},
+        RecordRepair{"progressPastItsTarget", "Achievements",
+                     R"({"version":1,"progress":{"firstFare":{"progress":9,"unlocked":"2026-12-20T10:00:00"}}})",
+                     "firstFare.progress", 0, 0, 1}),
+    [](const auto& row) { return std::string(row.param.name); });

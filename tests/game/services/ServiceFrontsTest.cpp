@@ -3,21 +3,36 @@
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ServicesInitializer.hpp"
 #include "game/services/ShareManager.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/ui/RawImage.hpp"
 
 namespace {
 class Fronts : public GameFixture {};
 }  // namespace
 
-TEST_F(Fronts, AnswerWithTheirFixedResults) {
+TEST_F(Fronts, AnswerLocallyWithNoNetworkNeeded) {
     Tick();
-    EXPECT_FALSE(LeaderboardManager::instance->ShowLeaderboard());
-    EXPECT_FALSE(LeaderboardManager::instance->IsInitializes());
+    EXPECT_TRUE(LeaderboardManager::instance->IsInitializes());
+    EXPECT_TRUE(LeaderboardManager::instance->ShowLeaderboard());
     EXPECT_FALSE(ServicesInitializer::instance->GSInit());
-    EXPECT_TRUE(ShareManager::instance->Share());
     network->Set(Reachability::NotReachable);
-    EXPECT_FALSE(ShareManager::instance->Share());
     EXPECT_FALSE(ShareManager::instance->HaveInternetConnection());
+    EXPECT_TRUE(ShareManager::instance->Share());
+}
+
+// Where the picture went is said in the share toast, for a while.
+TEST_F(Fronts, ASharedPictureIsToldWhereItWent) {
+    Tick();
+    ShareManager::instance->Share();
+    ASSERT_EQ(pictures.asked, 1);
+    pictures.done("Picture saved to /tmp/pictures/starlane.png");
+    const GameObject* toast = scene().Find("shareToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->FindChild("message")->GetComponent<Label>()->Text(),
+              "Picture saved to /tmp/pictures/starlane.png");
+    RunFor(4.5f);
+    EXPECT_EQ(scene().Find("shareToast"), nullptr);
 }
 
 TEST_F(Fronts, TheSharePreviewIsRefreshedASecondAfterEveryOpeningButTheFirst) {

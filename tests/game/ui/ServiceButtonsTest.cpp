@@ -38,29 +38,39 @@ protected:
 struct ServicePress {
     const char* button;
     bool online;
-    const char* popup;  // null: nothing opens
+    const char* popup;   // null: no popup opens
+    const char* screen;  // null: no screen opens
 };
+constexpr std::array<std::string_view, 3> kScreens{"leaderboardScreen", "achievementsScreen", "statsScreen"};
 
 class ServiceButtons : public HoldScreenButtons, public ::testing::WithParamInterface<ServicePress> {};
 }  // namespace
 
-// With no game service signed in, each button asks to reconnect; sharing needs only a network,
-// and rating has nowhere to go.
-TEST_P(ServiceButtons, OpenTheirReconnectPopupOrNothing) {
+// The player's records open their screens and sharing hands the picture on, online or not: all
+// of them are kept on the machine. Signing in to game services still asks to reconnect, and
+// rating has nowhere to go.
+TEST_P(ServiceButtons, OpenTheirScreenTheirPopupOrNothing) {
     const ServicePress& press = GetParam();
     if (!press.online) network->Set(Reachability::NotReachable);
     Press(Found("services"), press.button);
     for (std::string_view popup : kPopups) EXPECT_EQ(Shown(popup), press.popup && popup == press.popup) << popup;
+    for (std::string_view screen : kScreens)
+        EXPECT_EQ(scene().Find(screen) != nullptr, press.screen && screen == press.screen) << screen;
+    EXPECT_EQ(pictures.asked, std::string_view(press.button) == "share" ? 1 : 0);
     EXPECT_FALSE(log.Contains("popup null"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ServiceButtons,
-    ::testing::Values(ServicePress{"share", true, nullptr}, ServicePress{"share", false, "ReconnectIC"},
-                      ServicePress{"leaderboard", true, "ReconnectGS"},
-                      ServicePress{"achievements", true, "ReconnectGS"}, ServicePress{"signIn", true, "StartReconnect"},
-                      ServicePress{"rating", true, nullptr}),
-    [](const auto& row) { return std::string(row.param.button) + (row.param.online ? "Online" : "Offline"); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ServiceButtons,
+                         ::testing::Values(ServicePress{"share", true, nullptr, nullptr},
+                                           ServicePress{"share", false, nullptr, nullptr},
+                                           ServicePress{"leaderboard", false, nullptr, "leaderboardScreen"},
+                                           ServicePress{"achievements", false, nullptr, "achievementsScreen"},
+                                           ServicePress{"stats", false, nullptr, "statsScreen"},
+                                           ServicePress{"signIn", true, "StartReconnect", nullptr},
+                                           ServicePress{"rating", true, nullptr, nullptr}),
+                         [](const auto& row) {
+                             return std::string(row.param.button) + (row.param.online ? "Online" : "Offline");
+                         });
 
 // No video is watched, so the daily reward is neither paid nor used up: the player is told so for
 // a moment, and a second press while it shows keeps the word up for its full while again.

@@ -85,15 +85,16 @@ TEST_F(Hud, CashLabelsArePlainIntegers) {
     EXPECT_EQ(ui().totalCashCount->Text(), "1234567");
 }
 
-TEST_F(Hud, ServiceButtonsFallBackToTheReconnectPopups) {
+TEST_F(Hud, ServiceButtonsOpenTheLocalServicesWithNoReconnectPopup) {
     Tick();
     ui().ShowLeaderboard();
-    EXPECT_TRUE(game().UiCanvas().FindPopup("ReconnectGS")->IsShown());
-    ui().Share();  // the network is there: sharing goes through, no popup
-    EXPECT_FALSE(game().UiCanvas().FindPopup("ReconnectIC")->IsShown());
-    network->Set(Reachability::NotReachable);
+    ui().ShowAchivements();
+    EXPECT_FALSE(game().UiCanvas().FindPopup("ReconnectGS")->IsShown());
+    network->Set(Reachability::NotReachable);  // nothing is uploaded: sharing needs no network
     ui().Share();
-    EXPECT_TRUE(game().UiCanvas().FindPopup("ReconnectIC")->IsShown());
-    ui().SendReports(true);  // the silent report after a run shows nothing more
+    EXPECT_FALSE(game().UiCanvas().FindPopup("ReconnectIC")->IsShown());
+    EXPECT_EQ(pictures.asked, 1);
+    ui().SendReports(false);  // the local board is always there
+    EXPECT_FALSE(game().UiCanvas().FindPopup("ReconnectGS")->IsShown());
     EXPECT_FALSE(log.Contains("popup null"));
 }

@@ -1,0 +1,194 @@
+#include "game/content/RecordScreens.hpp"
+
+#include <string>
+
+#include "game/content/Hud.hpp"
+#include "game/content/UiParts.hpp"
+#include "game/core/AchievementList.hpp"
+#include "game/save/PlayerRecords.hpp"
+#include "game/ui/AchievementsView.hpp"
+#include "game/ui/LeaderboardView.hpp"
+#include "game/ui/RecordTexts.hpp"
+#include "game/ui/StatsView.hpp"
+#include "game/ui/Toast.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+using namespace UiParts;
+using UiStyle::kGold;
+using UiStyle::kPale;
+using UiStyle::kRow;
+using UiStyle::kWhite;
+
+namespace {
+// A row earned, in a wash of the cash's gold; a goal in smaller and fainter print than its title.
+constexpr glm::vec4 kEarnedRow{1.0f, 0.85f, 0.3f, 0.16f};
+constexpr glm::vec4 kFaint{0.55f, 0.6f, 0.72f, 1.0f};
+constexpr glm::vec4 kAxis{0.75f, 0.8f, 0.95f, 0.8f};
+
+// Text() takes the texts' views; they are constants, so their data ends where they do.
+Label& Words(GameObject& parent, const char* name, const RectLayout& layout, std::string_view text,
+             glm::vec4 color = kWhite) {
+    return Text(parent, name, layout, std::string(text).c_str(), color);
+}
+
+// An opaque screen over the whole canvas with its title and a Back button that closes it.
+GameObject& Screen(GameObject& layer, const char* name, std::string_view title) {
+    GameObject& screen = Element(layer, name, kFill);
+    Picture(screen, "panel", UiStyle::kSheet);
+    screen.SetActive(false);
+    Words(screen, "title", At({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f}, {0.5f, 1.0f}), title);
+    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}),
+               std::string(RecordTexts::kBack).c_str())
+        .AddClickAction([&screen] { screen.SetActive(false); });
+    return screen;
+}
+
+// The leaderboard's columns: the left edge of each, its width and which way its text leans.
+struct Column {
+    float x;
+    float width;
+    float pivot;  // 0: from the left edge, 1: the right edge is at x + width
+};
+constexpr Column kPlace{30.0f, 80.0f, 0.0f}, kScoreColumn{130.0f, 280.0f, 1.0f}, kCashColumn{440.0f, 200.0f, 1.0f},
+    kStagesColumn{690.0f, 160.0f, 0.0f}, kDateColumn{800.0f, 220.0f, 1.0f};
+constexpr float kBoardTop = -230.0f;
+constexpr float kBoardPitch = 66.0f;
+
+Label& Cell(GameObject& row, const Column& column, std::string_view text, glm::vec4 color = kWhite) {
+    const float x = column.x + column.width * column.pivot;
+    return Words(row, "cell", At({0.0f, 0.5f}, {x, 0.0f}, {column.width, 58.0f}, {column.pivot, 0.5f}), text, color);
+}
+
+GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, const Device& device) {
+    namespace W = RecordTexts::Leaderboard;
+    GameObject& screen = Screen(layer, "leaderboardScreen", W::kTitle);
+    GameObject& head = Element(screen, "head", At({0.5f, 1.0f}, {0.0f, -170.0f}, {1080.0f, 58.0f}, {0.5f, 1.0f}));
+    Cell(head, kPlace, W::kPlace, kPale);
+    Cell(head, kScoreColumn, W::kScore, kPale);
+    Cell(head, kCashColumn, W::kCash, kPale);
+    Cell(head, kStagesColumn, W::kStages, kPale);
+    Cell(head, kDateColumn, W::kDate, kPale);
+    LeaderboardView& view = screen.AddComponent<LeaderboardView>();
+    view.records = &records;
+    view.device = &device;
+    for (std::size_t i = 0; i < RunBoard::kCapacity; ++i) {
+        const float top = kBoardTop - kBoardPitch * static_cast<float>(i);
+        GameObject& row =
+            Element(screen, "run", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kBoardPitch - 6.0f}, {0.5f, 1.0f}));
+        Picture(row, "row", kRow);
+        view.rows.push_back({&row, &Cell(row, kPlace, "", kPale), &Cell(row, kScoreColumn, ""),
+                             &Cell(row, kCashColumn, "", kGold), &Cell(row, kStagesColumn, ""),
+                             &Cell(row, kDateColumn, "", kPale)});
+    }
+    const float legend = kBoardTop - kBoardPitch * static_cast<float>(RunBoard::kCapacity) - 20.0f;
+    Words(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), RecordTexts::kStageLegend,
+          kFaint);
+    view.empty =
+        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
+    return screen;
+}
+
+GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, const Device& device) {
+    constexpr float kTop = -240.0f, kPitch = 99.0f;
+    GameObject& screen = Screen(layer, "achievementsScreen", RecordTexts::Achievements::kTitle);
+    AchievementsView& view = screen.AddComponent<AchievementsView>();
+    view.book = &records.achievements;
+    view.device = &device;
+    view.count = &Text(screen, "count", At({0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, 60.0f}, {0.5f, 1.0f}), "", kPale);
+    view.earnedPanel = kEarnedRow;
+    view.openPanel = kRow;
+    view.earnedTitle = kGold;
+    view.openTitle = kWhite;
+    for (std::size_t i = 0; i < AchievementList::kAll.size(); ++i) {
+        const Achievement& achievement = AchievementList::kAll[i];
+        const float top = kTop - kPitch * static_cast<float>(i);
+        GameObject& row =
+            Element(screen, "achievement", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kPitch - 8.0f}, {0.5f, 1.0f}));
+        Image& panel = Picture(row, "row", kRow);
+        Label& title =
+            Words(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
+        Words(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kFaint);
+        Label& progress =
+            Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
+        view.rows.push_back({&panel, &title, &progress});
+    }
+    return screen;
+}
+
+GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const Device& device) {
+    namespace W = RecordTexts::Stats;
+    constexpr float kWidth = 820.0f, kHeight = 1000.0f;
+    GameObject& screen = Screen(layer, "statsScreen", W::kTitle);
+    StatsView& view = screen.AddComponent<StatsView>();
+    view.records = &records;
+    view.device = &device;
+    view.chartWidth = kWidth;
+    view.chartHeight = kHeight;
+    view.barColor = UiStyle::kProgress;
+    view.bestColor = kGold;
+    view.empty =
+        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
+    view.summary =
+        &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -165.0f}, {1000.0f, 64.0f}, {0.5f, 1.0f}), "", kPale);
+
+    // The chart's own rectangle is the plot: its bottom left is the origin, the axes along its edges.
+    GameObject& chart = Element(screen, "chart", At({0.0f, 1.0f}, {190.0f, -340.0f}, {kWidth, kHeight}, {0.0f, 1.0f}));
+    view.chart = &chart;
+    auto onChart = [](glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
+        return At({0.0f, 0.0f}, position, size, pivot);
+    };
+    Picture(Element(chart, "scoreAxis", onChart({0.0f, 0.0f}, {4.0f, kHeight + 30.0f}, {1.0f, 0.0f})), "dim", kAxis);
+    Picture(Element(chart, "runAxis", onChart({-4.0f, 0.0f}, {kWidth + 24.0f, 4.0f}, {0.0f, 1.0f})), "dim", kAxis);
+    // Faint lines at the half and the top, for the eye to read the bars against.
+    Picture(Element(chart, "half", onChart({0.0f, kHeight * 0.5f}, {kWidth, 2.0f}, {0.0f, 0.5f})), "dim", kRow);
+    Picture(Element(chart, "top", onChart({0.0f, kHeight}, {kWidth, 2.0f}, {0.0f, 0.5f})), "dim", kRow);
+    for (std::size_t i = 0; i < RunHistory::kCapacity; ++i) {
+        GameObject& bar = Element(chart, "bar", onChart({0.0f, 0.0f}, {10.0f, 10.0f}, {0.5f, 0.0f}));
+        view.bars.push_back({bar.GetComponent<ElementRect>(), &Picture(bar, "dim", UiStyle::kProgress)});
+    }
+    const glm::vec2 scoreLabel{170.0f, 50.0f};
+    view.topScore = &Text(chart, "topScore", onChart({-16.0f, kHeight}, scoreLabel, {1.0f, 0.5f}), "");
+    view.middleScore = &Text(chart, "middleScore", onChart({-16.0f, kHeight * 0.5f}, scoreLabel, {1.0f, 0.5f}), "");
+    Text(chart, "zero", onChart({-16.0f, 0.0f}, scoreLabel, {1.0f, 0.5f}), "0");
+    Words(chart, "scoreCaption", onChart({-16.0f, kHeight + 60.0f}, scoreLabel, {1.0f, 0.5f}), W::kScoreAxis, kPale);
+    view.firstRun = &Text(chart, "firstRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
+    view.lastRun = &Text(chart, "lastRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
+    Words(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -70.0f}, {200.0f, 50.0f}, {1.0f, 1.0f}), W::kRunsAxis, kPale);
+    GameObject& mark =
+        Words(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), W::kBestMark, kGold)
+            .gameObject();
+    view.bestMark = mark.GetComponent<ElementRect>();
+    return screen;
+}
+
+Toast& BuildToast(GameObject& canvas, const char* name, const RectLayout& layout) {
+    GameObject& notice = Element(canvas, name, layout);
+    Picture(notice, "panel", UiStyle::kPanel);
+    notice.GetComponent<ElementRect>()->SetHitTarget(false);
+    Toast& toast = notice.AddComponent<Toast>();
+    toast.label = &Text(notice, "message",
+                        At({0.5f, 0.5f}, {0.0f, 0.0f}, {layout.size.x - 40.0f, layout.size.y - 20.0f}), "", kGold);
+    notice.SetActive(false);
+    return toast;
+}
+}  // namespace
+
+RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& records, const Device& device) {
+    RecordScreens screens;
+    screens.leaderboard = &BuildLeaderboard(places.layer, records, device);
+    screens.achievements = &BuildAchievements(places.layer, records, device);
+    screens.stats = &BuildStats(places.layer, records, device);
+    Hud::AddServiceButton(places.serviceButtons, "stats", TextKey::Stats).AddClickAction([stats = screens.stats] {
+        stats->SetActive(true);
+    });
+    // Under the seats, above the stage header and left of the power-ups' rings: the score, the
+    // cash, the multiplier and the power-ups stay in sight.
+    screens.achievementToast = &BuildToast(places.canvas, "achievementToast",
+                                           At({0.5f, 1.0f}, {0.0f, -310.0f}, {700.0f, 90.0f}, {0.5f, 1.0f}));
+    screens.shareToast = &BuildToast(places.canvas, "shareToast", At({0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 170.0f}));
+    screens.shareToast->showSeconds = 4.0f;
+    return screens;
+}

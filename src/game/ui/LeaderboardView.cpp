@@ -1,0 +1,27 @@
+#include "game/ui/LeaderboardView.hpp"
+
+#include <string>
+
+#include "game/save/PlayerRecords.hpp"
+#include "game/ui/GroupedNumber.hpp"
+#include "game/ui/RunText.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Label.hpp"
+
+void LeaderboardView::OnActivate() {
+    const std::vector<RunRecord>& runs = records->board.Runs();
+    const std::string& separator = device->Numbers().groupSeparator;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        row.object->SetActive(i < runs.size());
+        if (i >= runs.size()) continue;
+        const RunRecord& run = runs[i];
+        row.place->SetText(std::to_string(i + 1));
+        row.score->SetText(GroupedNumber(run.score, separator));
+        row.cash->SetText(GroupedNumber(run.cash, separator));
+        row.stages->SetText(RunText::Stages(run.stages));
+        row.date->SetText(RunText::Date(run.date));
+    }
+    empty->SetActive(runs.empty());
+}
