@@ -84,6 +84,7 @@ int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const g
             billboards_[i].uvMax = dot.region.uvMax;
         }
     }
+    particleCount_ = billboards_.size();
     for (const auto& [sprite, pose] : list.Sprites()) {
         const PictureStyle& style = pictures_.Find(sprite->Picture());
         const PictureStyle& picture = style.kind == PictureStyle::Kind::Icon ? style : pictures_.Find("white");
@@ -101,7 +102,20 @@ int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const g
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Billboard)), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), billboards_.data());
+    Bind(view, projection, atlas);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards_.size()));
+    return 1;
+}
 
+int BillboardRenderer::DrawParticlesAgain(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
+    if (particleCount_ == 0) return 0;
+    glBindVertexArray(vertexArray_);
+    Bind(view, projection, atlas);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particleCount_));
+    return 1;
+}
+
+void BillboardRenderer::Bind(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
     // The view's rows are the camera's axes in the world.
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
@@ -117,6 +131,4 @@ int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const g
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards_.size()));
-    return 1;
 }

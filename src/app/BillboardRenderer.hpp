@@ -23,13 +23,18 @@ public:
 
     // Returns the number of draw calls made (0 or 1).
     int Draw(const DrawList& list, const glm::mat4& view, const glm::mat4& projection, GLuint atlas);
+    // The particles of the last Draw once more, into whatever framebuffer is bound: the glow's.
+    int DrawParticlesAgain(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const;
 
 private:
+    void Bind(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const;
+
     const PictureBook& pictures_;
     ShaderProgram program_;
     GLint viewProjection_, right_, up_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::size_t capacity_ = 0;
-    std::vector<Billboard> billboards_;
+    std::vector<Billboard> billboards_;  // the particles first, then the sprites
+    std::size_t particleCount_ = 0;
 };
