@@ -71,7 +71,7 @@ BillboardRenderer::~BillboardRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const glm::mat4& projection, GLuint atlas) {
+void BillboardRenderer::Prepare(const DrawList& list) {
     billboards_.clear();
     const PictureStyle& dot = pictures_.Find("dot");
     for (const auto& [effect, pose] : list.Particles()) {
@@ -92,9 +92,7 @@ int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const g
         billboards_.push_back({pose.position, glm::vec2(pose.scale), glm::vec4(glm::vec3(c) * c.a, c.a),
                                picture.region.uvMin, picture.region.uvMax});
     }
-    if (billboards_.empty()) return 0;
-
-    glBindVertexArray(vertexArray_);
+    if (billboards_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const std::size_t bytes = billboards_.size() * sizeof(Billboard);
     if (billboards_.size() > capacity_) {
@@ -102,20 +100,20 @@ int BillboardRenderer::Draw(const DrawList& list, const glm::mat4& view, const g
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Billboard)), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), billboards_.data());
-    Bind(view, projection, atlas);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards_.size()));
-    return 1;
 }
 
-int BillboardRenderer::DrawParticlesAgain(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
-    if (particleCount_ == 0) return 0;
+int BillboardRenderer::Draw(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
+    return DrawFirst(billboards_.size(), view, projection, atlas);
+}
+
+int BillboardRenderer::DrawParticles(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
+    return DrawFirst(particleCount_, view, projection, atlas);
+}
+
+int BillboardRenderer::DrawFirst(std::size_t count, const glm::mat4& view, const glm::mat4& projection,
+                                 GLuint atlas) const {
+    if (count == 0) return 0;
     glBindVertexArray(vertexArray_);
-    Bind(view, projection, atlas);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particleCount_));
-    return 1;
-}
-
-void BillboardRenderer::Bind(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
     // The view's rows are the camera's axes in the world.
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
@@ -131,4 +129,6 @@ void BillboardRenderer::Bind(const glm::mat4& view, const glm::mat4& projection,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    return 1;
 }

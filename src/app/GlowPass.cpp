@@ -13,43 +13,47 @@ void main() {
 }
 )";
 
-// Nine texels of a Gaussian in five reads: each read between two texels takes both, weighted,
-// through the linear filter.
+// Thirteen texels of a Gaussian in seven reads: each read between two texels takes both,
+// weighted, through the linear filter. The second pass also shapes the light: faint light
+// lifted, strong light held below white, so that a small spark still shows a halo and a large
+// glowing face does not wash out; here, in the small target, the exponential costs little.
 const char* kBlurFragment = R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
+uniform float uLift;
 out vec4 fragColor;
+vec3 Pair(float offset) {
+    return texture(uSource, vUv + uStep * offset).rgb + texture(uSource, vUv - uStep * offset).rgb;
+}
 void main() {
-    vec3 sum = texture(uSource, vUv).rgb * 0.2270270;
-    vec2 near = uStep * 1.3846154, far = uStep * 3.2307692;
-    sum += (texture(uSource, vUv + near).rgb + texture(uSource, vUv - near).rgb) * 0.3162162;
-    sum += (texture(uSource, vUv + far).rgb + texture(uSource, vUv - far).rgb) * 0.0702703;
+    vec3 sum = texture(uSource, vUv).rgb * 0.1964826;
+    sum += Pair(1.4117647) * 0.2969070 + Pair(3.2941176) * 0.0944704 + Pair(5.1764706) * 0.0103814;
+    if (uLift > 0.0) sum = 0.7 * (1.0 - exp(-uLift * sum));
     fragColor = vec4(sum, 1.0);
 }
 )";
 
-// Faint light lifted, strong light held below white: a small spark still shows a halo and a
-// large glowing face does not wash out. Alpha 0 with additive blending: the light adds to the
-// colour and leaves the alpha alone.
+// Alpha 0 with additive blending: the light adds to the colour and leaves the alpha alone.
 const char* kAddFragment = R"(
 in vec2 vUv;
 uniform sampler2D uGlow;
-uniform float uStrength;
 out vec4 fragColor;
-void main() { fragColor = vec4(0.7 * (1.0 - exp(-uStrength * texture(uGlow, vUv).rgb)), 0.0); }
+void main() { fragColor = vec4(texture(uGlow, vUv).rgb, 0.0); }
 )";
 
 // Texels between the blur's reads: wider spreads the halo further, too wide leaves gaps.
-constexpr float kSpread = 1.2f;
-constexpr float kStrength = 2.5f;
+constexpr float kSpread = 1.1f;
+constexpr float kLift = 2.5f;
+// A soft halo needs no more pixels on a large screen: the target stays this small, at most.
+constexpr int kLongestSide = 256;
 }  // namespace
 
 GlowPass::GlowPass(GlApi api)
     : blur_(api, "glow blur", kCoverVertex, kBlurFragment),
       add_(api, "glow add", kCoverVertex, kAddFragment),
       blurStep_(blur_.Uniform("uStep")),
-      addStrength_(add_.Uniform("uStrength")) {
+      blurLift_(blur_.Uniform("uLift")) {
     blur_.Use();
     glUniform1i(blur_.Uniform("uSource"), 0);
     add_.Use();
@@ -66,7 +70,9 @@ GlowPass::~GlowPass() {
 }
 
 ScreenSize GlowPass::TargetSize(ScreenSize view) {
-    return {std::max(1, (view.width + 3) / 4), std::max(1, (view.height + 3) / 4)};
+    const int longest = std::max(view.width, view.height);
+    const int divisor = std::max(4, (longest + kLongestSide - 1) / kLongestSide);
+    return {std::max(1, (view.width + divisor - 1) / divisor), std::max(1, (view.height + divisor - 1) / divisor)};
 }
 
 void GlowPass::Resize(ScreenSize size) {
@@ -92,34 +98,36 @@ void GlowPass::Begin(ScreenSize view) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlowPass::Blur(int from, int to, glm::vec2 step) const {
+void GlowPass::BlurInto(int from, int to, glm::vec2 step, float lift) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[static_cast<std::size_t>(to)]);
     glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(from)]);
     glUniform2f(blurStep_, step.x, step.y);
+    glUniform1f(blurLift_, lift);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-int GlowPass::Finish(glm::ivec2 origin, ScreenSize view) {
+int GlowPass::Blur() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
     glBindVertexArray(emptyArray_);
     glActiveTexture(GL_TEXTURE0);
     blur_.Use();
-    // Twice over: one blur this wide leaves the target's squares in sight.
-    for (int round = 0; round < 2; ++round) {
-        Blur(0, 1, {kSpread / static_cast<float>(size_.width), 0.0f});
-        Blur(1, 0, {0.0f, kSpread / static_cast<float>(size_.height)});
-    }
+    BlurInto(0, 1, {kSpread / static_cast<float>(size_.width), 0.0f}, 0.0f);
+    BlurInto(1, 0, {0.0f, kSpread / static_cast<float>(size_.height)}, kLift);
+    return 2;
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(origin.x, origin.y, view.width, view.height);
+int GlowPass::AddOver() const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(emptyArray_);
+    glActiveTexture(GL_TEXTURE0);
     add_.Use();
-    glUniform1f(addStrength_, kStrength);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    return 5;
+    return 1;
 }

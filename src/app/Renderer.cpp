@@ -64,9 +64,15 @@ void main() {
     vec3 v = normalize(vToEye);
     vec3 l = -uLightDirection;
     float diffuse = max(dot(n, l), 0.0);
-    float glint = diffuse > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), 32.0) : 0.0;
+    // Powers by multiplying: a software rasteriser makes pow() a logarithm and an exponential.
+    float glint = diffuse > 0.0 ? max(dot(n, normalize(l + v)), 0.0) : 0.0;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
     float facing = max(dot(n, v), 0.0);
-    float rim = pow(1.0 - facing, 3.0);
+    float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
     vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * (0.3 * glint) + uRimColor * rim;
     vec3 own = mix(vColor.rgb, vec3(1.0), 0.2 * facing * facing);
     fragColor = vec4(mix(lit, own, vEmission), vColor.a);
@@ -133,7 +139,7 @@ Renderer::~Renderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
+void Renderer::UploadInstances() {
     staging_.clear();
     for (const auto& shape : list_.Opaque()) staging_.insert(staging_.end(), shape.begin(), shape.end());
     for (const BlendedInstance& blended : list_.Blended()) staging_.push_back(blended.instance);
@@ -148,7 +154,9 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     if (!staging_.empty())
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging_.size() * sizeof(MeshInstance)),
                         staging_.data());
+}
 
+int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix();
     const glm::mat4 viewProjection = projection * view;
@@ -210,14 +218,21 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
 FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay) {
     FrameStats stats;
     list_.Collect(scene);
+    UploadInstances();
+    const Camera* camera = list_.MainCamera();
+    if (camera) {
+        billboards_.Prepare(list_);
+        stats.drawCalls += DrawGlow(*camera, screen);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.width, screen.height);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (const Camera* camera = list_.MainCamera()) {
+    if (camera) {
         stats.drawCalls += DrawWorld(*camera, screen, true);
-        stats.drawCalls += billboards_.Draw(list_, camera->ViewMatrix(), camera->ProjectionMatrix(), atlasTexture_);
-        stats.drawCalls += DrawGlow(*camera, screen);
+        stats.drawCalls += billboards_.Draw(camera->ViewMatrix(), camera->ProjectionMatrix(), atlasTexture_);
+        stats.drawCalls += glow_.AddOver();
     }
     stats.meshes = list_.MeshCount();
     uiList_.Clear();
@@ -253,8 +268,8 @@ int Renderer::DrawGlow(const Camera& camera, ScreenSize screen) {
         first += count;
         ++calls;
     }
-    calls += billboards_.DrawParticlesAgain(view, projection, atlasTexture_);
-    return calls + glow_.Finish({0, 0}, screen);
+    calls += billboards_.DrawParticles(view, projection, atlasTexture_);
+    return calls + glow_.Blur();
 }
 
 int Renderer::DrawUi(const Scene& scene, ScreenSize screen) {

@@ -52,7 +52,10 @@ private:
     // The meshes as `camera` sees them, and the sky behind them if `withSky`; returns the draw
     // calls made.
     int DrawWorld(const Camera& camera, ScreenSize screen, bool withSky);
-    // The glow of what the last DrawWorld and the billboards drew, added over the screen.
+    // This frame's instances into the instance buffer, for every camera's view.
+    void UploadInstances();
+    // What glows, into the glow's target, blurred there; before anything else, so that the
+    // window's framebuffer is drawn in one go (a tiled rasteriser pays for every switch).
     int DrawGlow(const Camera& camera, ScreenSize screen);
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
