@@ -13,6 +13,7 @@ layout(location = 0) in vec3 aCentre;
 layout(location = 1) in vec2 aSize;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aUv;
+layout(location = 4) in vec3 aAxis;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -20,7 +21,15 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    vec3 world = aCentre + uRight * (corner.x - 0.5) * aSize.x + uUp * (corner.y - 0.5) * aSize.y;
+    vec3 right = uRight, up = uUp;
+    // A streak: its axis as the screen shows it, the part towards the eye taken away.
+    vec3 forward = cross(uRight, uUp);
+    vec3 along = aAxis - forward * dot(aAxis, forward);
+    if (dot(along, along) > 1e-6) {
+        up = normalize(along);
+        right = cross(up, forward);
+    }
+    vec3 world = aCentre + right * (corner.x - 0.5) * aSize.x + up * (corner.y - 0.5) * aSize.y;
     vUv = mix(aUv.xy, aUv.zw, corner);
     vColor = aColor;
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -61,7 +70,9 @@ BillboardRenderer::BillboardRenderer(GlApi api, const PictureBook& pictures)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, uvMin)));
-    for (GLuint a = 0; a < 4; ++a) glVertexAttribDivisor(a, 1);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, axis)));
+    for (GLuint a = 0; a < 5; ++a) glVertexAttribDivisor(a, 1);
     glBindVertexArray(0);
     billboards_.reserve(1024);
 }
