@@ -64,6 +64,8 @@ public:
     const Camera* MainCamera() const { return camera_; }
     const std::vector<const Canvas*>& Canvases() const { return canvases_; }
     std::size_t MeshCount() const;
+    // The scene's clock when collected, in seconds: what moves in the picture only keeps to it.
+    float Time() const { return time_; }
 
 private:
     void Visit(const GameObject& object, const Pose& parent);

@@ -195,8 +195,7 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     }
     // The sky after the opaque shapes, behind them: the pixels they cover cost nothing more.
     if (withSky && settings && settings->Sky()) {
-        sky_.Draw(*settings->Sky(), view, projection, screen);
-        calls += 2;
+        calls += sky_.Draw(*settings->Sky(), view, projection, screen, list_.Time());
         meshProgram_.Use();
     }
     glEnable(GL_DEPTH_TEST);
