@@ -3,7 +3,8 @@
 // Needs a display; under a virtual one Mesa draws with llvmpipe on the CPU:
 //   xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
 //   LP_NUM_THREADS=1 taskset -c 0 xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
-// Reports milliseconds per frame (drawing and the GPU's work finished), draw calls, meshes and
+// Reports milliseconds per frame (drawing and the GPU's work finished; CPU: of all the process's
+// threads, llvmpipe's among them, which a busy machine disturbs less), draw calls, meshes and
 // heap allocations per frame.
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "AllocationCounter.hpp"
 #include "app/FontFiles.hpp"
+#include "app/GlowPass.hpp"
 #include "app/Renderer.hpp"
 #include "app/Window.hpp"
 #include "game/content/Game.hpp"
@@ -60,16 +62,20 @@ void FillTheLane(Game& game) {
     }
 }
 
+std::unique_ptr<Window> OpenWindow(benchmark::State& state, ScreenSize screen, WindowEvents& events) {
+    try {
+        return std::make_unique<Window>(Window::Options{screen.width, screen.height, false}, events);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return nullptr;
+    }
+}
+
 void DrawBusyLane(benchmark::State& state) {
     const ScreenSize screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     NoEvents events;
-    std::unique_ptr<Window> window;
-    try {
-        window = std::make_unique<Window>(Window::Options{screen.width, screen.height, false}, events);
-    } catch (const std::exception& failure) {
-        state.SkipWithError(failure.what());
-        return;
-    }
+    const std::unique_ptr<Window> window = OpenWindow(state, screen, events);
+    if (!window) return;
     const std::optional<FontFiles> fonts = FontFiles::Locate();
     if (!fonts) {
         state.SkipWithError("no DejaVu Sans font found");
@@ -118,6 +124,37 @@ BENCHMARK(DrawBusyLane)
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(600);
+
+// The glow's own passes with nothing glowing: clearing its target, the blur, and the add over the
+// whole (cleared) window, which is the part that grows with the screen. What glows costs on top.
+void GlowPasses(benchmark::State& state) {
+    const ScreenSize screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    NoEvents events;
+    const std::unique_ptr<Window> window = OpenWindow(state, screen, events);
+    if (!window) return;
+    GlowPass glow(window->Api());
+    const auto draw = [&] {
+        glow.Begin(screen);
+        glow.Blur();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screen.width, screen.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glow.AddOver();
+        glFinish();
+    };
+    for (int i = 0; i < 30; ++i) draw();
+    for (auto _ : state) draw();
+    const ScreenSize target = GlowPass::TargetSize(screen);
+    state.counters["target_pixels"] = static_cast<double>(target.width * target.height);
+}
+BENCHMARK(GlowPasses)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(600);
 }  // namespace
 

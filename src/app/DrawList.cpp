@@ -1,6 +1,7 @@
 #include "DrawList.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,6 +27,28 @@ Pose Compose(const Pose& parent, const Transform& local, const PoseLibrary::Part
     return {parent.Apply(local.LocalPosition() + posed.offset), parent.rotation * local.LocalRotation() * posed.turn,
             parent.scale * local.LocalScale()};
 }
+
+// Two quick waves out of step, so that a flame never settles into a beat: -1 to 1.
+float FlameWave(float time, float phase) {
+    return 0.6f * std::sin(time * 37.0f + phase) + 0.4f * std::sin(time * 23.0f + 1.7f * phase);
+}
+
+void Flicker(MeshInstance& instance, float amount, float time, float phase) {
+    const float wave = amount * FlameWave(time, phase);
+    const float stretch = 1.0f + 0.18f * wave;
+    // The -y end stays at the nozzle: the centre moves out by half the change of length.
+    instance.model[3] += instance.model[1] * (0.5f * (stretch - 1.0f));
+    instance.model[1] *= stretch;
+    instance.color = glm::vec4(glm::vec3(instance.color) * (1.0f + 0.2f * wave), instance.color.a);
+}
+
+void Pulse(MeshInstance& instance, float amount, float time) {
+    constexpr float kBeatsPerSecond = 1.4f;
+    const float beat = 0.5f + 0.5f * std::sin(time * kBeatsPerSecond * 6.2831853f);
+    const float swell = 1.0f + 0.14f * amount * beat;
+    for (int axis = 0; axis < 3; ++axis) instance.model[axis] *= swell;
+    instance.emission *= 0.7f + 0.3f * beat;
+}
 }  // namespace
 
 void DrawList::Collect(const Scene& scene) {
@@ -38,6 +61,9 @@ void DrawList::Collect(const Scene& scene) {
     light_ = nullptr;
     settings_ = nullptr;
     camera_ = nullptr;
+    for (auto& list : glowing_) list.clear();
+    time_ = scene.Time().Now();
+    lively_ = 0;
     const GameObject& root = scene.Root();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         const GameObject& top = root.Child(i);
@@ -60,7 +86,9 @@ void DrawList::Visit(const GameObject& object, const Pose& pose, const Animation
             const Material* material = mesh->SharedMaterial();
             const glm::vec4 color = (material ? material->GetColor("_Color") : glm::vec4(1.0f)) * mesh->Tint();
             if (color.a <= 0.0f) return;
-            const MeshInstance instance{Matrix(pose), color};
+            MeshInstance instance{Matrix(pose), color, material ? material->GetFloat("_Emission") : 0.0f};
+            if (material) Enliven(instance, *material);
+            if (instance.emission > 0.0f) glowing_[static_cast<std::size_t>(mesh->Shape())].push_back(instance);
             if (color.a >= 1.0f) {
                 opaque_[static_cast<std::size_t>(mesh->Shape())].push_back(instance);
             } else {
@@ -93,6 +121,15 @@ void DrawList::Visit(const GameObject& object, const Pose& pose, const Animation
                       : PoseLibrary::PartPose{};
         Visit(child, Compose(pose, child.transform(), posed), animation);
     }
+}
+
+void DrawList::Enliven(MeshInstance& instance, const Material& material) {
+    const float flicker = material.GetFloat("_Flicker"), pulse = material.GetFloat("_Pulse");
+    if (flicker <= 0.0f && pulse <= 0.0f) return;
+    // The golden angle keeps neighbouring shapes' phases far apart.
+    const float phase = 2.39996f * static_cast<float>(lively_++);
+    if (flicker > 0.0f) Flicker(instance, flicker, time_, phase);
+    if (pulse > 0.0f) Pulse(instance, pulse, time_);
 }
 
 std::size_t DrawList::MeshCount() const {

@@ -5,7 +5,7 @@
 #include "DrawList.hpp"
 
 namespace {
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6;
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6, kEmission = 7;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 }  // namespace
@@ -49,8 +49,10 @@ MeshLibrary::MeshLibrary() {
             glEnableVertexAttribArray(kModel + column);
             glVertexAttribDivisor(kModel + column, 1);
         }
-        glEnableVertexAttribArray(kColor);
-        glVertexAttribDivisor(kColor, 1);
+        for (GLuint attribute : {kColor, kEmission}) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribDivisor(attribute, 1);
+        }
     }
     glBindVertexArray(0);
 }
@@ -72,6 +74,8 @@ void MeshLibrary::Draw(MeshShape shape, GLuint instances, std::size_t first, std
                               Offset(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           Offset(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kEmission, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset(base + offsetof(MeshInstance, emission)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, Offset(mesh.indexOffset),
                             static_cast<GLsizei>(count));
 }

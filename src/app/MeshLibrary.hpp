@@ -7,7 +7,7 @@
 #include "ShapeMeshes.hpp"
 
 // The primitive solids on the GPU, one vertex array each, drawn many at a time: every instance
-// brings its model matrix and colour (a MeshInstance) from one shared instance buffer.
+// brings its model matrix, colour and emission (a MeshInstance) from one shared instance buffer.
 class MeshLibrary {
 public:
     MeshLibrary();

@@ -9,6 +9,7 @@
 #include "FontAtlas.hpp"
 #include "FontFiles.hpp"
 #include "Gl.hpp"
+#include "GlowPass.hpp"
 #include "MeshLibrary.hpp"
 #include "PictureBook.hpp"
 #include "ShaderProgram.hpp"
@@ -30,9 +31,9 @@ struct FrameStats {
 
 // Draws whatever the scene holds, in one walk over it per frame: the opaque meshes in one
 // instanced call per shape, the sky behind them, the see-through meshes far to near, particles
-// and sprites, then the UI tree, and in it, where a raw image shows a camera's view, the meshes
-// as that camera sees them, in the image's rectangle, over what the UI drew before it and under
-// what it draws after. Once warm a frame allocates nothing: every list keeps its memory.
+// and sprites, the glow of what gives off light (GlowPass), then the UI tree, and in it, where a raw image shows a
+// camera's view, the meshes as that camera sees them, in the image's rectangle, over what the UI drew before it and
+// under what it draws after. Once warm a frame allocates nothing: every list keeps its memory.
 class Renderer {
 public:
     // Needs a current context; a font that cannot be read throws std::runtime_error.
@@ -54,6 +55,11 @@ private:
     // The meshes as `camera` sees them, and the sky behind them if `withSky`; returns the draw
     // calls made.
     int DrawWorld(const Camera& camera, ScreenSize screen, bool withSky);
+    // This frame's instances into the instance buffer, for every camera's view.
+    void UploadInstances();
+    // What glows, into the glow's target, blurred there; before anything else, so that the
+    // window's framebuffer is drawn in one go (a tiled rasteriser pays for every switch).
+    int DrawGlow(const Camera& camera, ScreenSize screen);
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
 
@@ -64,7 +70,11 @@ private:
     GLuint atlasTexture_ = 0;
     MeshLibrary meshes_;
     ShaderProgram meshProgram_;
-    GLint viewProjection_, lightDirection_, lightColor_, ambient_, eye_;
+    GLint viewProjection_, lightDirection_, lightColor_, ambient_, eye_, rimColor_;
+    ShaderProgram glowProgram_;
+    GLint glowViewProjection_, glowEye_;
+    GlowPass glow_;
+    std::size_t glowFirst_ = 0;  // where the glowing instances begin in the instance buffer
     GLuint instances_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<MeshInstance> staging_;

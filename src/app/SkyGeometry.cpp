@@ -88,6 +88,20 @@ std::vector<Star> Stars(int count) {
     return stars;
 }
 
+std::vector<DriftingStar> DriftingStars(int perLayer, const std::vector<float>& depths) {
+    std::vector<DriftingStar> stars;
+    stars.reserve(static_cast<std::size_t>(perLayer) * depths.size());
+    const float nearest = depths.empty() ? 1.0f : depths.front();
+    for (std::size_t layer = 0; layer < depths.size(); ++layer)
+        for (int i = 0; i < perLayer; ++i) {
+            const float k = static_cast<float>(i), salt = 10.0f + static_cast<float>(layer);
+            const float h = Hash({k, salt, 3.0f});
+            stars.push_back({{Hash({k, salt, 1.0f}) * 2.0f - 1.0f, depths[layer], Hash({k, salt, 2.0f})},
+                             (0.3f + 0.7f * h * h) * std::sqrt(nearest / depths[layer])});
+        }
+    return stars;
+}
+
 glm::vec3 Nebula(glm::vec3 direction, glm::vec4 deep, glm::vec4 glow) {
     const float cloud = Clouds(direction * 2.2f);
     const float wisps = Clouds(direction * 5.0f + glm::vec3(4.0f));

@@ -1,5 +1,6 @@
 #include "SkyRenderer.hpp"
 
+#include <cmath>
 #include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,9 @@
 namespace {
 constexpr int kCells = 24;  // per cube face: the clouds are soft, a few degrees a cell is plenty
 constexpr int kStars = 2400;
+constexpr int kDriftingPerLayer = 160;
+const std::vector<float> kDriftDepths{90.0f, 180.0f, 360.0f};  // below the eye
+constexpr float kFlownPerSecond = 14.0f;                       // the drift's own pace: presentation, not the lane's
 constexpr std::size_t kMostSkies = 8;
 constexpr GLenum kProgramPointSize = 0x8642;  // desktop GL only: lets the shader size its points
 
@@ -47,6 +51,28 @@ void main() {
 }
 )";
 
+// A drifting layer repeats along the lane every kRepeat times its depth, which covers the view;
+// it moves by the distance flown, so the nearer layers pass faster. As directions (w = 0) they
+// stay behind everything, like the far field.
+const char* kDriftVertex = R"(
+layout(location = 0) in vec3 aSpot;
+layout(location = 1) in float aBrightness;
+uniform mat4 uViewProjection;
+uniform float uPointScale;
+uniform float uFlown;
+uniform float uTime;
+out float vBrightness;
+void main() {
+    float depth = aSpot.y, repeat = 1.6 * depth;
+    float z = mod(aSpot.z * repeat - uFlown, repeat) - 0.5 * repeat;
+    float twinkle = 0.75 + 0.25 * sin(uTime * (1.5 + 3.0 * aSpot.z) + 40.0 * aSpot.x);
+    vBrightness = aBrightness * twinkle;
+    gl_PointSize = max(1.0, (0.8 + 2.4 * aBrightness) * uPointScale);
+    vec4 p = uViewProjection * vec4(aSpot.x * 0.9 * depth, -depth, z, 0.0);
+    gl_Position = vec4(p.xy, p.w * 0.999, p.w);
+}
+)";
+
 const char* kStarFragment = R"(
 in float vBrightness;
 out vec4 fragColor;
@@ -60,9 +86,14 @@ SkyRenderer::SkyRenderer(GlApi api)
     : api_(api),
       domeProgram_(api, "sky", kDomeVertex, kDomeFragment),
       starProgram_(api, "stars", kStarVertex, kStarFragment),
+      driftProgram_(api, "drifting stars", kDriftVertex, kStarFragment),
       domeViewProjection_(domeProgram_.Uniform("uViewProjection")),
       starViewProjection_(starProgram_.Uniform("uViewProjection")),
-      starPointScale_(starProgram_.Uniform("uPointScale")) {
+      starPointScale_(starProgram_.Uniform("uPointScale")),
+      driftViewProjection_(driftProgram_.Uniform("uViewProjection")),
+      driftPointScale_(driftProgram_.Uniform("uPointScale")),
+      driftFlown_(driftProgram_.Uniform("uFlown")),
+      driftTime_(driftProgram_.Uniform("uTime")) {
     SkyGeometry::Dome dome = SkyGeometry::Build(kCells);
     domeDirections_ = std::move(dome.directions);
     indexCount_ = static_cast<GLsizei>(dome.indices.size());
@@ -94,6 +125,21 @@ SkyRenderer::SkyRenderer(GlApi api)
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
                           Offset(offsetof(SkyGeometry::Star, brightness)));
+
+    const std::vector<SkyGeometry::DriftingStar> drifting = SkyGeometry::DriftingStars(kDriftingPerLayer, kDriftDepths);
+    driftCount_ = static_cast<GLsizei>(drifting.size());
+    glGenVertexArrays(1, &drift_);
+    glBindVertexArray(drift_);
+    glGenBuffers(1, &driftBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, driftBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drifting.size() * sizeof(SkyGeometry::DriftingStar)),
+                 drifting.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::DriftingStar),
+                          Offset(offsetof(SkyGeometry::DriftingStar, spot)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::DriftingStar),
+                          Offset(offsetof(SkyGeometry::DriftingStar, brightness)));
     glBindVertexArray(0);
     painted_.reserve(kMostSkies);
 }
@@ -103,8 +149,10 @@ SkyRenderer::~SkyRenderer() {
     glDeleteBuffers(1, &directions_);
     glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &starBuffer_);
+    glDeleteBuffers(1, &driftBuffer_);
     glDeleteVertexArrays(1, &dome_);
     glDeleteVertexArrays(1, &stars_);
+    glDeleteVertexArrays(1, &drift_);
 }
 
 GLuint SkyRenderer::ColorsFor(const Material& sky) {
@@ -128,7 +176,8 @@ GLuint SkyRenderer::ColorsFor(const Material& sky) {
     return buffer;
 }
 
-void SkyRenderer::Draw(const Material& sky, const glm::mat4& view, const glm::mat4& projection, ScreenSize screen) {
+int SkyRenderer::Draw(const Material& sky, const glm::mat4& view, const glm::mat4& projection, ScreenSize screen,
+                      float time) {
     const GLuint colors = ColorsFor(sky);
     const glm::mat4 turn =
         glm::rotate(glm::mat4(1.0f), glm::radians(sky.GetFloat("_Rotation")), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -150,7 +199,22 @@ void SkyRenderer::Draw(const Material& sky, const glm::mat4& view, const glm::ma
     glBlendFunc(GL_ONE, GL_ONE);
     starProgram_.Use();
     glUniformMatrix4fv(starViewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform1f(starPointScale_, static_cast<float>(screen.height) / 960.0f);
+    const float pointScale = static_cast<float>(screen.height) / 960.0f;
+    glUniform1f(starPointScale_, pointScale);
     glBindVertexArray(stars_);
     glDrawArrays(GL_POINTS, 0, starCount_);
+
+    // Not turned with the far sky: the layers pass along the lane.
+    const glm::mat4 laneViewProjection = projection * view;
+    driftProgram_.Use();
+    glUniformMatrix4fv(driftViewProjection_, 1, GL_FALSE, &laneViewProjection[0][0]);
+    glUniform1f(driftPointScale_, pointScale);
+    // Kept small for the float's precision: the layers repeat, so a whole number of the farthest
+    // layer's repeats can go at any time (every nearer one's repeat divides it).
+    const float longest = 1.6f * kDriftDepths.back();
+    glUniform1f(driftFlown_, std::fmod(time * kFlownPerSecond, longest));
+    glUniform1f(driftTime_, std::fmod(time, 1000.0f * 6.2831853f));
+    glBindVertexArray(drift_);
+    glDrawArrays(GL_POINTS, 0, driftCount_);
+    return 3;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include "app/DrawList.hpp"
@@ -108,4 +111,43 @@ TEST_F(Collecting, FindsTheMainCameraAsFindMainDoesTheFirstLightPlayingEffectsAn
     EXPECT_EQ(list.Particles()[0].item, &burst);
     EXPECT_THAT(list.Canvases(), ElementsAre(&canvas));
     EXPECT_EQ(list.MeshCount(), 0u) << "the UI's tree is not the world's";
+}
+
+TEST_F(Collecting, ShapesThatGiveOffLightAreListedAgainForTheGlowSolidOrSeeThrough) {
+    Material& lamp = materials.Add("lamp");
+    lamp.SetColor("_Color", {0.2f, 1.0f, 0.9f, 1.0f});
+    lamp.SetFloat("_Emission", 0.8f);
+    glass.SetFloat("_Emission", 0.5f);
+    Shape("lamp", lamp, {0.0f, 0.0f, 5.0f});
+    Shape("bubble", glass, {0.0f, 0.0f, 6.0f});
+    Shape("plain", solid, {0.0f, 0.0f, 7.0f});
+    list.Collect(scene);
+    const std::vector<MeshInstance>& glowing = list.Glowing()[static_cast<std::size_t>(MeshShape::Sphere)];
+    ASSERT_THAT(glowing, SizeIs(2));
+    EXPECT_EQ(glowing[0].emission, 0.8f);
+    EXPECT_EQ(glowing[1].emission, 0.5f);
+    EXPECT_EQ(list.MeshCount(), 3u) << "each is drawn once in the world";
+}
+
+TEST_F(Collecting, AFlickeringFlameKeepsItsRootAtTheNozzleWhileItsLengthChanges) {
+    Material& flame = materials.Add("flame");
+    flame.SetColor("_Color", glm::vec4(1.0f));
+    flame.SetFloat("_Flicker", 1.0f);
+    GameObject& nozzle = scene.CreateObject("nozzle");
+    nozzle.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    nozzle.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    GameObject& part = Shape("part", flame, {0.0f, 0.5f, 0.0f}, &nozzle);
+    part.transform().SetLocalScale({0.5f, 2.0f, 0.5f});
+    std::vector<float> lengths;
+    for (int frame = 0; frame < 6; ++frame) {
+        scene.Tick(0.05f);
+        list.Collect(scene);
+        ASSERT_THAT(Spheres(), SizeIs(1));
+        const glm::mat4& model = Spheres()[0].model;
+        const glm::vec3 root = glm::vec3(model * glm::vec4(0.0f, -0.5f, 0.0f, 1.0f));
+        const glm::vec3 still = glm::vec3(part.transform().LocalToWorld() * glm::vec4(0.0f, -0.5f, 0.0f, 1.0f));
+        EXPECT_NEAR(glm::length(root - still), 0.0f, 1e-4f);
+        lengths.push_back(glm::length(glm::vec3(model[1])));
+    }
+    EXPECT_NE(*std::min_element(lengths.begin(), lengths.end()), *std::max_element(lengths.begin(), lengths.end()));
 }

@@ -19,17 +19,24 @@ float Farthest(const std::vector<Billboard>& particles) {
 }
 }  // namespace
 
-TEST(ParticleLook, AnExplosionFliesOutFromItsCentreGlowingAndIsGoneByItsEnd) {
+TEST(ParticleLook, AnExplosionFliesOutFromItsCentreGlowingUnderSmokeAndIsGoneByItsEnd) {
     EXPECT_EQ(Farthest(Explosion(0.0f)), 0.0f);
     const float early = Farthest(Explosion(0.3f)), late = Farthest(Explosion(1.2f));
     EXPECT_GT(early, 0.5f);
     EXPECT_GT(late, early);
     EXPECT_NEAR(Farthest(Explosion(1.2f, 3.0f)), 3.0f * late, 1e-3f) << "a bigger object, a bigger burst";
+    int glowing = 0, covering = 0;
     for (const Billboard& b : Explosion(0.3f)) {
-        EXPECT_EQ(b.color.a, 0.0f) << "sparks add light";
-        EXPECT_GT(b.color.r, 0.1f);
+        if (b.color.a == 0.0f && b.color.r > 0.1f) ++glowing;
+        if (b.color.a > 0.0f) {
+            ++covering;
+            EXPECT_LE(glm::max(b.color.r, glm::max(b.color.g, b.color.b)), b.color.a)
+                << "smoke is dim and premultiplied";
+        }
     }
-    for (const Billboard& b : Explosion(1.5f)) EXPECT_LT(b.color.r + b.color.g + b.color.b, 1e-4f);
+    EXPECT_GE(glowing, ParticleLook::kSparks) << "sparks add light";
+    EXPECT_GT(covering, 0) << "smoke covers";
+    for (const Billboard& b : Explosion(1.5f)) EXPECT_LT(b.color.r + b.color.g + b.color.b + b.color.a, 1e-4f);
 }
 
 TEST(ParticleLook, ALoopingEffectLooksTheSameEveryDuration) {
