@@ -29,18 +29,18 @@ constexpr float kDelta = 1.0f / 60.0f;
 constexpr int kWarmFrames = 500;
 constexpr int kFrames = 10000;
 constexpr std::uint64_t kSeed = 11;
-constexpr float kLaneSpeed = 10.0f;        // m/s toward -z
-constexpr float kMoverSpeed = 1.0f;        // m/s along the mover's own -z
-constexpr float kSpinDegrees = 2.0f;       // per second, about the object's own y
-constexpr float kSpawnZ = 40.0f;           // world z of a spawn
-constexpr float kDespawnZ = -15.0f;        // world z at which an object is parked
-constexpr float kSpawnMinX = -10.0f;       // world x of a spawn, uniform in [min, max]
+constexpr float kLaneSpeed = 10.0f;   // m/s toward -z
+constexpr float kMoverSpeed = 1.0f;   // m/s along the mover's own -z
+constexpr float kSpinDegrees = 2.0f;  // per second, about the object's own y
+constexpr float kSpawnZ = 40.0f;      // world z of a spawn
+constexpr float kDespawnZ = -15.0f;   // world z at which an object is parked
+constexpr float kSpawnMinX = -10.0f;  // world x of a spawn, uniform in [min, max]
 constexpr float kSpawnMaxX = 11.0f;
-constexpr float kShipSway = 8.0f;          // the ship's x is kShipSway sin t
+constexpr float kShipSway = 8.0f;  // the ship's x is kShipSway sin t
 constexpr float kShipRadius = 1.0f;
 constexpr float kCubeHalf = 0.5f;
 constexpr float kScorePerSecond = 15.0f;
-constexpr double kSpawnSpacing = 5.1;      // seconds between spawns times N
+constexpr double kSpawnSpacing = 5.1;  // seconds between spawns times N
 
 // What both versions count.
 struct Tally {
@@ -388,8 +388,17 @@ void LaneEngine(benchmark::State& state) {
 }
 
 // The plain rows first: the engine's rows set themselves against them.
-BENCHMARK(LanePlain)->ArgName("N")->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(LaneEngine)->ArgName("N")->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LanePlain)->ArgName("N")->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(LaneEngine)
+    ->ArgName("N")
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -13,8 +13,8 @@ public:
     glm::vec3 Size() const { return size_; }
     void SetSize(glm::vec3 size);
 
-    Shape WorldShape() const override;
-
 private:
+    Shape ShapeAt(const Pose& pose) const override;
+
     glm::vec3 size_{1.0f};
 };

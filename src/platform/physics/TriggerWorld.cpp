@@ -19,11 +19,8 @@ bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.Is
 }  // namespace
 
 TriggerWorld::TriggerWorld() {
-    volumes_.reserve(1024);
-    bodies_.reserve(16);
-    entries_.reserve(1024);
     spans_.reserve(1024);
-    reordered_.reserve(1024);
+    bodies_.reserve(16);
     openBodies_.reserve(16);
     openOthers_.reserve(256);
     found_.reserve(64);
@@ -34,13 +31,23 @@ TriggerWorld::TriggerWorld() {
 
 void TriggerWorld::Add(Volume& volume) {
     volume.serial_ = nextSerial_++;
-    volume.slot_ = volumes_.size();
-    volumes_.push_back(&volume);
+    volume.joined_ = true;
+    Wake(volume);
+}
+
+void TriggerWorld::Wake(Volume& volume) {
+    if (volume.listed_) return;
+    volume.listed_ = true;
+    spans_.push_back({0.0f, 0.0f, &volume});
 }
 
 void TriggerWorld::Remove(Volume& volume) {
-    assert(volumes_[volume.slot_] == &volume && "a volume leaves the trigger world it never joined");
-    volumes_[volume.slot_] = nullptr;
+    assert(volume.joined_ && "a volume leaves the trigger world it never joined");
+    if (volume.listed_)
+        spans_.erase(
+            std::find_if(spans_.begin(), spans_.end(), [&volume](const Span& s) { return s.volume == &volume; }));
+    volume.listed_ = false;
+    volume.joined_ = false;
 
     notices_.clear();
     for (const Pair& pair : contacts_) {
@@ -53,12 +60,21 @@ void TriggerWorld::Remove(Volume& volume) {
 
 void TriggerWorld::AddBody(const GameObject& object) {
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &object, std::less<>()), &object);
+    ++bodyVersion_;
 }
 
 void TriggerWorld::RemoveBody(const GameObject& object) {
     const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &object, std::less<>());
     assert(at != bodies_.end() && *at == &object && "a body leaves the trigger world it never joined");
     bodies_.erase(at);
+    ++bodyVersion_;
+}
+
+void TriggerWorld::Reparented(const GameObject& object) {
+    object.ForEachComponent([](Component& component) {
+        if (auto* volume = dynamic_cast<Volume*>(&component)) volume->bodyVersion_ = 0;
+    });
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Reparented(object.Child(i));
 }
 
 void TriggerWorld::RunPass() {
@@ -68,19 +84,37 @@ void TriggerWorld::RunPass() {
     Deliver();
 }
 
+// The volumes still in play keep their places and take their new spans; the others leave.
 void TriggerWorld::Gather() {
-    entries_.clear();
-    spans_.clear();
-    for (Volume* volume : volumes_) {
-        if (!volume || !InPlay(*volume)) continue;
-        Entry& entry = entries_.emplace_back(Entry{volume, BodyOf(volume->gameObject()), volume->WorldShape(), {}});
-        entry.bounds = Shapes::BoundsOf(entry.shape);
-        const float minZ = entry.bounds.center.z - entry.bounds.extents.z;
-        const float maxZ = entry.bounds.center.z + entry.bounds.extents.z;
-        spans_.push_back({minZ, maxZ, static_cast<std::uint32_t>(entries_.size() - 1)});
+    std::size_t kept = 0;
+    for (const Span& span : spans_) {
+        Volume& volume = *span.volume;
+        if (!InPlay(volume)) {
+            volume.listed_ = false;
+            continue;
+        }
+        Refresh(volume);
+        const Bounds& bounds = volume.bounds_;
+        spans_[kept++] = {bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
     }
+    spans_.resize(kept);
     SortSpans();
-    KeepOrder();
+}
+
+// A volume's world shape is worked out again only when its object has moved, and its body only
+// when bodies come or go or the object moves under another parent.
+void TriggerWorld::Refresh(Volume& volume) {
+    const Transform& transform = volume.transform();
+    const std::uint64_t stamp = transform.WorldStamp();
+    if (stamp != volume.shapeStamp_) {
+        volume.shape_ = volume.ShapeAt(transform.WorldPose());
+        volume.bounds_ = Shapes::BoundsOf(volume.shape_);
+        volume.shapeStamp_ = stamp;
+    }
+    if (volume.bodyVersion_ != bodyVersion_) {
+        volume.body_ = BodyOf(volume.gameObject());
+        volume.bodyVersion_ = bodyVersion_;
+    }
 }
 
 // The spans come in last pass's order and the lane moves as one, so an insertion sort is linear;
@@ -102,16 +136,6 @@ void TriggerWorld::SortSpans() {
     }
 }
 
-// The volumes in play take this pass's order for the next one; the others follow them.
-void TriggerWorld::KeepOrder() {
-    reordered_.clear();
-    for (const Span& span : spans_) reordered_.push_back(entries_[span.entry].volume);
-    for (Volume* volume : volumes_)
-        if (volume && !InPlay(*volume)) reordered_.push_back(volume);
-    volumes_.swap(reordered_);
-    for (std::size_t i = 0; i < volumes_.size(); ++i) volumes_[i]->slot_ = i;
-}
-
 // Sort and sweep along z. The spans still open where a span starts are the only ones it can meet.
 // Volumes without a body only ever meet body volumes, so the open ones of those are checked, and
 // closed, only when a body volume starts.
@@ -123,12 +147,12 @@ void TriggerWorld::Sweep() {
         auto close = [z = span.minZ](std::vector<Span>& open) {
             std::erase_if(open, [z](const Span& s) { return s.maxZ + Shapes::kTouchSlop < z; });
         };
-        const Entry& entry = entries_[span.entry];
+        Volume& volume = *span.volume;
         close(openBodies_);
-        for (const Span& open : openBodies_) Consider(entries_[open.entry], entry);
-        if (entry.body) {
+        for (const Span& open : openBodies_) Consider(*open.volume, volume);
+        if (volume.body_) {
             close(openOthers_);
-            for (const Span& open : openOthers_) Consider(entries_[open.entry], entry);
+            for (const Span& open : openOthers_) Consider(*open.volume, volume);
             openBodies_.push_back(span);
         } else {
             openOthers_.push_back(span);
@@ -137,14 +161,14 @@ void TriggerWorld::Sweep() {
     std::sort(found_.begin(), found_.end());
 }
 
-void TriggerWorld::Consider(const Entry& a, const Entry& b) {
-    if (a.body == b.body || !BoundsMeet(a.bounds, b.bounds)) return;
-    if (Related(a.volume->gameObject(), b.volume->gameObject())) return;
-    if (!Shapes::Touching(a.shape, b.shape)) return;
-    const bool aFirst = a.volume->serial_ < b.volume->serial_;
-    Volume* first = aFirst ? a.volume : b.volume;
-    Volume* second = aFirst ? b.volume : a.volume;
-    found_.push_back({first->serial_, second->serial_, first, second});
+void TriggerWorld::Consider(Volume& a, Volume& b) {
+    if (a.body_ == b.body_ || !BoundsMeet(a.bounds_, b.bounds_)) return;
+    if (Related(a.gameObject(), b.gameObject())) return;
+    if (!Shapes::Touching(a.shape_, b.shape_)) return;
+    const bool aFirst = a.serial_ < b.serial_;
+    Volume& first = aFirst ? a : b;
+    Volume& second = aFirst ? b : a;
+    found_.push_back({first.serial_, second.serial_, &first, &second});
 }
 
 // Both lists are sorted, so one walk tells the new pairs, the kept ones and the lost ones apart.

@@ -4,20 +4,24 @@
 
 #include "platform/scene/Euler.hpp"
 #include "platform/scene/GameObject.hpp"
-
-const Transform* Transform::ParentTransform() const {
-    const GameObject* parent = owner_.Parent();
-    return parent ? &parent->transform() : nullptr;
-}
+#include "platform/scene/Scene.hpp"
 
 glm::vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Euler::ToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = Euler::ToQuat(degrees);
+    localChanged_ = true;
+}
 
 namespace {
 glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
     for (int i = 0; i < 3; ++i) value[i] = by[i] != 0.0f ? value[i] / by[i] : 0.0f;
     return value;
+}
+
+// Leaves every value as it was, so that a move or turn under it can skip it and come out the same.
+bool IsIdentity(const Pose& pose) {
+    return pose.rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && pose.scale == glm::vec3(1.0f);
 }
 }  // namespace
 
@@ -25,32 +29,39 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
     return SafeDivide(glm::inverse(rotation) * (world - position), scale);
 }
 
-Pose Transform::WorldPose() const {
-    const Transform* parent = ParentTransform();
-    if (!parent) return {localPosition_, localRotation_, localScale_};
-    const Pose above = parent->WorldPose();
-    return {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+// Parent first, in the order of products the pose has always been composed in: the same pose
+// comes out to the last bit, so play stays as it was recorded.
+const Pose& Transform::World() const {
+    if (parent_) {
+        const Pose& above = parent_->World();
+        if (!localChanged_ && parentStamp_ == parent_->stamp_) return world_;
+        world_ = {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+        parentStamp_ = parent_->stamp_;
+    } else {
+        if (!localChanged_ && parentStamp_ == 0) return world_;
+        world_ = {localPosition_, localRotation_, localScale_};
+        parentStamp_ = 0;
+    }
+    localChanged_ = false;
+    stamp_ = owner_.scene().NewPoseStamp();
+    return world_;
 }
 
-Pose Transform::ParentPose() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->WorldPose() : Pose{};
+const Pose& Transform::ParentPose() const {
+    static const Pose top;
+    return parent_ ? parent_->World() : top;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    const Pose pose = WorldPose();
+    const Pose& pose = World();
     return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation) *
            glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
-glm::vec3 Transform::Position() const { return WorldPose().position; }
-
-void Transform::SetPosition(glm::vec3 position) { localPosition_ = ParentPose().Unapply(position); }
-
-glm::quat Transform::Rotation() const { return WorldPose().rotation; }
+void Transform::SetPosition(glm::vec3 position) { SetLocalPosition(ParentPose().Unapply(position)); }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(glm::inverse(ParentPose().rotation) * rotation);
+    SetLocalRotation(glm::inverse(ParentPose().rotation) * rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return Euler::FromQuat(Rotation()); }
@@ -59,13 +70,18 @@ void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler::ToQuat(de
 
 void Transform::Translate(glm::vec3 offset, Space space) {
     // Only the parent's rotation and scale matter for a move; its position drops out.
-    const Pose parent = ParentPose();
-    const glm::vec3 world = space == Space::Self ? parent.rotation * (localRotation_ * offset) : offset;
-    localPosition_ += SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
+    const Pose& parent = ParentPose();
+    glm::vec3 local = space == Space::Self ? localRotation_ * offset : offset;
+    if (!IsIdentity(parent)) {
+        const glm::vec3 world = space == Space::Self ? parent.rotation * local : offset;
+        local = SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
+    }
+    SetLocalPosition(localPosition_ + local);
 }
 
-void Transform::Rotate(glm::vec3 degrees, Space space) {
-    const glm::quat turn = Euler::ToQuat(degrees);
+void Transform::Rotate(glm::vec3 degrees, Space space) { Rotate(Euler::ToQuat(degrees), space); }
+
+void Transform::Rotate(const glm::quat& turn, Space space) {
     if (space == Space::Self)
         SetLocalRotation(localRotation_ * turn);
     else
