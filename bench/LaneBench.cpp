@@ -140,9 +140,21 @@ public:
     void FrameStep() override { transform().Translate({0.0f, 0.0f, -kLaneSpeed * Time().deltaTime}, Space::World); }
 };
 
+// Keeps its turn for the frame's delta, which is the same frame after frame.
 class Spin : public Component {
 public:
-    void FrameStep() override { transform().Rotate({0.0f, kSpinDegrees * Time().deltaTime, 0.0f}); }
+    void FrameStep() override {
+        const float delta = Time().deltaTime;
+        if (delta != delta_) {
+            delta_ = delta;
+            turn_ = glm::angleAxis(glm::radians(kSpinDegrees * delta), glm::vec3(0, 1, 0));
+        }
+        transform().Rotate(turn_);
+    }
+
+private:
+    float delta_ = 0.0f;
+    glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class Mover : public Component {

@@ -9,6 +9,8 @@ void BoxVolume::SetSize(glm::vec3 size) {
     Reshaped();
 }
 
-Shape BoxVolume::ShapeAt(const Pose& pose) const {
-    return OrientedBox{pose.Apply(Center()), glm::mat3_cast(pose.rotation), 0.5f * size_ * glm::abs(pose.scale)};
+void BoxVolume::Place(const Pose& pose, Shape& shape, Bounds& bounds) const {
+    const OrientedBox& box = shape.emplace<OrientedBox>(
+        OrientedBox{WorldCenter(pose), glm::mat3_cast(pose.rotation), 0.5f * size_ * glm::abs(pose.scale)});
+    bounds = Shapes::BoundsOf(box);
 }

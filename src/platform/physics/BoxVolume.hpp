@@ -14,7 +14,7 @@ public:
     void SetSize(glm::vec3 size);
 
 private:
-    Shape ShapeAt(const Pose& pose) const override;
+    void Place(const Pose& pose, Shape& shape, Bounds& bounds) const override;
 
     glm::vec3 size_{1.0f};
 };

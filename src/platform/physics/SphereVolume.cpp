@@ -9,7 +9,9 @@ void SphereVolume::SetRadius(float radius) {
     Reshaped();
 }
 
-Shape SphereVolume::ShapeAt(const Pose& pose) const {
+void SphereVolume::Place(const Pose& pose, Shape& shape, Bounds& bounds) const {
     const glm::vec3 scale = glm::abs(pose.scale);
-    return Sphere{pose.Apply(Center()), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))};
+    const Sphere& sphere =
+        shape.emplace<Sphere>(Sphere{WorldCenter(pose), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))});
+    bounds = Shapes::BoundsOf(sphere);
 }

@@ -14,7 +14,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    Shape ShapeAt(const Pose& pose) const override;
+    void Place(const Pose& pose, Shape& shape, Bounds& bounds) const override;
 
     float radius_ = 0.5f;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <functional>
 
 #include "platform/physics/Volume.hpp"
@@ -13,7 +14,7 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
     return gap.x <= Shapes::kTouchSlop && gap.y <= Shapes::kTouchSlop && gap.z <= Shapes::kTouchSlop;
 }
 
-bool InPlay(const Volume& volume) { return volume.Enabled() && volume.IsActive(); }
+bool InPlay(const Volume& volume) { return volume.Enabled() && volume.gameObject().ActiveInHierarchy(); }
 
 bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
 }  // namespace
@@ -21,8 +22,7 @@ bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.Is
 TriggerWorld::TriggerWorld() {
     spans_.reserve(1024);
     bodies_.reserve(16);
-    openBodies_.reserve(16);
-    openOthers_.reserve(256);
+    bodySpans_.reserve(16);
     found_.reserve(64);
     contacts_.reserve(64);
     notices_.reserve(128);
@@ -86,6 +86,8 @@ void TriggerWorld::RunPass() {
 
 // The volumes still in play keep their places and take their new spans; the others leave.
 void TriggerWorld::Gather() {
+    bodySpans_.clear();
+    longest_ = 0.0f;
     std::size_t kept = 0;
     for (const Span& span : spans_) {
         Volume& volume = *span.volume;
@@ -95,7 +97,10 @@ void TriggerWorld::Gather() {
         }
         Refresh(volume);
         const Bounds& bounds = volume.bounds_;
-        spans_[kept++] = {bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
+        const Span now{bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
+        spans_[kept++] = now;
+        longest_ = std::max(longest_, now.maxZ - now.minZ);
+        if (volume.body_) bodySpans_.push_back(now);
     }
     spans_.resize(kept);
     SortSpans();
@@ -104,11 +109,10 @@ void TriggerWorld::Gather() {
 // A volume's world shape is worked out again only when its object has moved, and its body only
 // when bodies come or go or the object moves under another parent.
 void TriggerWorld::Refresh(Volume& volume) {
-    const Transform& transform = volume.transform();
+    const Transform& transform = volume.gameObject().transform();
     const std::uint64_t stamp = transform.WorldStamp();
     if (stamp != volume.shapeStamp_) {
-        volume.shape_ = volume.ShapeAt(transform.WorldPose());
-        volume.bounds_ = Shapes::BoundsOf(volume.shape_);
+        volume.Follow(transform.WorldPose());
         volume.shapeStamp_ = stamp;
     }
     if (volume.bodyVersion_ != bodyVersion_) {
@@ -136,26 +140,27 @@ void TriggerWorld::SortSpans() {
     }
 }
 
-// Sort and sweep along z. The spans still open where a span starts are the only ones it can meet.
-// Volumes without a body only ever meet body volumes, so the open ones of those are checked, and
-// closed, only when a body volume starts.
+// Only pairs with a body volume can meet, and body volumes are few: each looks up the spans that
+// overlap its own along z in the spans sorted by minimum z, from as far back as the longest span
+// could reach to its own end. Two spans overlap when the one starting first ends no more than
+// the touching slop before the other starts.
 void TriggerWorld::Sweep() {
     found_.clear();
-    openBodies_.clear();
-    openOthers_.clear();
-    for (const Span& span : spans_) {
-        auto close = [z = span.minZ](std::vector<Span>& open) {
-            std::erase_if(open, [z](const Span& s) { return s.maxZ + Shapes::kTouchSlop < z; });
-        };
-        Volume& volume = *span.volume;
-        close(openBodies_);
-        for (const Span& open : openBodies_) Consider(*open.volume, volume);
-        if (volume.body_) {
-            close(openOthers_);
-            for (const Span& open : openOthers_) Consider(*open.volume, volume);
-            openBodies_.push_back(span);
-        } else {
-            openOthers_.push_back(span);
+    auto startsBefore = [](const Span& span, float z) { return span.minZ < z; };
+    for (const Span& body : bodySpans_) {
+        // Wider than the longest reach by a margin for the rounding of the spans' ends.
+        const float margin = Shapes::kTouchSlop + 1e-6f * (std::abs(body.minZ) + longest_);
+        const float from = body.minZ - longest_ - margin;
+        for (auto at = std::lower_bound(spans_.begin(), spans_.end(), from, startsBefore);
+             at != spans_.end() && at->minZ <= body.maxZ + Shapes::kTouchSlop; ++at) {
+            Volume& other = *at->volume;
+            if (&other == body.volume) continue;
+            if (other.body_ && other.serial_ < body.volume->serial_) continue;  // met from the other side
+            const bool otherFirst = at->minZ <= body.minZ;
+            const Span& first = otherFirst ? *at : body;
+            const Span& second = otherFirst ? body : *at;
+            if (first.maxZ + Shapes::kTouchSlop < second.minZ) continue;
+            Consider(*first.volume, *second.volume);
         }
     }
     std::sort(found_.begin(), found_.end());

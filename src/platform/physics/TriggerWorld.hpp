@@ -80,13 +80,13 @@ private:
     // The volumes that may be in play, by minimum z as of the last pass; a volume leaves it in
     // the first pass that finds it disabled or inactive, so that parked pool objects cost nothing.
     std::vector<Span> spans_;
+    std::vector<Span> bodySpans_;            // this pass's spans of body volumes
+    float longest_ = 0.0f;                   // this pass's longest span
     std::vector<const GameObject*> bodies_;  // sorted, one entry per Body component
     std::uint64_t bodyVersion_ = 1;          // changes with bodies_: every volume finds its body again
     std::uint64_t nextSerial_ = 0;
 
     // Reused by every pass.
-    std::vector<Span> openBodies_;
-    std::vector<Span> openOthers_;
     std::vector<Pair> found_;
     std::vector<Pair> contacts_;  // the pairs of the last pass, sorted
     std::vector<Notice> notices_;

@@ -2,9 +2,37 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "platform/core/Log.hpp"
 #include "platform/scene/Scene.hpp"
+
+Shape Volume::WorldShape() const {
+    Shape shape;
+    Bounds bounds;
+    Place(transform().WorldPose(), shape, bounds);
+    return shape;
+}
+
+Bounds Volume::WorldBounds() const {
+    Shape shape;
+    Bounds bounds;
+    Place(transform().WorldPose(), shape, bounds);
+    return bounds;
+}
+
+void Volume::Follow(const Pose& pose) {
+    if (placed_ && pose.rotation == placedRotation_ && pose.scale == placedScale_) {
+        const glm::vec3 center = WorldCenter(pose);
+        std::visit([center](auto& shape) { shape.center = center; }, shape_);
+        bounds_.center = center;
+        return;
+    }
+    Place(pose, shape_, bounds_);
+    placedRotation_ = pose.rotation;
+    placedScale_ = pose.scale;
+    placed_ = true;
+}
 
 void Volume::SetEnabled(bool enabled) {
     enabled_ = enabled;

@@ -112,14 +112,13 @@ private:
     void Adopt(std::unique_ptr<GameObject> child);
     void CloseHoles() const;
 
+    // What every frame reads comes first, in as few cache lines as it fits.
     Scene& scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    std::string layer_ = "Default";
+    GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
-    GameObject* parent_ = nullptr;
+    Transform transform_{*this};
     // A child that leaves makes a hole where it was, so that leaving costs the same however many
     // siblings it has; the holes close, keeping the order, when a child is asked for by index or
     // when they make up half of the list. Loops over children_ skip them.
@@ -127,5 +126,7 @@ private:
     mutable std::size_t holes_ = 0;
     std::size_t slot_ = 0;  // in the parent's children_
     std::vector<std::unique_ptr<Component>> components_;
-    Transform transform_{*this};
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string layer_ = "Default";
 };

@@ -19,10 +19,6 @@ glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
     return value;
 }
 
-// Leaves every value as it was, so that a move or turn under it can skip it and come out the same.
-bool IsIdentity(const Pose& pose) {
-    return pose.rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && pose.scale == glm::vec3(1.0f);
-}
 }  // namespace
 
 glm::vec3 Pose::Unapply(glm::vec3 world) const {
@@ -31,20 +27,31 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
 
 // Parent first, in the order of products the pose has always been composed in: the same pose
 // comes out to the last bit, so play stays as it was recorded.
-const Pose& Transform::World() const {
+const Pose& Transform::Refresh() const {
     if (parent_) {
         const Pose& above = parent_->World();
-        if (!localChanged_ && parentStamp_ == parent_->stamp_) return world_;
-        world_ = {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+        // A parent that turns and scales nothing (a holder that only moves, as the lane's do)
+        // leaves every value as it was (but for the sign of a zero): skip its products.
+        if (parent_->TurnsOrScales())
+            world_ = {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+        else
+            world_ = {above.position + localPosition_, localRotation_, localScale_};
         parentStamp_ = parent_->stamp_;
     } else {
-        if (!localChanged_ && parentStamp_ == 0) return world_;
         world_ = {localPosition_, localRotation_, localScale_};
         parentStamp_ = 0;
     }
+    turnsOrScales_ = kUnknown;
     localChanged_ = false;
     stamp_ = owner_.scene().NewPoseStamp();
     return world_;
+}
+
+bool Transform::TurnsOrScales() const {
+    if (turnsOrScales_ == kUnknown)
+        turnsOrScales_ =
+            world_.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || world_.scale != glm::vec3(1.0f) ? kYes : kNo;
+    return turnsOrScales_ == kYes;
 }
 
 const Pose& Transform::ParentPose() const {
@@ -72,7 +79,7 @@ void Transform::Translate(glm::vec3 offset, Space space) {
     // Only the parent's rotation and scale matter for a move; its position drops out.
     const Pose& parent = ParentPose();
     glm::vec3 local = space == Space::Self ? localRotation_ * offset : offset;
-    if (!IsIdentity(parent)) {
+    if (parent_ && parent_->TurnsOrScales()) {
         const glm::vec3 world = space == Space::Self ? parent.rotation * local : offset;
         local = SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
     }

@@ -58,7 +58,8 @@ public:
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 LossyScale() const { return World().scale; }
-    Pose WorldPose() const { return World(); }
+    // Valid until this object or one above it changes.
+    const Pose& WorldPose() const { return World(); }
     glm::mat4 LocalToWorld() const;
     // A number that changes whenever the world pose may have: what is derived from the pose
     // (a volume's world shape) keeps it to know when to derive again.
@@ -82,7 +83,19 @@ public:
 private:
     friend class GameObject;
 
-    const Pose& World() const;
+    const Pose& World() const { return Current() ? world_ : Refresh(); }
+    // Whether world_ still holds: nothing changed here and every level up the chain was worked
+    // out from the value the level above holds now.
+    bool Current() const {
+        for (const Transform* at = this;; at = at->parent_) {
+            if (at->localChanged_) return false;
+            if (!at->parent_) return at->parentStamp_ == 0;
+            if (at->parentStamp_ != at->parent_->stamp_) return false;
+        }
+    }
+    const Pose& Refresh() const;
+    // Of world_, which must be current.
+    bool TurnsOrScales() const;
     const Pose& ParentPose() const;
     // Set by the owner when it moves under another object (null: the top of the scene).
     void SetParent(const Transform* parent) { parent_ = parent; }
@@ -96,6 +109,10 @@ private:
     // The world pose as last worked out, its stamp (unique in the scene) and the parent's stamp
     // it was worked out from (0 at the top).
     mutable Pose world_;
+    // Whether world_'s rotation or scale is other than the identity, worked out when a child
+    // first asks after world_ changes.
+    enum Known : std::uint8_t { kUnknown, kNo, kYes };
+    mutable Known turnsOrScales_ = kUnknown;
     mutable std::uint64_t stamp_ = 0;
     mutable std::uint64_t parentStamp_ = 0;
 };
