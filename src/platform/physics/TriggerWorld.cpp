@@ -89,8 +89,13 @@ void TriggerWorld::Gather() {
     bodySpans_.clear();
     longest_ = 0.0f;
     std::size_t kept = 0;
-    for (const Span& span : spans_) {
-        Volume& volume = *span.volume;
+    const std::size_t count = spans_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The volumes lie in z order, all over memory: ask for the ones a few places on, and for
+        // their objects, before they are needed.
+        if (i + 8 < count) __builtin_prefetch(spans_[i + 8].volume);
+        if (i + 4 < count) __builtin_prefetch(&spans_[i + 4].volume->gameObject());
+        Volume& volume = *spans_[i].volume;
         if (!InPlay(volume)) {
             volume.listed_ = false;
             continue;

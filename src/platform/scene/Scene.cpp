@@ -150,6 +150,9 @@ void Scene::StepAll(const std::vector<std::uint64_t>& steppers) {
         for (std::uint64_t left = steppers[word]; left != 0;) {
             const int bit = std::countr_zero(left);
             Component* component = components_[word * 64 + bit];
+            // Components lie all over memory: ask for the next one while this one steps.
+            if (const std::uint64_t after = left & (left - 1))
+                __builtin_prefetch(components_[word * 64 + std::countr_zero(after)]);
             if (component->stepFrom_ <= frame) (component->*Step)();
             left = steppers[word] & ~((std::uint64_t{2} << bit) - 1);
         }
