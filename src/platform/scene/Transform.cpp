@@ -18,7 +18,6 @@ glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
     for (int i = 0; i < 3; ++i) value[i] = by[i] != 0.0f ? value[i] / by[i] : 0.0f;
     return value;
 }
-
 }  // namespace
 
 glm::vec3 Pose::Unapply(glm::vec3 world) const {
@@ -26,7 +25,7 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
 }
 
 // Parent first, in the order of products the pose has always been composed in: the same pose
-// comes out to the last bit, so play stays as it was recorded.
+// comes out to the last bit (but for the sign of a zero), so play stays as it was recorded.
 const Pose& Transform::Refresh() const {
     if (parent_) {
         const Pose& above = parent_->World();
@@ -76,7 +75,8 @@ glm::vec3 Transform::EulerAngles() const { return Euler::FromQuat(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler::ToQuat(degrees)); }
 
 void Transform::Translate(glm::vec3 offset, Space space) {
-    // Only the parent's rotation and scale matter for a move; its position drops out.
+    // Only the parent's rotation and scale matter for a move; its position drops out, and so do
+    // they when they are the identity.
     const Pose& parent = ParentPose();
     glm::vec3 local = space == Space::Self ? localRotation_ * offset : offset;
     if (parent_ && parent_->TurnsOrScales()) {
