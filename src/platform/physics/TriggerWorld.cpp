@@ -114,10 +114,10 @@ void TriggerWorld::Gather() {
 // A volume's world shape is worked out again only when its object has moved, and its body only
 // when bodies come or go or the object moves under another parent.
 void TriggerWorld::Refresh(Volume& volume) {
-    const Transform& transform = volume.gameObject().transform();
-    const std::uint64_t stamp = transform.WorldStamp();
+    std::uint64_t stamp = 0;
+    const Pose& pose = volume.gameObject().transform().WorldPose(stamp);
     if (stamp != volume.shapeStamp_) {
-        volume.Follow(transform.WorldPose());
+        volume.Follow(pose);
         volume.shapeStamp_ = stamp;
     }
     if (volume.bodyVersion_ != bodyVersion_) {
@@ -136,6 +136,7 @@ void TriggerWorld::SortSpans() {
         const Span span = spans_[i];
         std::size_t at = i;
         for (; at > 0 && before(span, spans_[at - 1]); --at) spans_[at] = spans_[at - 1];
+        if (at == i) continue;
         spans_[at] = span;
         moves += i - at;
         if (moves > budget) {

@@ -61,11 +61,12 @@ public:
     // Valid until this object or one above it changes.
     const Pose& WorldPose() const { return World(); }
     glm::mat4 LocalToWorld() const;
-    // A number that changes whenever the world pose may have: what is derived from the pose
-    // (a volume's world shape) keeps it to know when to derive again.
-    std::uint64_t WorldStamp() const {
-        World();
-        return stamp_;
+    // The same, with a number that changes whenever the world pose may have: what is derived
+    // from the pose (a volume's world shape) keeps it to know when to derive again.
+    const Pose& WorldPose(std::uint64_t& stamp) const {
+        const Pose& pose = World();
+        stamp = stamp_;
+        return pose;
     }
 
     // Moves by `offset`, read in the object's own axes (Space::Self) or the world's.
