@@ -6,9 +6,11 @@ BoxVolume::BoxVolume(glm::vec3 size, glm::vec3 center) : Volume(center) { SetSiz
 
 void BoxVolume::SetSize(glm::vec3 size) {
     for (int i = 0; i < 3; ++i) size_[i] = UsableLength(size[i], "box volume size");
+    Reshaped();
 }
 
-Shape BoxVolume::WorldShape() const {
-    const Pose pose = WorldPose();
-    return OrientedBox{pose.Apply(Center()), glm::mat3_cast(pose.rotation), 0.5f * size_ * glm::abs(pose.scale)};
+void BoxVolume::Place(const Pose& pose, Shape& shape, Bounds& bounds) const {
+    const OrientedBox& box = shape.emplace<OrientedBox>(
+        OrientedBox{WorldCenter(pose), glm::mat3_cast(pose.rotation), 0.5f * size_ * glm::abs(pose.scale)});
+    bounds = Shapes::BoundsOf(box);
 }

@@ -13,8 +13,8 @@ public:
     glm::vec3 Size() const { return size_; }
     void SetSize(glm::vec3 size);
 
-    Shape WorldShape() const override;
-
 private:
+    void Place(const Pose& pose, Shape& shape, Bounds& bounds) const override;
+
     glm::vec3 size_{1.0f};
 };

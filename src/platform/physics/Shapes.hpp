@@ -36,6 +36,8 @@ inline constexpr float kTouchSlop = 1e-5f;
 
 bool Touching(const Shape& a, const Shape& b);
 Bounds BoundsOf(const Shape& shape);
+Bounds BoundsOf(const Sphere& sphere);
+Bounds BoundsOf(const OrientedBox& box);
 // The point of the shape nearest to `point`: the point itself when it lies inside.
 glm::vec3 ClosestPoint(const Shape& shape, glm::vec3 point);
 

@@ -4,8 +4,14 @@
 
 SphereVolume::SphereVolume(float radius, glm::vec3 center) : Volume(center) { SetRadius(radius); }
 
-Shape SphereVolume::WorldShape() const {
-    const Pose pose = WorldPose();
+void SphereVolume::SetRadius(float radius) {
+    radius_ = UsableLength(radius, "sphere volume radius");
+    Reshaped();
+}
+
+void SphereVolume::Place(const Pose& pose, Shape& shape, Bounds& bounds) const {
     const glm::vec3 scale = glm::abs(pose.scale);
-    return Sphere{pose.Apply(Center()), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))};
+    const Sphere& sphere =
+        shape.emplace<Sphere>(Sphere{WorldCenter(pose), radius_ * glm::max(scale.x, glm::max(scale.y, scale.z))});
+    bounds = Shapes::BoundsOf(sphere);
 }

@@ -11,10 +11,10 @@ public:
 
     // The radius in the object's own frame.
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = UsableLength(radius, "sphere volume radius"); }
-
-    Shape WorldShape() const override;
+    void SetRadius(float radius);
 
 private:
+    void Place(const Pose& pose, Shape& shape, Bounds& bounds) const override;
+
     float radius_ = 0.5f;
 };

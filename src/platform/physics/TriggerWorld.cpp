@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <functional>
 
 #include "platform/physics/Volume.hpp"
@@ -13,19 +14,15 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
     return gap.x <= Shapes::kTouchSlop && gap.y <= Shapes::kTouchSlop && gap.z <= Shapes::kTouchSlop;
 }
 
-bool InPlay(const Volume& volume) { return volume.Enabled() && volume.IsActive(); }
+bool InPlay(const Volume& volume) { return volume.Enabled() && volume.gameObject().ActiveInHierarchy(); }
 
 bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
 }  // namespace
 
 TriggerWorld::TriggerWorld() {
-    volumes_.reserve(1024);
-    bodies_.reserve(16);
-    entries_.reserve(1024);
     spans_.reserve(1024);
-    reordered_.reserve(1024);
-    openBodies_.reserve(16);
-    openOthers_.reserve(256);
+    bodies_.reserve(16);
+    bodySpans_.reserve(16);
     found_.reserve(64);
     contacts_.reserve(64);
     notices_.reserve(128);
@@ -34,13 +31,23 @@ TriggerWorld::TriggerWorld() {
 
 void TriggerWorld::Add(Volume& volume) {
     volume.serial_ = nextSerial_++;
-    volume.slot_ = volumes_.size();
-    volumes_.push_back(&volume);
+    volume.joined_ = true;
+    Wake(volume);
+}
+
+void TriggerWorld::Wake(Volume& volume) {
+    if (volume.listed_) return;
+    volume.listed_ = true;
+    spans_.push_back({0.0f, 0.0f, &volume});
 }
 
 void TriggerWorld::Remove(Volume& volume) {
-    assert(volumes_[volume.slot_] == &volume && "a volume leaves the trigger world it never joined");
-    volumes_[volume.slot_] = nullptr;
+    assert(volume.joined_ && "a volume leaves the trigger world it never joined");
+    if (volume.listed_)
+        spans_.erase(
+            std::find_if(spans_.begin(), spans_.end(), [&volume](const Span& s) { return s.volume == &volume; }));
+    volume.listed_ = false;
+    volume.joined_ = false;
 
     notices_.clear();
     for (const Pair& pair : contacts_) {
@@ -53,12 +60,21 @@ void TriggerWorld::Remove(Volume& volume) {
 
 void TriggerWorld::AddBody(const GameObject& object) {
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &object, std::less<>()), &object);
+    ++bodyVersion_;
 }
 
 void TriggerWorld::RemoveBody(const GameObject& object) {
     const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &object, std::less<>());
     assert(at != bodies_.end() && *at == &object && "a body leaves the trigger world it never joined");
     bodies_.erase(at);
+    ++bodyVersion_;
+}
+
+void TriggerWorld::Reparented(const GameObject& object) {
+    object.ForEachComponent([](Component& component) {
+        if (auto* volume = dynamic_cast<Volume*>(&component)) volume->bodyVersion_ = 0;
+    });
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Reparented(object.Child(i));
 }
 
 void TriggerWorld::RunPass() {
@@ -68,19 +84,46 @@ void TriggerWorld::RunPass() {
     Deliver();
 }
 
+// The volumes still in play keep their places and take their new spans; the others leave.
 void TriggerWorld::Gather() {
-    entries_.clear();
-    spans_.clear();
-    for (Volume* volume : volumes_) {
-        if (!volume || !InPlay(*volume)) continue;
-        Entry& entry = entries_.emplace_back(Entry{volume, BodyOf(volume->gameObject()), volume->WorldShape(), {}});
-        entry.bounds = Shapes::BoundsOf(entry.shape);
-        const float minZ = entry.bounds.center.z - entry.bounds.extents.z;
-        const float maxZ = entry.bounds.center.z + entry.bounds.extents.z;
-        spans_.push_back({minZ, maxZ, static_cast<std::uint32_t>(entries_.size() - 1)});
+    bodySpans_.clear();
+    longest_ = 0.0f;
+    std::size_t kept = 0;
+    const std::size_t count = spans_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The volumes lie in z order, all over memory: ask for the ones a few places on, and for
+        // their objects, before they are needed.
+        if (i + 8 < count) __builtin_prefetch(spans_[i + 8].volume);
+        if (i + 4 < count) __builtin_prefetch(&spans_[i + 4].volume->gameObject());
+        Volume& volume = *spans_[i].volume;
+        if (!InPlay(volume)) {
+            volume.listed_ = false;
+            continue;
+        }
+        Refresh(volume);
+        const Bounds& bounds = volume.bounds_;
+        const Span now{bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
+        spans_[kept++] = now;
+        longest_ = std::max(longest_, now.maxZ - now.minZ);
+        if (volume.body_) bodySpans_.push_back(now);
     }
+    spans_.resize(kept);
     SortSpans();
-    KeepOrder();
+}
+
+// A volume's world shape is worked out again only when its object has moved, and its body only
+// when bodies come or go or the object moves under another parent.
+void TriggerWorld::Refresh(Volume& volume) {
+    std::uint64_t stamp = 0;
+    const Pose& pose = volume.gameObject().transform().WorldPose(stamp);
+    if (stamp != volume.shapeStamp_) {
+        volume.Follow(pose);
+        volume.shapeStamp_ = stamp;
+    }
+    if (volume.bodyVersion_ != bodyVersion_) {
+        volume.body_ = BodyOf(volume.gameObject());
+        volume.bodyVersion_ = bodyVersion_;
+    }
 }
 
 // The spans come in last pass's order and the lane moves as one, so an insertion sort is linear;
@@ -93,6 +136,7 @@ void TriggerWorld::SortSpans() {
         const Span span = spans_[i];
         std::size_t at = i;
         for (; at > 0 && before(span, spans_[at - 1]); --at) spans_[at] = spans_[at - 1];
+        if (at == i) continue;
         spans_[at] = span;
         moves += i - at;
         if (moves > budget) {
@@ -102,49 +146,40 @@ void TriggerWorld::SortSpans() {
     }
 }
 
-// The volumes in play take this pass's order for the next one; the others follow them.
-void TriggerWorld::KeepOrder() {
-    reordered_.clear();
-    for (const Span& span : spans_) reordered_.push_back(entries_[span.entry].volume);
-    for (Volume* volume : volumes_)
-        if (volume && !InPlay(*volume)) reordered_.push_back(volume);
-    volumes_.swap(reordered_);
-    for (std::size_t i = 0; i < volumes_.size(); ++i) volumes_[i]->slot_ = i;
-}
-
-// Sort and sweep along z. The spans still open where a span starts are the only ones it can meet.
-// Volumes without a body only ever meet body volumes, so the open ones of those are checked, and
-// closed, only when a body volume starts.
+// Only pairs with a body volume can meet, and body volumes are few: each looks up the spans that
+// overlap its own along z in the spans sorted by minimum z, from as far back as the longest span
+// could reach to its own end. Two spans overlap when the one starting first ends no more than
+// the touching slop before the other starts.
 void TriggerWorld::Sweep() {
     found_.clear();
-    openBodies_.clear();
-    openOthers_.clear();
-    for (const Span& span : spans_) {
-        auto close = [z = span.minZ](std::vector<Span>& open) {
-            std::erase_if(open, [z](const Span& s) { return s.maxZ + Shapes::kTouchSlop < z; });
-        };
-        const Entry& entry = entries_[span.entry];
-        close(openBodies_);
-        for (const Span& open : openBodies_) Consider(entries_[open.entry], entry);
-        if (entry.body) {
-            close(openOthers_);
-            for (const Span& open : openOthers_) Consider(entries_[open.entry], entry);
-            openBodies_.push_back(span);
-        } else {
-            openOthers_.push_back(span);
+    auto startsBefore = [](const Span& span, float z) { return span.minZ < z; };
+    for (const Span& body : bodySpans_) {
+        // Wider than the longest reach by a margin for the rounding of the spans' ends.
+        const float margin = Shapes::kTouchSlop + 1e-6f * (std::abs(body.minZ) + longest_);
+        const float from = body.minZ - longest_ - margin;
+        for (auto at = std::lower_bound(spans_.begin(), spans_.end(), from, startsBefore);
+             at != spans_.end() && at->minZ <= body.maxZ + Shapes::kTouchSlop; ++at) {
+            Volume& other = *at->volume;
+            if (&other == body.volume) continue;
+            if (other.body_ && other.serial_ < body.volume->serial_) continue;  // met from the other side
+            const bool otherFirst = at->minZ <= body.minZ;
+            const Span& first = otherFirst ? *at : body;
+            const Span& second = otherFirst ? body : *at;
+            if (first.maxZ + Shapes::kTouchSlop < second.minZ) continue;
+            Consider(*first.volume, *second.volume);
         }
     }
     std::sort(found_.begin(), found_.end());
 }
 
-void TriggerWorld::Consider(const Entry& a, const Entry& b) {
-    if (a.body == b.body || !BoundsMeet(a.bounds, b.bounds)) return;
-    if (Related(a.volume->gameObject(), b.volume->gameObject())) return;
-    if (!Shapes::Touching(a.shape, b.shape)) return;
-    const bool aFirst = a.volume->serial_ < b.volume->serial_;
-    Volume* first = aFirst ? a.volume : b.volume;
-    Volume* second = aFirst ? b.volume : a.volume;
-    found_.push_back({first->serial_, second->serial_, first, second});
+void TriggerWorld::Consider(Volume& a, Volume& b) {
+    if (a.body_ == b.body_ || !BoundsMeet(a.bounds_, b.bounds_)) return;
+    if (Related(a.gameObject(), b.gameObject())) return;
+    if (!Shapes::Touching(a.shape_, b.shape_)) return;
+    const bool aFirst = a.serial_ < b.serial_;
+    Volume& first = aFirst ? a : b;
+    Volume& second = aFirst ? b : a;
+    found_.push_back({first.serial_, second.serial_, &first, &second});
 }
 
 // Both lists are sorted, so one walk tells the new pairs, the kept ones and the lost ones apart.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,19 +28,14 @@ public:
 private:
     friend class Volume;
     friend class Body;
+    friend class GameObject;
 
     using Hook = void (Component::*)(Volume&);
 
-    struct Entry {
-        Volume* volume;
-        const GameObject* body;  // null for a volume that belongs to no body
-        Shape shape;
-        Bounds bounds;
-    };
     struct Span {
         float minZ;
         float maxZ;
-        std::uint32_t entry;
+        Volume* volume;
     };
     struct Pair {
         std::uint64_t firstSerial;
@@ -61,32 +55,37 @@ private:
     };
 
     void Add(Volume& volume);
+    // Lists a volume that may have come into play (activated, enabled); the next pass tells.
+    void Wake(Volume& volume);
     // A going volume's partners that are still active hear its exit at once, while it can still
     // be read.
     void Remove(Volume& volume);
     void AddBody(const GameObject& object);
     void RemoveBody(const GameObject& object);
+    // The object has moved under another parent: the bodies its volumes, and those under it,
+    // belong to are found again.
+    void Reparented(const GameObject& object);
 
     void Gather();
+    void Refresh(Volume& volume);
     void SortSpans();
-    void KeepOrder();
     void Sweep();
-    void Consider(const Entry& a, const Entry& b);
+    void Consider(Volume& a, Volume& b);
     void Compare();
     void Deliver();
     void Notify(const Notice& notice);
     const GameObject* BodyOf(const GameObject& object) const;
 
-    std::vector<Volume*> volumes_;           // in last pass's order along z; null where one has left
+    // The volumes that may be in play, by minimum z as of the last pass; a volume leaves it in
+    // the first pass that finds it disabled or inactive, so that parked pool objects cost nothing.
+    std::vector<Span> spans_;
+    std::vector<Span> bodySpans_;            // this pass's spans of body volumes
+    float longest_ = 0.0f;                   // this pass's longest span
     std::vector<const GameObject*> bodies_;  // sorted, one entry per Body component
+    std::uint64_t bodyVersion_ = 1;          // changes with bodies_: every volume finds its body again
     std::uint64_t nextSerial_ = 0;
 
     // Reused by every pass.
-    std::vector<Entry> entries_;
-    std::vector<Span> spans_;  // by minimum z
-    std::vector<Volume*> reordered_;
-    std::vector<Span> openBodies_;
-    std::vector<Span> openOthers_;
     std::vector<Pair> found_;
     std::vector<Pair> contacts_;  // the pairs of the last pass, sorted
     std::vector<Notice> notices_;

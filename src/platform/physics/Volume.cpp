@@ -2,26 +2,48 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "platform/core/Log.hpp"
-#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+
+Shape Volume::WorldShape() const {
+    Shape shape;
+    Bounds bounds;
+    Place(transform().WorldPose(), shape, bounds);
+    return shape;
+}
+
+Bounds Volume::WorldBounds() const {
+    Shape shape;
+    Bounds bounds;
+    Place(transform().WorldPose(), shape, bounds);
+    return bounds;
+}
+
+void Volume::Follow(const Pose& pose) {
+    if (placed_ && pose.rotation == placedRotation_ && pose.scale == placedScale_) {
+        const glm::vec3 center = WorldCenter(pose);
+        std::visit([center](auto& shape) { shape.center = center; }, shape_);
+        bounds_.center = center;
+        return;
+    }
+    Place(pose, shape_, bounds_);
+    placedRotation_ = pose.rotation;
+    placedScale_ = pose.scale;
+    placed_ = true;
+}
+
+void Volume::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled && joined_) scene().Triggers().Wake(*this);
+}
 
 void Volume::OnCreate() { scene().Triggers().Add(*this); }
 
-void Volume::OnDestroy() { scene().Triggers().Remove(*this); }
+void Volume::OnActivate() { scene().Triggers().Wake(*this); }
 
-Volume::Pose Volume::WorldPose() const {
-    const Transform& own = transform();
-    Pose pose{own.LocalPosition(), own.LocalRotation(), own.LocalScale()};
-    for (const GameObject* parent = gameObject().Parent(); parent; parent = parent->Parent()) {
-        const Transform& up = parent->transform();
-        pose.position = up.LocalRotation() * (up.LocalScale() * pose.position) + up.LocalPosition();
-        pose.rotation = up.LocalRotation() * pose.rotation;
-        pose.scale = up.LocalScale() * pose.scale;
-    }
-    return pose;
-}
+void Volume::OnDestroy() { scene().Triggers().Remove(*this); }
 
 float Volume::UsableLength(float length, std::string_view what) {
     if (std::isfinite(length) && length >= 0.0f) return length;

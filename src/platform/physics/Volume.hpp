@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/physics/Shapes.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/Transform.hpp"
+
+class GameObject;
 
 // A trigger volume on a scene object: it meets the volumes of moving bodies (see Body) and the
 // components of its object hear of it through OnTriggerEnter, OnTriggerStay and OnTriggerExit.
@@ -18,33 +19,37 @@ class Volume : public Component {
 public:
     // A disabled volume meets nothing; its current contacts end in the next trigger pass.
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // The volume's centre in the object's own frame.
     glm::vec3 Center() const { return center_; }
 
     // The volume in world space, from the object's pose at the time of the call.
-    virtual Shape WorldShape() const = 0;
-    Bounds WorldBounds() const { return Shapes::BoundsOf(WorldShape()); }
+    Shape WorldShape() const;
+    Bounds WorldBounds() const;
     // The point of the volume nearest to a world point: the point itself when it lies inside.
     glm::vec3 ClosestPoint(glm::vec3 point) const { return Shapes::ClosestPoint(WorldShape(), point); }
 
     void OnCreate() final;
+    void OnActivate() final;
     void OnDestroy() final;
 
 protected:
-    // The object's world pose in one walk up its parents; exact while no parent is both turned
-    // and scaled unevenly (as Transform::LossyScale).
-    struct Pose {
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-
-        glm::vec3 Apply(glm::vec3 local) const { return position + rotation * (scale * local); }
-    };
-
     explicit Volume(glm::vec3 center) : center_(center) {}
 
-    Pose WorldPose() const;
+    // The volume in world space and its bounds, where its object stands at `pose` (its world
+    // pose); written in place, as the trigger world keeps them in the volume.
+    virtual void Place(const Pose& pose, Shape& shape, Bounds& bounds) const = 0;
+    // The centre in world space at the object's world pose. A volume centred on its object's
+    // origin (most are) takes the pose's position as it is: turning and scaling a zero offset
+    // adds nothing to it but the sign of a zero.
+    glm::vec3 WorldCenter(const Pose& pose) const {
+        return center_ == glm::vec3(0.0f) ? pose.position : pose.Apply(center_);
+    }
+    // After a change of size: the shape the trigger world keeps is out of date.
+    void Reshaped() {
+        shapeStamp_ = 0;
+        placed_ = false;
+    }
     // A size or radius as designers may set it: a negative one counts by its magnitude, one that
     // is not a number becomes 0; either is logged.
     static float UsableLength(float length, std::string_view what);
@@ -52,8 +57,24 @@ protected:
 private:
     friend class TriggerWorld;
 
-    glm::vec3 center_;
+    // Brings the kept shape and bounds to the object's world pose. A pose that has only moved
+    // since the last one moves them without turning them anew: the shapes' centres are
+    // WorldCenter, as Place works them out, and their bounds share the centre.
+    void Follow(const Pose& pose);
+
     bool enabled_ = true;
+    bool joined_ = false;  // to the trigger world
+    bool listed_ = false;  // among the trigger world's volumes that may be in play
+    bool placed_ = false;  // shape_ worked out at placedRotation_ and placedScale_
+    glm::vec3 center_;
+
+    // Kept by the trigger world between passes, in the order a pass reads them.
+    std::uint64_t shapeStamp_ = 0;   // the object's world stamp that shape_ was worked out at
+    std::uint64_t bodyVersion_ = 0;  // the world's bodies and parents that body_ was found among
+    const GameObject* body_ = nullptr;
+    Bounds bounds_;
+    glm::quat placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 placedScale_{1.0f};
+    Shape shape_;
     std::uint64_t serial_ = 0;  // order of joining the world: the order of callbacks in a pass
-    std::size_t slot_ = 0;      // place in the world's list
 };

@@ -40,8 +40,6 @@ void Component::LateFrameStep() {
     scene().RefreshSteps(*this);
 }
 
-bool Component::Steps(std::uint64_t frame) const { return active_ && started_ && stepFrom_ <= frame; }
-
 void Component::EnterActive() {
     if (active_) return;
     if (!created_) {

@@ -69,7 +69,6 @@ private:
 
     void EnterActive();
     void LeaveActive();
-    bool Steps(std::uint64_t frame) const;
 
     GameObject* owner_ = nullptr;
     bool created_ = false;

@@ -9,8 +9,21 @@ namespace Euler {
 
 glm::quat ToQuat(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    // Most turns are about one axis: the others' factors are exactly the identity, and leaving
+    // them out saves their sines and products without changing a bit of the result (but the
+    // sign of a zero).
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    bool turned = false;
+    auto then = [&turn, &turned](float angle, glm::vec3 axis) {
+        if (angle == 0.0f) return;
+        const glm::quat about = glm::angleAxis(angle, axis);
+        turn = turned ? turn * about : about;
+        turned = true;
+    };
+    then(r.y, glm::vec3(0, 1, 0));
+    then(r.x, glm::vec3(1, 0, 0));
+    then(r.z, glm::vec3(0, 0, 1));
+    return turn;
 }
 
 float Wrap(float degrees) {

@@ -20,7 +20,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (const auto& child : children_)
-        if (child->name_ == name) return child.get();
+        if (child && child->name_ == name) return child.get();
     return nullptr;
 }
 
@@ -56,20 +56,20 @@ void GameObject::Deactivate() {
 void GameObject::MarkActive(bool active) {
     activeInHierarchy_ = active;
     for (const auto& child : children_)
-        if (active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_)
+        if (child && (active ? child->activeSelf_ && !child->activeInHierarchy_ : child->activeInHierarchy_))
             child->MarkActive(active);
 }
 
 void GameObject::RunActivation() {
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->EnterActive();
     for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
-        if (children_[i]->activeInHierarchy_) children_[i]->RunActivation();
+        if (children_[i] && children_[i]->activeInHierarchy_) children_[i]->RunActivation();
 }
 
 void GameObject::RunDeactivation() {
     for (std::size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) components_[i]->LeaveActive();
     for (std::size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i)
-        if (!children_[i]->activeInHierarchy_) children_[i]->RunDeactivation();
+        if (children_[i] && !children_[i]->activeInHierarchy_) children_[i]->RunDeactivation();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -82,17 +82,30 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = parent_->children_;
-    const auto at = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-    assert(at != siblings.end());
-    std::unique_ptr<GameObject> self = std::move(*at);
-    siblings.erase(at);
+    assert(slot_ < siblings.size() && siblings[slot_].get() == this);
+    std::unique_ptr<GameObject> self = std::move(siblings[slot_]);
+    ++parent_->holes_;
+    while (!siblings.empty() && !siblings.back()) {
+        siblings.pop_back();
+        --parent_->holes_;
+    }
     parent_ = nullptr;
+    transform_.SetParent(nullptr);
     return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child) {
+    if (holes_ > 0 && 2 * holes_ >= children_.size()) CloseHoles();
     child->parent_ = this;
+    child->slot_ = children_.size();
+    child->transform_.SetParent(this == &scene_.Root() ? nullptr : &transform_);
     children_.push_back(std::move(child));
+}
+
+void GameObject::CloseHoles() const {
+    std::erase(children_, nullptr);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    holes_ = 0;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
@@ -106,6 +119,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     const glm::vec3 scale = transform_.LossyScale();
 
     target.Adopt(Detach());
+    scene_.Triggers().Reparented(*this);
 
     if (keepWorldPose) {
         transform_.SetPosition(position);

@@ -42,8 +42,11 @@ public:
     // Moves the object under `parent` (null: the top of the scene) as its last child. With
     // keepWorldPose the world position, rotation and scale stay as they were.
     void SetParent(GameObject* parent, bool keepWorldPose = true);
-    std::size_t ChildCount() const { return children_.size(); }
-    GameObject& Child(std::size_t index) const { return *children_[index]; }
+    std::size_t ChildCount() const { return children_.size() - holes_; }
+    GameObject& Child(std::size_t index) const {
+        if (holes_ > 0) CloseHoles();
+        return *children_[index];
+    }
     GameObject* FindChild(std::string_view name) const;
     bool IsChildOf(const GameObject& ancestor) const;
 
@@ -76,7 +79,8 @@ public:
         if (!activeInHierarchy_) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (const auto& child : children_)
-            if (T* found = child->GetComponentInChildren<T>()) return found;
+            if (child)
+                if (T* found = child->GetComponentInChildren<T>()) return found;
         return nullptr;
     }
 
@@ -85,7 +89,8 @@ public:
         if (!activeInHierarchy_) return;
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
-        for (const auto& child : children_) child->GetComponentsInChildren(out);
+        for (const auto& child : children_)
+            if (child) child->GetComponentsInChildren(out);
     }
 
     template <class Visit>
@@ -105,16 +110,23 @@ private:
     void RunDeactivation();
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child);
+    void CloseHoles() const;
 
+    // What every frame reads comes first, in as few cache lines as it fits.
     Scene& scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    std::string layer_ = "Default";
+    GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
-    GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
+    // A child that leaves makes a hole where it was, so that leaving costs the same however many
+    // siblings it has; the holes close, keeping the order, when a child is asked for by index or
+    // when they make up half of the list. Loops over children_ skip them.
+    mutable std::vector<std::unique_ptr<GameObject>> children_;
+    mutable std::size_t holes_ = 0;
+    std::size_t slot_ = 0;  // in the parent's children_
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string layer_ = "Default";
 };

@@ -1,8 +1,8 @@
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 Scene::Scene(std::uint64_t seed) : random_(seed), root_(std::make_unique<GameObject>(*this, "<root>")) {
     root_->activeInHierarchy_ = true;
@@ -63,24 +63,35 @@ GameObject* Scene::Find(std::string_view name) const {
         stack.pop_back();
         if (!at->ActiveInHierarchy()) continue;
         if (at != root_.get() && at->Name() == name) return const_cast<GameObject*>(at);
-        for (std::size_t i = at->ChildCount(); i-- > 0;) stack.push_back(&at->Child(i));
+        for (std::size_t i = at->children_.size(); i-- > 0;)
+            if (at->children_[i]) stack.push_back(at->children_[i].get());
     }
     return nullptr;
 }
 
+namespace {
+void SetBit(std::vector<std::uint64_t>& bits, std::size_t index, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    if (on)
+        bits[index / 64] |= bit;
+    else
+        bits[index / 64] &= ~bit;
+}
+}  // namespace
+
 void Scene::Register(Component& component) {
     component.sceneIndex_ = components_.size();
+    if (components_.size() % 64 == 0) {
+        frameSteppers_.push_back(0);
+        lateSteppers_.push_back(0);
+    }
     components_.push_back(&component);
-    stepMasks_.push_back(0);
 }
 
 void Scene::RefreshSteps(const Component& component) {
-    std::uint8_t mask = 0;
-    if (component.active_ && component.started_) {
-        if (!component.noFrameStep_) mask |= kFrameStepBit;
-        if (!component.noLateFrameStep_) mask |= kLateFrameStepBit;
-    }
-    stepMasks_[component.sceneIndex_] = mask;
+    const bool steps = component.active_ && component.started_;
+    SetBit(frameSteppers_, component.sceneIndex_, steps && !component.noFrameStep_);
+    SetBit(lateSteppers_, component.sceneIndex_, steps && !component.noLateFrameStep_);
 }
 
 void Scene::ComponentActivated(Component& component) {
@@ -107,10 +118,10 @@ void Scene::Tick(float deltaTime) {
     RunStarts();
     triggers_.RunPass();
     stepping_ = true;
-    StepAll(&Component::FrameStep, kFrameStepBit);
+    StepAll<&Component::FrameStep>(frameSteppers_);
     stepping_ = false;
     tasks_.RunDue();
-    StepAll(&Component::LateFrameStep, kLateFrameStepBit);
+    StepAll<&Component::LateFrameStep>(lateSteppers_);
     if (draw_) draw_();
     tasks_.RunEndOfFrame();
     DestroyPending();
@@ -131,23 +142,20 @@ void Scene::RunStarts() {
     pendingStarts_.clear();
 }
 
-void Scene::StepAll(void (Component::*step)(), std::uint8_t bit) {
+template <void (Component::*Step)()>
+void Scene::StepAll(const std::vector<std::uint64_t>& steppers) {
     const std::uint64_t frame = time_.frameCount;
-    const std::size_t count = components_.size();
-    // Most components take no step: skip them eight masks at a time.
-    const std::uint64_t bits = bit * 0x0101010101010101ull;
-    for (std::size_t i = 0; i < count;) {
-        if (i + 8 <= count) {
-            std::uint64_t masks;
-            std::memcpy(&masks, stepMasks_.data() + i, sizeof masks);
-            if (!(masks & bits)) {
-                i += 8;
-                continue;
-            }
+    for (std::size_t word = 0; word < steppers.size(); ++word) {
+        // The word is read again after each step: a step may switch off a component after it.
+        for (std::uint64_t left = steppers[word]; left != 0;) {
+            const int bit = std::countr_zero(left);
+            Component* component = components_[word * 64 + bit];
+            // Components lie all over memory: ask for the next one while this one steps.
+            if (const std::uint64_t after = left & (left - 1))
+                __builtin_prefetch(components_[word * 64 + std::countr_zero(after)]);
+            if (component->stepFrom_ <= frame) (component->*Step)();
+            left = steppers[word] & ~((std::uint64_t{2} << bit) - 1);
         }
-        Component* component = components_[i];
-        if ((stepMasks_[i] & bit) && component && component->Steps(frame)) (component->*step)();
-        ++i;
     }
 }
 
@@ -167,7 +175,9 @@ void Scene::DestroyPending() {
     }
     if (componentsRemoved_) {
         std::erase(components_, nullptr);
-        stepMasks_.resize(components_.size());
+        const std::size_t words = (components_.size() + 63) / 64;
+        frameSteppers_.assign(words, 0);
+        lateSteppers_.assign(words, 0);
         for (std::size_t i = 0; i < components_.size(); ++i) {
             components_[i]->sceneIndex_ = i;
             RefreshSteps(*components_[i]);
@@ -188,13 +198,15 @@ void Scene::Unregister(GameObject& object) {
         if (component->created_) component->OnDestroy();
         tasks_.Forget(*component);
         components_[component->sceneIndex_] = nullptr;
-        stepMasks_[component->sceneIndex_] = 0;
+        SetBit(frameSteppers_, component->sceneIndex_, false);
+        SetBit(lateSteppers_, component->sceneIndex_, false);
         if (component->pendingStart_)
             std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(),
                          static_cast<Component*>(nullptr));
         componentsRemoved_ = true;
     }
     for (auto& child : object.children_) {
+        if (!child) continue;
         child->pendingDestroy_ = true;
         Unregister(*child);
     }

@@ -82,19 +82,20 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     GameObject& Build(const Template& recipe, glm::vec3 position, const glm::quat& rotation, GameObject* parent);
     void Register(Component& component);
     void ComponentActivated(Component& component);
-    // Notes in stepMasks_ which steps the component takes now.
+    // Notes in the steppers' bits which steps the component takes now.
     void RefreshSteps(const Component& component);
     void RunStarts();
-    static constexpr std::uint8_t kFrameStepBit = 1;
-    static constexpr std::uint8_t kLateFrameStepBit = 2;
-    void StepAll(void (Component::*step)(), std::uint8_t bit);
+    template <void (Component::*Step)()>
+    void StepAll(const std::vector<std::uint64_t>& steppers);
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void Unregister(GameObject& object);
+    std::uint64_t NewPoseStamp() { return ++poseStamps_; }
 
     GameTime time_;
     Random random_;
@@ -106,13 +107,16 @@ private:
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;  // creation order; null where one was destroyed
-    // Beside each component, the steps it takes (kFrameStepBit, kLateFrameStepBit): active and
-    // started, with its own step. A step pass reads these bytes and visits only the components
-    // that step, which are few among the parked pool objects and the parts that only draw.
-    std::vector<std::uint8_t> stepMasks_;
+    // Which components take each step now (bit i of word i / 64: components_[i]): active and
+    // started, with a step of their own. A step pass visits only the bits that are set, in
+    // creation order: the components that step are few among the parked pool objects and the
+    // parts that only draw.
+    std::vector<std::uint64_t> frameSteppers_;
+    std::vector<std::uint64_t> lateSteppers_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> destroyBatch_;
     bool stepping_ = false;
     bool componentsRemoved_ = false;
+    std::uint64_t poseStamps_ = 0;  // the last one handed to a transform
 };

@@ -4,15 +4,14 @@
 
 #include "platform/scene/Euler.hpp"
 #include "platform/scene/GameObject.hpp"
-
-const Transform* Transform::ParentTransform() const {
-    const GameObject* parent = owner_.Parent();
-    return parent ? &parent->transform() : nullptr;
-}
+#include "platform/scene/Scene.hpp"
 
 glm::vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Euler::ToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = Euler::ToQuat(degrees);
+    localChanged_ = true;
+}
 
 namespace {
 glm::vec3 SafeDivide(glm::vec3 value, glm::vec3 by) {
@@ -25,32 +24,50 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
     return SafeDivide(glm::inverse(rotation) * (world - position), scale);
 }
 
-Pose Transform::WorldPose() const {
-    const Transform* parent = ParentTransform();
-    if (!parent) return {localPosition_, localRotation_, localScale_};
-    const Pose above = parent->WorldPose();
-    return {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+// Parent first, in the order of products the pose has always been composed in: the same pose
+// comes out to the last bit (but for the sign of a zero), so play stays as it was recorded.
+const Pose& Transform::Refresh() const {
+    if (parent_) {
+        const Pose& above = parent_->World();
+        // A parent that turns and scales nothing (a holder that only moves, as the lane's do)
+        // leaves every value as it was (but for the sign of a zero): skip its products.
+        if (parent_->TurnsOrScales())
+            world_ = {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+        else
+            world_ = {above.position + localPosition_, localRotation_, localScale_};
+        parentStamp_ = parent_->stamp_;
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+        parentStamp_ = 0;
+    }
+    turnsOrScales_ = kUnknown;
+    localChanged_ = false;
+    stamp_ = owner_.scene().NewPoseStamp();
+    return world_;
 }
 
-Pose Transform::ParentPose() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->WorldPose() : Pose{};
+bool Transform::TurnsOrScales() const {
+    if (turnsOrScales_ == kUnknown)
+        turnsOrScales_ =
+            world_.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || world_.scale != glm::vec3(1.0f) ? kYes : kNo;
+    return turnsOrScales_ == kYes;
+}
+
+const Pose& Transform::ParentPose() const {
+    static const Pose top;
+    return parent_ ? parent_->World() : top;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    const Pose pose = WorldPose();
+    const Pose& pose = World();
     return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation) *
            glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
-glm::vec3 Transform::Position() const { return WorldPose().position; }
-
-void Transform::SetPosition(glm::vec3 position) { localPosition_ = ParentPose().Unapply(position); }
-
-glm::quat Transform::Rotation() const { return WorldPose().rotation; }
+void Transform::SetPosition(glm::vec3 position) { SetLocalPosition(ParentPose().Unapply(position)); }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(glm::inverse(ParentPose().rotation) * rotation);
+    SetLocalRotation(glm::inverse(ParentPose().rotation) * rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return Euler::FromQuat(Rotation()); }
@@ -58,14 +75,20 @@ glm::vec3 Transform::EulerAngles() const { return Euler::FromQuat(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Euler::ToQuat(degrees)); }
 
 void Transform::Translate(glm::vec3 offset, Space space) {
-    // Only the parent's rotation and scale matter for a move; its position drops out.
-    const Pose parent = ParentPose();
-    const glm::vec3 world = space == Space::Self ? parent.rotation * (localRotation_ * offset) : offset;
-    localPosition_ += SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
+    // Only the parent's rotation and scale matter for a move; its position drops out, and so do
+    // they when they are the identity.
+    const Pose& parent = ParentPose();
+    glm::vec3 local = space == Space::Self ? localRotation_ * offset : offset;
+    if (parent_ && parent_->TurnsOrScales()) {
+        const glm::vec3 world = space == Space::Self ? parent.rotation * local : offset;
+        local = SafeDivide(glm::inverse(parent.rotation) * world, parent.scale);
+    }
+    SetLocalPosition(localPosition_ + local);
 }
 
-void Transform::Rotate(glm::vec3 degrees, Space space) {
-    const glm::quat turn = Euler::ToQuat(degrees);
+void Transform::Rotate(glm::vec3 degrees, Space space) { Rotate(Euler::ToQuat(degrees), space); }
+
+void Transform::Rotate(const glm::quat& turn, Space space) {
     if (space == Space::Self)
         SetLocalRotation(localRotation_ * turn);
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -19,8 +21,10 @@ struct Pose {
     glm::vec3 Unapply(glm::vec3 world) const;
 };
 
-// The pose of one scene object, relative to its parent. World values are derived on demand
-// from the chain of parents, so moving a holder moves everything under it at once.
+// The pose of one scene object, relative to its parent. World values follow the chain of parents,
+// so moving a holder moves everything under it at once. They are kept from one call to the next
+// and worked out again only when this object's own pose, or one above it, has changed since: a
+// read checks the stamps up the chain (a few loads per level) and a move costs nothing until then.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -30,39 +34,86 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        localPosition_ = position;
+        localChanged_ = true;
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        localChanged_ = true;
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        localScale_ = scale;
+        localChanged_ = true;
+    }
 
-    glm::vec3 Position() const;
+    glm::vec3 Position() const { return World().position; }
     void SetPosition(glm::vec3 position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return World().rotation; }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
-    glm::vec3 LossyScale() const { return WorldPose().scale; }
-    Pose WorldPose() const;
+    glm::vec3 LossyScale() const { return World().scale; }
+    // Valid until this object or one above it changes.
+    const Pose& WorldPose() const { return World(); }
     glm::mat4 LocalToWorld() const;
+    // The same, with a number that changes whenever the world pose may have: what is derived
+    // from the pose (a volume's world shape) keeps it to know when to derive again.
+    const Pose& WorldPose(std::uint64_t& stamp) const {
+        const Pose& pose = World();
+        stamp = stamp_;
+        return pose;
+    }
 
     // Moves by `offset`, read in the object's own axes (Space::Self) or the world's.
     void Translate(glm::vec3 offset, Space space = Space::Self);
     // Turns by Euler angles about the object's own axes (Space::Self) or the world's.
     void Rotate(glm::vec3 degrees, Space space = Space::Self);
+    // Turns by a rotation about the object's own axes (Space::Self) or the world's; for a turn
+    // made once and applied every frame, without working out its sines each time.
+    void Rotate(const glm::quat& turn, Space space = Space::Self);
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 InverseTransformDirection(glm::vec3 world) const;
 
 private:
-    const Transform* ParentTransform() const;
-    Pose ParentPose() const;
+    friend class GameObject;
+
+    const Pose& World() const { return Current() ? world_ : Refresh(); }
+    // Whether world_ still holds: nothing changed here and every level up the chain was worked
+    // out from the value the level above holds now.
+    bool Current() const {
+        for (const Transform* at = this;; at = at->parent_) {
+            if (at->localChanged_) return false;
+            if (!at->parent_) return at->parentStamp_ == 0;
+            if (at->parentStamp_ != at->parent_->stamp_) return false;
+        }
+    }
+    const Pose& Refresh() const;
+    // Of world_, which must be current.
+    bool TurnsOrScales() const;
+    const Pose& ParentPose() const;
+    // Set by the owner when it moves under another object (null: the top of the scene).
+    void SetParent(const Transform* parent) { parent_ = parent; }
 
     GameObject& owner_;
+    const Transform* parent_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable bool localChanged_ = true;  // since world_ was worked out
+    // The world pose as last worked out, its stamp (unique in the scene) and the parent's stamp
+    // it was worked out from (0 at the top).
+    mutable Pose world_;
+    // Whether world_'s rotation or scale is other than the identity, worked out when a child
+    // first asks after world_ changes.
+    enum Known : std::uint8_t { kUnknown, kNo, kYes };
+    mutable Known turnsOrScales_ = kUnknown;
+    mutable std::uint64_t stamp_ = 0;
+    mutable std::uint64_t parentStamp_ = 0;
 };

@@ -271,3 +271,95 @@ TEST_F(Triggers, CallbacksMayDisableReparentAndDestroyWhatTheyMeet) {
     Tick();
     EXPECT_THAT(journal, IsEmpty());
 }
+
+// The pass keeps each volume's world shape until its object moves; a move anywhere above it is
+// a move of it, and the pass of the same frame sees it.
+TEST_F(Triggers, AMovedParentCarriesItsChildrensVolumesIntoTheSamePass) {
+    Ship("ship", {0, 0, 0});
+    GameObject& lane = scene.CreateObject("lane");
+    lane.transform().SetPosition({0, 0, 50});
+    GameObject& group = scene.CreateObject("group", &lane);
+    Ball("coin", {0, 0, 50}, &group);
+    GameObject& arm = scene.CreateObject("arm");
+    Crate("rock", {10, 0, 0}, &arm);
+    Tick();
+    ASSERT_THAT(journal, IsEmpty());
+
+    lane.transform().SetPosition({0, 0, 1.5f});                     // two levels above the coin
+    EXPECT_EQ(lane.transform().Position(), glm::vec3(0, 0, 1.5f));  // read where it moved, as the game does
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter coin", "coin.enter ship"));
+    journal.clear();
+
+    arm.transform().SetEulerAngles({0, -90, 0});  // swings the rock from x 10 to z 1
+    arm.transform().SetLocalScale(glm::vec3(0.1f));
+    EXPECT_EQ(arm.transform().LossyScale(), glm::vec3(0.1f));
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.stay coin", "coin.stay ship", "ship.enter rock", "rock.enter ship"));
+}
+
+namespace {
+struct ParkCase {
+    std::string name;
+    void (*park)(GameObject& lane, GameObject& coin, bool parked);
+    std::vector<std::string> exits;  // when parked mid-contact: a side switched off hears nothing
+};
+
+class Parked : public Triggers, public ::testing::WithParamInterface<ParkCase> {};
+}  // namespace
+
+TEST_P(Parked, AVolumeNeverPairsWhileParkedWhereverItIsMovedAndPairsWhereItIsWhenBack) {
+    GameObject& ship = Ship("ship", {0, 0, 0});
+    GameObject& lane = scene.CreateObject("lane");
+    GameObject& coin = Ball("coin", {0, 0, 30}, &lane);
+    Tick();
+    GetParam().park(lane, coin, true);
+    Tick();
+
+    // Onto the ship, then the ship onto it: all while parked.
+    coin.transform().SetPosition({0, 0, 0.5f});
+    Tick();
+    ship.transform().SetPosition({0, 0, 1});
+    Tick(3);
+    EXPECT_THAT(journal, IsEmpty());
+
+    GetParam().park(lane, coin, false);
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter coin", "coin.enter ship"));
+    journal.clear();
+
+    // Parked mid-contact and moved away: back in play far off, it meets nothing.
+    GetParam().park(lane, coin, true);
+    Tick();
+    coin.transform().SetPosition({0, 0, 40});
+    GetParam().park(lane, coin, false);
+    Tick(2);
+    EXPECT_THAT(journal, ElementsAreArray(GetParam().exits));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, Parked,
+    ::testing::Values(ParkCase{"Inactive",
+                               [](GameObject&, GameObject& coin, bool parked) { coin.SetActive(!parked); },
+                               {"ship.exit coin"}},
+                      ParkCase{"UnderAnInactiveHolder",
+                               [](GameObject& lane, GameObject&, bool parked) { lane.SetActive(!parked); },
+                               {"ship.exit coin"}},
+                      ParkCase{"Disabled",
+                               [](GameObject&, GameObject& coin, bool parked) {
+                                   coin.GetComponent<Volume>()->SetEnabled(!parked);
+                               },
+                               {"ship.exit coin", "coin.exit ship"}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(Triggers, AVolumeMovedUnderABodyJoinsItAndMovedOutMeetsItAgain) {
+    GameObject& ship = Ship("ship", {0, 0, 0});
+    GameObject& man = Ball("man", {0, 0, 1});
+    Tick();
+    man.SetParent(&ship);
+    Tick();
+    man.SetParent(nullptr);
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter man", "man.enter ship", "ship.exit man", "man.exit ship",
+                                     "ship.enter man", "man.enter ship"));
+}

@@ -194,3 +194,47 @@ TEST_F(Lifecycle, FrameDeltaIsKeptSaneWhateverTheClockSays) {
     EXPECT_EQ(scene.Time().frameCount, 3u);
     EXPECT_NEAR(scene.Time().time, Scene::kMaxFrameDelta, 1e-6);
 }
+
+TEST_F(Lifecycle, ChildrenKeepTheirOrderAsSiblingsLeaveFromAnywhere) {
+    GameObject& holder = scene.CreateObject("holder");
+    GameObject& elsewhere = scene.CreateObject("elsewhere");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 100; ++i) children.push_back(&scene.CreateObject("c" + std::to_string(i), &holder));
+    // Every other one leaves, the last one too, then some come back at the end: the holes close
+    // behind a lookup by index and behind arrivals alike.
+    for (int i = 0; i < 100; i += 2) children[i]->SetParent(&elsewhere);
+    children[99]->SetParent(&elsewhere);
+    EXPECT_EQ(holder.FindChild("c0"), nullptr);
+    EXPECT_EQ(holder.FindChild("c51"), children[51]);
+    children[0]->SetParent(&holder);
+    children[50]->SetParent(&holder);
+
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < holder.ChildCount(); ++i) names.push_back(holder.Child(i).Name());
+    std::vector<std::string> expected;
+    for (int i = 1; i < 99; i += 2) expected.push_back("c" + std::to_string(i));
+    expected.push_back("c0");
+    expected.push_back("c50");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(elsewhere.ChildCount(), 49u);
+    EXPECT_EQ(&elsewhere.Child(48), children[99]);
+}
+
+TEST_F(Lifecycle, AStepThatSwitchesOffALaterComponentKeepsItFromSteppingThatFrame) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 150; ++i) {  // more components than one word of step bits holds
+        GameObject& object = scene.CreateObject("o" + std::to_string(i));
+        object.AddComponent<Component>();
+        if (i == 2 || i == 40 || i == 70 || i == 140) object.AddComponent<HookRecorder>(journal, std::to_string(i));
+        if (i == 20)
+            object.AddComponent<OneShot>([&] {
+                objects[40]->SetActive(false);
+                objects[140]->SetActive(false);
+            });
+        objects.push_back(&object);
+    }
+    journal.clear();
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("2.start", "40.start", "70.start", "140.start", "2.step", "40.deactivate",
+                                     "140.deactivate", "70.step", "2.late", "70.late"));
+}

@@ -93,3 +93,70 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBack,
                                            EulerCase{{10, 20, 30}, {10, 20, 30}},
                                            EulerCase{{-20, 370, -5}, {340, 10, 355}},
                                            EulerCase{{0, 0, 720}, {0, 0, 0}}));
+
+// World poses are kept between reads: every change up the chain, and a new parent, must show.
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseThatWasReadAndFollowsOnlyTheNewParent) {
+    GameObject& old = scene.CreateObject("old");
+    old.transform().SetPosition({5, 0, 0});
+    GameObject& item = scene.CreateObject("item", &old);
+    item.transform().SetLocalPosition({1, 2, 3});
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform().SetPosition({0, 0, 10});
+    holder.transform().SetEulerAngles({0, 90, 0});
+    holder.transform().SetLocalScale(glm::vec3(2));
+    EXPECT_THAT(item.transform().Position(), Near(glm::vec3(6, 2, 3)));
+    EXPECT_THAT(holder.transform().Position(), Near(glm::vec3(0, 0, 10)));
+
+    item.SetParent(&holder);
+    EXPECT_THAT(item.transform().Position(), Near(glm::vec3(6, 2, 3)));
+    EXPECT_NEAR(item.transform().EulerAngles().y, 0.0f, 1e-3f);
+    EXPECT_THAT(item.transform().LossyScale(), Near(glm::vec3(1)));
+
+    old.transform().Translate({100, 0, 0}, Space::World);
+    EXPECT_THAT(item.transform().Position(), Near(glm::vec3(6, 2, 3)));
+    holder.transform().Translate({0, 0, -4}, Space::World);
+    EXPECT_THAT(item.transform().Position(), Near(glm::vec3(6, 2, -1)));
+    holder.transform().SetEulerAngles({0, 0, 0});  // the item sits at (3.5, 1, 3) in the holder's frame
+    EXPECT_THAT(item.transform().Position(), Near(glm::vec3(7, 2, 12)));
+}
+
+TEST_F(Transforms, AWorldPoseReadOnceFollowsEveryChangeUpTheChain) {
+    GameObject& top = scene.CreateObject("top");
+    GameObject& middle = scene.CreateObject("middle", &top);
+    middle.transform().SetLocalPosition({0, 0, 1});
+    GameObject& leaf = scene.CreateObject("leaf", &middle);
+    leaf.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(1, 0, 1)));
+
+    // Each change is read first where it was made, or a level below, and only then at the leaf.
+    top.transform().SetLocalPosition({0, 5, 0});
+    EXPECT_THAT(top.transform().Position(), Near(glm::vec3(0, 5, 0)));
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(1, 5, 1)));
+    top.transform().SetLocalScale(glm::vec3(3));
+    EXPECT_THAT(middle.transform().Position(), Near(glm::vec3(0, 5, 3)));
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(3, 5, 3)));
+    middle.transform().Rotate({0, 90, 0});  // the leaf's own x now points to world -z
+    EXPECT_THAT(middle.transform().Forward(), Near(glm::vec3(1, 0, 0)));
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(0, 5, 0)));
+    EXPECT_THAT(leaf.transform().Forward(), Near(glm::vec3(1, 0, 0)));
+    middle.SetParent(nullptr);
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(0, 5, 0)));
+    top.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_THAT(top.transform().Position(), Near(glm::vec3(0)));
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(0, 5, 0)));
+    middle.SetParent(&top, false);  // the local pose kept: the leaf goes where top now puts it
+    EXPECT_THAT(leaf.transform().Position(), Near(glm::vec3(0, 15, 0)));
+}
+
+TEST_F(Transforms, AQuaternionTurnMatchesTheSameTurnInEulerAngles) {
+    Transform& byAngles = scene.CreateObject("angles").transform();
+    Transform& byTurn = scene.CreateObject("turn").transform();
+    const glm::quat turn = Euler::ToQuat({10, 20, 30});
+    for (int i = 0; i < 5; ++i) {
+        byAngles.Rotate({10, 20, 30});
+        byTurn.Rotate(turn);
+        byAngles.Rotate({0, 45, 0}, Space::World);
+        byTurn.Rotate(Euler::ToQuat({0, 45, 0}), Space::World);
+    }
+    EXPECT_EQ(byTurn.LocalRotation(), byAngles.LocalRotation());
+}
