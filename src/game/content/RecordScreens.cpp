@@ -177,9 +177,8 @@ RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& re
     screens.leaderboard = &BuildLeaderboard(places.layer, records, device);
     screens.achievements = &BuildAchievements(places.layer, records, device);
     screens.stats = &BuildStats(places.layer, records, device);
-    Hud::AddServiceButton(places.serviceButtons, "stats", TextKey::Stats).AddClickAction([stats = screens.stats] {
-        stats->SetActive(true);
-    });
+    Hud::AddServiceButton(places.serviceButtons, "stats", TextKey::Stats, "icon_stats")
+        .AddClickAction([stats = screens.stats] { stats->SetActive(true); });
     // Under the seats, above the stage header and left of the power-ups' rings: the score, the
     // cash, the multiplier and the power-ups stay in sight.
     screens.achievementToast = &BuildToast(places.canvas, "achievementToast",
