@@ -2,11 +2,6 @@
 
 #include "PictureOffer.hpp"
 
-namespace {
-constexpr const char* kShareSheet = "Choose where the picture goes";
-constexpr const char* kDownloaded = "Picture downloaded as\n";
-}  // namespace
-
 // The device's share sheet where it takes files (1), else a download (0). The sheet needs the
 // press that asked for it, which the frame after the click still has; a sheet the browser
 // refuses all the same falls back to the download, one the player closes does not.
@@ -48,10 +43,11 @@ EM_JS(int, starlane_offer_picture, (const unsigned char* data, int size, const c
 
 namespace PictureOffer {
 
-std::string Offer(const std::vector<std::uint8_t>& png, const std::string& stem) {
+Offered Offer(const std::vector<std::uint8_t>& png, const std::string& stem) {
     const std::string name = stem + ".png";
     const bool sheet = starlane_offer_picture(png.data(), static_cast<int>(png.size()), name.c_str()) != 0;
-    return sheet ? kShareSheet : kDownloaded + name;
+    if (sheet) return {PictureShare::Way::ShareSheet, ""};
+    return {PictureShare::Way::Downloaded, name};
 }
 
 }  // namespace PictureOffer

@@ -12,8 +12,6 @@
 #include "platform/device/PicturesFolder.hpp"
 
 namespace {
-constexpr const char* kSavedTo = "Picture saved to\n";
-constexpr const char* kNotSaved = "The picture could not be saved in\n";
 // Another picture of the same second gets "-2", "-3", …; past this many, something is wrong.
 constexpr int kMostTakenNames = 100;
 
@@ -52,7 +50,7 @@ std::optional<std::filesystem::path> WriteNew(const std::filesystem::path& folde
 
 namespace PictureOffer {
 
-std::string Offer(const std::vector<std::uint8_t>& png, const std::string& stem) {
+Offered Offer(const std::vector<std::uint8_t>& png, const std::string& stem) {
     const std::filesystem::path folder = PicturesFolder::FromEnvironment();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -61,10 +59,10 @@ std::string Offer(const std::vector<std::uint8_t>& png, const std::string& stem)
     if (!error) path = WriteNew(folder, stem, png, failure);
     if (path) {
         Log::Line("share: the picture is saved as " + path->string());
-        return kSavedTo + path->string();
+        return {PictureShare::Way::Saved, path->string()};
     }
     Log::Line("share: the picture cannot be saved in " + folder.string() + ": " + failure);
-    return kNotSaved + folder.string();
+    return {PictureShare::Way::NotSaved, folder.string()};
 }
 
 }  // namespace PictureOffer

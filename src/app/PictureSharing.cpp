@@ -13,5 +13,6 @@ void PictureSharing::Deliver(ScreenSize size, const DateTime& now) {
     char stem[40];
     std::snprintf(stem, sizeof stem, "starlane-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
                   now.Hour(), now.Minute(), now.Second());
-    done(PictureOffer::Offer(Screenshot::Png(size, Screenshot::Read(size)), stem));
+    const PictureOffer::Offered offered = PictureOffer::Offer(Screenshot::Png(size, Screenshot::Read(size)), stem);
+    done(offered.way, offered.place);
 }

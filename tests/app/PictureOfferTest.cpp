@@ -25,11 +25,14 @@ TEST(PictureOffer, WritesANewFileInThePicturesFolderAndNeverReplacesOne) {
     ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     const std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G'};
 
-    EXPECT_EQ(PictureOffer::Offer(png, "starlane-20261223-120000"),
-              "Picture saved to\n" + (pictures / "starlane-20261223-120000.png").string());
+    const auto saved = [](const PictureOffer::Offered& offered) {
+        return offered.way == PictureShare::Way::Saved ? offered.place : "not saved in " + offered.place;
+    };
+    EXPECT_EQ(saved(PictureOffer::Offer(png, "starlane-20261223-120000")),
+              (pictures / "starlane-20261223-120000.png").string());
     std::ofstream(pictures / "starlane-20261223-120001.png") << "someone else's";
-    EXPECT_EQ(PictureOffer::Offer(png, "starlane-20261223-120001"),
-              "Picture saved to\n" + (pictures / "starlane-20261223-120001-2.png").string());
+    EXPECT_EQ(saved(PictureOffer::Offer(png, "starlane-20261223-120001")),
+              (pictures / "starlane-20261223-120001-2.png").string());
     EXPECT_EQ(Contents(pictures / "starlane-20261223-120001.png"), "someone else's");
     EXPECT_EQ(Contents(pictures / "starlane-20261223-120001-2.png"), std::string("\x89PNG", 4));
 

@@ -21,6 +21,7 @@
 #include "game/content/Tuning.hpp"
 #include "game/content/TutorialMarks.hpp"
 #include "game/content/UpgradeTables.hpp"
+#include "game/core/AchievementList.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
 #include "game/core/GameSettings.hpp"
@@ -46,7 +47,6 @@
 #include "game/shop/Cars.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/ManCollected.hpp"
-#include "game/ui/RecordTexts.hpp"
 #include "game/ui/Toast.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/world/CameraShake.hpp"
@@ -164,11 +164,14 @@ Game::Game(const GameServices& services, std::uint64_t seed)
                                                        saves.records, services.device);
     leaderboard.screen = records.leaderboard;
     achievements.screen = records.achievements;
-    wiring_.push_back(events.achievementUnlocked.Connect([toast = records.achievementToast](std::string_view title) {
-        toast->Show(std::string(RecordTexts::Notices::kUnlocked) + std::string(title));
+    wiring_.push_back(events.achievementUnlocked.Connect([toast = records.achievementToast](int index) {
+        toast->Show([title = AchievementList::kAll[static_cast<std::size_t>(index)].title] {
+            return Texts::Format(TextKey::AchievementToast, {Texts::Get(title)});
+        });
     }));
-    wiring_.push_back(
-        events.pictureShared.Connect([toast = records.shareToast](std::string_view message) { toast->Show(message); }));
+    wiring_.push_back(events.pictureShared.Connect([toast = records.shareToast](TextKey told, std::string_view place) {
+        toast->Show([told, where = std::string(place)] { return Texts::Format(told, {where}); });
+    }));
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);

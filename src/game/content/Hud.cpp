@@ -69,25 +69,26 @@ void BuildDailyRew(GameObject& canvas) {
         .AddClickAction([&popup] { popup.Hide(); });
 }
 
-// The game services, in short words in a row below the hold button, clear of the ship. With no
-// service signed in the manager answers with the popup that asks to reconnect; sharing needs only
-// a network, and rating has nowhere to go yet.
+// The game services, each an icon and a short word, in two rows below the hold button, clear of
+// the ship and left of the daily reward. With no service signed in the manager answers with the
+// popup that asks to reconnect; sharing needs only a network, and rating has nowhere to go yet.
 GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
     struct Service {
         const char* name;
         TextKey caption;
+        const char* icon;
         void (UIManager::*press)();
     };
-    static constexpr Service kServices[] = {{"share", TextKey::Share, &UIManager::Share},
-                                            {"leaderboard", TextKey::Ranks, &UIManager::ShowLeaderboard},
-                                            {"achievements", TextKey::Awards, &UIManager::ShowAchivements},
-                                            {"signIn", TextKey::SignIn, &UIManager::ShowStartReconnect},
-                                            {"rating", TextKey::Rate, &UIManager::ShowRating}};
-    GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {630.0f, 90.0f}, {0.0f, 0.0f}));
+    static constexpr Service kServices[] = {
+        {"share", TextKey::Share, "icon_share", &UIManager::Share},
+        {"leaderboard", TextKey::Ranks, "icon_ranks", &UIManager::ShowLeaderboard},
+        {"achievements", TextKey::Awards, "icon_awards", &UIManager::ShowAchivements},
+        {"signIn", TextKey::SignIn, "icon_signin", &UIManager::ShowStartReconnect},
+        {"rating", TextKey::Rate, "icon_rate", &UIManager::ShowRating}};
+    GameObject& row = Element(holdLayer, "services", At({0.0f, 0.0f}, {40.0f, 40.0f}, {620.0f, 140.0f}, {0.0f, 0.0f}));
     for (const Service& service : kServices)
-        Hud::AddServiceButton(row, service.name, service.caption).AddClickAction([&manager, press = service.press] {
-            (manager.*press)();
-        });
+        Hud::AddServiceButton(row, service.name, service.caption, service.icon)
+            .AddClickAction([&manager, press = service.press] { (manager.*press)(); });
     return row;
 }
 
@@ -140,11 +141,29 @@ void BuildStartReconnect(GameObject& canvas) {
 }
 }  // namespace
 
-Button& Hud::AddServiceButton(GameObject& row, const char* name, TextKey caption) {
-    // Six fit between the left edge and the daily reward button.
-    constexpr float kPitch = 106.0f;
-    const float x = kPitch * static_cast<float>(row.ChildCount());
-    return PushButton(row, name, At({0.0f, 0.5f}, {x, 0.0f}, {100.0f, 90.0f}, {0.0f, 0.5f}), caption, Type::kSmall);
+Button& Hud::AddServiceButton(GameObject& row, const char* name, TextKey caption, const char* icon) {
+    // Three to a row, the first three on top: wide enough for the longest word of any language at
+    // the one small size, and low enough for the two rows to pass under the hold button.
+    constexpr int kPerRow = 3;
+    constexpr glm::vec2 kSize{204.0f, 64.0f};
+    constexpr glm::vec2 kPitch{208.0f, 76.0f};
+    constexpr float kIcon = 32.0f, kIconInset = 9.0f, kCaptionInset = kIconInset + kIcon + 2.0f, kMargin = 2.0f;
+    const int index = static_cast<int>(row.ChildCount());
+    const glm::vec2 corner{kPitch.x * static_cast<float>(index % kPerRow),
+                           -kPitch.y * static_cast<float>(index / kPerRow)};
+    Button& button = PushButton(row, name, At({0.0f, 1.0f}, corner, kSize, {0.0f, 1.0f}), caption, Type::kSmall);
+    GameObject& element = button.gameObject();
+    // The caption takes what the icon leaves, on the right.
+    element.FindChild("caption")->GetComponent<ElementRect>()->SetLayout(
+        {{0.0f, 0.5f},
+         {1.0f, 0.5f},
+         glm::vec2(0.5f),
+         {(kCaptionInset - kMargin) / 2.0f, 0.0f},
+         {-kCaptionInset - kMargin, 2.0f * Type::kSmall}});
+    GameObject& mark = Element(element, "icon", At({0.0f, 0.5f}, {kIconInset, 0.0f}, glm::vec2(kIcon), {0.0f, 0.5f}));
+    Picture(mark, icon);
+    mark.GetComponent<ElementRect>()->SetHitTarget(false);
+    return button;
 }
 
 Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds) {

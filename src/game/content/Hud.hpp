@@ -16,8 +16,8 @@ class Hud {
 public:
     // `manager` gets its designer-set references; the popups' controllers find the rest.
     static Hud Build(GameObject& managers, UIManager& manager, const SoundBank& sounds);
-    // One more button at the end of the row of service buttons.
-    static Button& AddServiceButton(GameObject& row, const char* name, TextKey caption);
+    // One more button after the service buttons, with its caption and the picture of its icon.
+    static Button& AddServiceButton(GameObject& row, const char* name, TextKey caption, const char* icon);
 
     Canvas* canvas = nullptr;
     Label* score = nullptr;

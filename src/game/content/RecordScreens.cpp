@@ -1,14 +1,11 @@
 #include "game/content/RecordScreens.hpp"
 
-#include <string>
-
 #include "game/content/Hud.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/core/AchievementList.hpp"
 #include "game/save/PlayerRecords.hpp"
 #include "game/ui/AchievementsView.hpp"
 #include "game/ui/LeaderboardView.hpp"
-#include "game/ui/RecordTexts.hpp"
 #include "game/ui/StatsView.hpp"
 #include "game/ui/Toast.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -28,20 +25,13 @@ constexpr glm::vec4 kEarnedRow{1.0f, 0.85f, 0.3f, 0.16f};
 constexpr glm::vec4 kFaint{0.55f, 0.6f, 0.72f, 1.0f};
 constexpr glm::vec4 kAxis{0.75f, 0.8f, 0.95f, 0.8f};
 
-// Text() takes the texts' views; they are constants, so their data ends where they do.
-Label& Words(GameObject& parent, const char* name, const RectLayout& layout, std::string_view text,
-             glm::vec4 color = kWhite) {
-    return Text(parent, name, layout, std::string(text).c_str(), color);
-}
-
 // An opaque screen over the whole canvas with its title and a Back button that closes it.
-GameObject& Screen(GameObject& layer, const char* name, std::string_view title) {
+GameObject& Screen(GameObject& layer, const char* name, TextKey title) {
     GameObject& screen = Element(layer, name, kFill);
     Picture(screen, "panel", UiStyle::kSheet);
     screen.SetActive(false);
-    Words(screen, "title", At({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f}, {0.5f, 1.0f}), title);
-    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}),
-               std::string(RecordTexts::kBack).c_str())
+    Text(screen, "title", At({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f}, {0.5f, 1.0f}), title);
+    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}), TextKey::Back)
         .AddClickAction([&screen] { screen.SetActive(false); });
     return screen;
 }
@@ -57,20 +47,27 @@ constexpr Column kPlace{30.0f, 80.0f, 0.0f}, kScoreColumn{130.0f, 280.0f, 1.0f},
 constexpr float kBoardTop = -230.0f;
 constexpr float kBoardPitch = 66.0f;
 
-Label& Cell(GameObject& row, const Column& column, std::string_view text, glm::vec4 color = kWhite) {
+RectLayout CellAt(const Column& column) {
     const float x = column.x + column.width * column.pivot;
-    return Words(row, "cell", At({0.0f, 0.5f}, {x, 0.0f}, {column.width, 58.0f}, {column.pivot, 0.5f}), text, color);
+    return At({0.0f, 0.5f}, {x, 0.0f}, {column.width, 58.0f}, {column.pivot, 0.5f});
+}
+
+Label& Cell(GameObject& row, const Column& column, glm::vec4 color = kWhite) {
+    return Text(row, "cell", CellAt(column), "", color);
+}
+
+Label& Heading(GameObject& head, const Column& column, TextKey text) {
+    return Text(head, "cell", CellAt(column), text, kPale);
 }
 
 GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, const Device& device) {
-    namespace W = RecordTexts::Leaderboard;
-    GameObject& screen = Screen(layer, "leaderboardScreen", W::kTitle);
+    GameObject& screen = Screen(layer, "leaderboardScreen", TextKey::BestRuns);
     GameObject& head = Element(screen, "head", At({0.5f, 1.0f}, {0.0f, -170.0f}, {1080.0f, 58.0f}, {0.5f, 1.0f}));
-    Cell(head, kPlace, W::kPlace, kPale);
-    Cell(head, kScoreColumn, W::kScore, kPale);
-    Cell(head, kCashColumn, W::kCash, kPale);
-    Cell(head, kStagesColumn, W::kStages, kPale);
-    Cell(head, kDateColumn, W::kDate, kPale);
+    Heading(head, kPlace, TextKey::PlaceHeading);
+    Heading(head, kScoreColumn, TextKey::ScoreHeading);
+    Heading(head, kCashColumn, TextKey::CashCaption);
+    Heading(head, kStagesColumn, TextKey::StagesHeading);
+    Heading(head, kDateColumn, TextKey::DateHeading);
     LeaderboardView& view = screen.AddComponent<LeaderboardView>();
     view.records = &records;
     view.device = &device;
@@ -79,21 +76,20 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
         GameObject& row =
             Element(screen, "run", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kBoardPitch - 6.0f}, {0.5f, 1.0f}));
         Picture(row, "row", kRow);
-        view.rows.push_back({&row, &Cell(row, kPlace, "", kPale), &Cell(row, kScoreColumn, ""),
-                             &Cell(row, kCashColumn, "", kGold), &Cell(row, kStagesColumn, ""),
-                             &Cell(row, kDateColumn, "", kPale)});
+        view.rows.push_back({&row, &Cell(row, kPlace, kPale), &Cell(row, kScoreColumn), &Cell(row, kCashColumn, kGold),
+                             &Cell(row, kStagesColumn), &Cell(row, kDateColumn, kPale)});
     }
     const float legend = kBoardTop - kBoardPitch * static_cast<float>(RunBoard::kCapacity) - 20.0f;
-    Words(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), RecordTexts::kStageLegend,
-          kFaint);
-    view.empty =
-        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
+    Text(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), TextKey::StageLegend,
+         kFaint);
+    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), TextKey::NoRunsYet, kPale)
+                      .gameObject();
     return screen;
 }
 
 GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, const Device& device) {
     constexpr float kTop = -240.0f, kPitch = 99.0f;
-    GameObject& screen = Screen(layer, "achievementsScreen", RecordTexts::Achievements::kTitle);
+    GameObject& screen = Screen(layer, "achievementsScreen", TextKey::AchievementsTitle);
     AchievementsView& view = screen.AddComponent<AchievementsView>();
     view.book = &records.achievements;
     view.device = &device;
@@ -109,8 +105,8 @@ GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, c
             Element(screen, "achievement", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kPitch - 8.0f}, {0.5f, 1.0f}));
         Image& panel = Picture(row, "row", kRow);
         Label& title =
-            Words(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
-        Words(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kFaint);
+            Text(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
+        Text(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kFaint);
         Label& progress =
             Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
         view.rows.push_back({&panel, &title, &progress});
@@ -119,9 +115,8 @@ GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, c
 }
 
 GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const Device& device) {
-    namespace W = RecordTexts::Stats;
     constexpr float kWidth = 820.0f, kHeight = 1000.0f;
-    GameObject& screen = Screen(layer, "statsScreen", W::kTitle);
+    GameObject& screen = Screen(layer, "statsScreen", TextKey::YourRuns);
     StatsView& view = screen.AddComponent<StatsView>();
     view.records = &records;
     view.device = &device;
@@ -129,8 +124,8 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.chartHeight = kHeight;
     view.barColor = UiStyle::kProgress;
     view.bestColor = kGold;
-    view.empty =
-        &Words(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), W::kEmpty, kPale).gameObject();
+    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), TextKey::FlyToSeeRuns, kPale)
+                      .gameObject();
     view.summary =
         &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -165.0f}, {1000.0f, 64.0f}, {0.5f, 1.0f}), "", kPale);
 
@@ -153,12 +148,13 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.topScore = &Text(chart, "topScore", onChart({-16.0f, kHeight}, scoreLabel, {1.0f, 0.5f}), "");
     view.middleScore = &Text(chart, "middleScore", onChart({-16.0f, kHeight * 0.5f}, scoreLabel, {1.0f, 0.5f}), "");
     Text(chart, "zero", onChart({-16.0f, 0.0f}, scoreLabel, {1.0f, 0.5f}), "0");
-    Words(chart, "scoreCaption", onChart({-16.0f, kHeight + 60.0f}, scoreLabel, {1.0f, 0.5f}), W::kScoreAxis, kPale);
+    Text(chart, "scoreCaption", onChart({-16.0f, kHeight + 60.0f}, scoreLabel, {1.0f, 0.5f}), TextKey::ScoreCaption,
+         kPale);
     view.firstRun = &Text(chart, "firstRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
     view.lastRun = &Text(chart, "lastRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
-    Words(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -70.0f}, {200.0f, 50.0f}, {1.0f, 1.0f}), W::kRunsAxis, kPale);
+    Text(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -70.0f}, {200.0f, 50.0f}, {1.0f, 1.0f}), TextKey::RunAxis, kPale);
     GameObject& mark =
-        Words(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), W::kBestMark, kGold)
+        Text(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), TextKey::BestMark, kGold)
             .gameObject();
     view.bestMark = mark.GetComponent<ElementRect>();
     return screen;
@@ -181,9 +177,8 @@ RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& re
     screens.leaderboard = &BuildLeaderboard(places.layer, records, device);
     screens.achievements = &BuildAchievements(places.layer, records, device);
     screens.stats = &BuildStats(places.layer, records, device);
-    Hud::AddServiceButton(places.serviceButtons, "stats", TextKey::Stats).AddClickAction([stats = screens.stats] {
-        stats->SetActive(true);
-    });
+    Hud::AddServiceButton(places.serviceButtons, "stats", TextKey::Stats, "icon_stats")
+        .AddClickAction([stats = screens.stats] { stats->SetActive(true); });
     // Under the seats, above the stage header and left of the power-ups' rings: the score, the
     // cash, the multiplier and the power-ups stay in sight.
     screens.achievementToast = &BuildToast(places.canvas, "achievementToast",

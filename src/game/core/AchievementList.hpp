@@ -3,16 +3,18 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/Texts.hpp"
+
 // One achievement the game awards: `id` is what the save keeps (never changed once released),
-// `title` and `goal` what the player reads, `target` the progress that earns it.
+// `title` and `goal` the texts the player reads, `target` the progress that earns it.
 struct Achievement {
     std::string_view id;
-    std::string_view title;
-    std::string_view goal;
+    TextKey title;
+    TextKey goal;
     int target;
 };
 
-// The achievements and their texts, in the order the achievements screen lists them. Each index
+// The achievements and the keys of their texts, in the order the achievements screen lists them. Each index
 // is the achievement's number in AchivementsManager and in the save.
 namespace AchievementList {
 
@@ -36,21 +38,21 @@ enum Index {
 };
 
 inline constexpr std::array<Achievement, kCount> kAll{{
-    {"firstFare", "First fare", "Deliver a space man to a station", 1},
-    {"fullHouse", "Full house", "Carry five space men at once", 5},
-    {"bigFare", "Big fare", "Be paid 100 or more by one station", 100},
-    {"ferryman", "Ferryman", "Deliver 100 space men in all", 100},
-    {"graduate", "Graduate", "Finish the flight school", 1},
-    {"asteroids", "Rock steady", "Reach the asteroid field", 1},
-    {"warp", "Warp speed", "Reach the warp", 1},
-    {"battle", "Into the fire", "Reach the battle zone", 1},
-    {"tenThousand", "Ten thousand", "Score 10,000 points in a run", 10000},
-    {"hundredThousand", "High flyer", "Score 100,000 points in a run", 100000},
-    {"longHaul", "Long haul", "Fly one run past ten minutes", 600},
-    {"closeCall", "Close call", "Let the shield take a hit", 1},
-    {"tuneUp", "Tune-up", "Buy an upgrade in the shop", 1},
-    {"topOfTheLine", "Top of the line", "Buy every upgrade", 1},
-    {"regular", "Regular", "Fly 25 runs", 25},
+    {"firstFare", TextKey::FirstFare, TextKey::FirstFareGoal, 1},
+    {"fullHouse", TextKey::FullHouse, TextKey::FullHouseGoal, 5},
+    {"bigFare", TextKey::BigFare, TextKey::BigFareGoal, 100},
+    {"ferryman", TextKey::Ferryman, TextKey::FerrymanGoal, 100},
+    {"graduate", TextKey::Graduate, TextKey::GraduateGoal, 1},
+    {"asteroids", TextKey::RockSteady, TextKey::RockSteadyGoal, 1},
+    {"warp", TextKey::WarpSpeed, TextKey::WarpSpeedGoal, 1},
+    {"battle", TextKey::IntoTheFire, TextKey::IntoTheFireGoal, 1},
+    {"tenThousand", TextKey::TenThousand, TextKey::TenThousandGoal, 10000},
+    {"hundredThousand", TextKey::HighFlyer, TextKey::HighFlyerGoal, 100000},
+    {"longHaul", TextKey::LongHaul, TextKey::LongHaulGoal, 600},
+    {"closeCall", TextKey::CloseCall, TextKey::CloseCallGoal, 1},
+    {"tuneUp", TextKey::TuneUp, TextKey::TuneUpGoal, 1},
+    {"topOfTheLine", TextKey::TopOfTheLine, TextKey::TopOfTheLineGoal, 1},
+    {"regular", TextKey::Regular, TextKey::RegularGoal, 25},
 }};
 
 }  // namespace AchievementList

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/RunOutcome.hpp"
+#include "game/core/Texts.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -50,10 +51,10 @@ public:
     Signal<> shieldSaved;
     // The run is over and its cash banked (or not): what it came to.
     Signal<const RunOutcome&> runSettled;
-    // The player earned an achievement (its title); a picture was shared, or could not be (what
-    // to tell the player).
-    Signal<std::string_view> achievementUnlocked;
-    Signal<std::string_view> pictureShared;
+    // The player earned an achievement (its index in AchievementList); a picture was shared, or
+    // could not be: what to tell the player, a text with "{0}" for `place` (a file, a folder).
+    Signal<int> achievementUnlocked;
+    Signal<TextKey, std::string_view> pictureShared;
     // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
     Signal<> progressChanged;
 };

@@ -114,6 +114,126 @@ constexpr Row kTable[] = {
       "Начать всё сначала?\nДеньги, улучшения и рекорд\nбудут потеряны."}},
     {TextKey::Reset, {"Reset", "Löschen", "Effacer", "Borrar", "Сбросить"}},
     {TextKey::Cancel, {"Cancel", "Abbrechen", "Annuler", "Cancelar", "Отмена"}},
+
+    {TextKey::BestRuns,
+     {"<b>Best runs</b>", "<b>Beste Flüge</b>", "<b>Meilleurs vols</b>", "<b>Mejores vuelos</b>",
+      "<b>Лучшие полёты</b>"}},
+    {TextKey::PlaceHeading, {"#", "#", "#", "#", "№"}},
+    {TextKey::ScoreHeading, {"Score", "Punkte", "Score", "Puntos", "Очки"}},
+    {TextKey::StagesHeading, {"Stages", "Etappen", "Étapes", "Etapas", "Этапы"}},
+    {TextKey::DateHeading, {"Date", "Datum", "Date", "Fecha", "Дата"}},
+    {TextKey::NoRunsYet,
+     {"No runs yet: your best runs will show here", "Noch keine Flüge: Hier stehen bald deine besten",
+      "Aucun vol pour l’instant\u00a0: tes meilleurs vols seront ici", "Aún no hay vuelos: aquí verás los mejores",
+      "Полётов пока нет: здесь будут лучшие"}},
+    // The marks must be the first letters of the legend's words in the same language.
+    {TextKey::StageLegend,
+     {"F flight school  S space  A asteroids  W warp  B battle", "F Flugschule  R Raum  A Asteroiden  W Warp  K Kampf",
+      "P pilotage  E espace  A astéroïdes  D distorsion  C combat",
+      "E escuela  C cosmos  A asteroides  W warp  B batalla", "Ш школа  К космос  А астероиды  В варп  Б бой"}},
+    {TextKey::MarkSpace, {"S", "R", "E", "C", "К"}},
+    {TextKey::MarkAsteroids, {"A", "A", "A", "A", "А"}},
+    {TextKey::MarkWarp, {"W", "W", "D", "W", "В"}},
+    {TextKey::MarkBattle, {"B", "K", "C", "B", "Б"}},
+    {TextKey::MarkFlightSchool, {"F", "F", "P", "E", "Ш"}},
+    {TextKey::AchievementsTitle,
+     {"<b>Achievements</b>", "<b>Erfolge</b>", "<b>Succès</b>", "<b>Logros</b>", "<b>Достижения</b>"}},
+    {TextKey::EarnedCount,
+     {"{0} of {1} earned", "{0} von {1} erreicht", "{0} sur {1} obtenus", "{0} de {1} conseguidos",
+      "Получено {0} из {1}"}},
+    {TextKey::EarnedOn, {"Earned {0}", "Erreicht am {0}", "Obtenu le {0}", "Conseguido el {0}", "Получено {0}"}},
+    {TextKey::NotYet, {"not yet", "noch nicht", "pas encore", "aún no", "ещё нет"}},
+    {TextKey::YourRuns,
+     {"<b>Your runs</b>", "<b>Deine Flüge</b>", "<b>Tes vols</b>", "<b>Tus vuelos</b>", "<b>Твои полёты</b>"}},
+    {TextKey::RunAxis, {"run", "Flug", "vol", "vuelo", "полёт"}},
+    {TextKey::BestMark, {"best", "Rekord", "record", "récord", "рекорд"}},
+    {TextKey::FlyToSeeRuns,
+     {"Fly a run to see it here", "Nach deinem ersten Flug steht er hier", "Fais un vol pour le voir ici",
+      "Haz un vuelo para verlo aquí", "Соверши полёт, и он появится здесь"}},
+    // Russian counts with a colon, which needs no plural forms of its own.
+    {TextKey::SummaryOneRun,
+     {"{0} run   average {1}   longest {2}", "{0} Flug   Schnitt {1}   längster {2}",
+      "{0} vol   moyenne {1}   plus long {2}", "{0} vuelo   media {1}   más largo {2}",
+      "Полётов: {0}   в среднем {1}   самый долгий {2}"}},
+    {TextKey::SummaryRuns,
+     {"{0} runs   average {1}   longest {2}", "{0} Flüge   Schnitt {1}   längster {2}",
+      "{0} vols   moyenne {1}   plus long {2}", "{0} vuelos   media {1}   más largo {2}",
+      "Полётов: {0}   в среднем {1}   самый долгий {2}"}},
+    {TextKey::AchievementToast,
+     {"Achievement: {0}", "Erfolg: {0}", "Succès\u00a0: {0}", "Logro: {0}", "Достижение: {0}"}},
+    {TextKey::PictureSaved,
+     {"Picture saved to\n{0}", "Bild gespeichert in\n{0}", "Image enregistrée dans\n{0}", "Imagen guardada en\n{0}",
+      "Снимок сохранён в\n{0}"}},
+    {TextKey::PictureNotSaved,
+     {"The picture could not be saved in\n{0}", "Das Bild ließ sich nicht speichern in\n{0}",
+      "Impossible d’enregistrer l’image dans\n{0}", "No se pudo guardar la imagen en\n{0}",
+      "Не удалось сохранить снимок в\n{0}"}},
+    {TextKey::PictureShareSheet,
+     {"Choose where the picture goes", "Wähle, wohin das Bild geht", "Choisis où envoyer l’image",
+      "Elige adónde enviar la imagen", "Выбери, куда отправить снимок"}},
+    {TextKey::PictureDownloaded,
+     {"Picture downloaded as\n{0}", "Bild heruntergeladen als\n{0}", "Image téléchargée sous\n{0}",
+      "Imagen descargada como\n{0}", "Снимок скачан как\n{0}"}},
+
+    {TextKey::FirstFare, {"First fare", "Erste Fahrt", "Première course", "Primer viaje", "Первый рейс"}},
+    {TextKey::FirstFareGoal,
+     {"Deliver a space man to a station", "Bring einen Raumfahrer zu einer Station",
+      "Dépose un astronaute à une station", "Lleva un astronauta a una estación", "Доставь космонавта на станцию"}},
+    {TextKey::FullHouse, {"Full house", "Volles Haus", "Complet", "Lleno total", "Полный борт"}},
+    {TextKey::FullHouseGoal,
+     {"Carry five space men at once", "Hab fünf Raumfahrer zugleich an Bord", "Transporte cinq astronautes à la fois",
+      "Lleva cinco astronautas a la vez", "Возьми на борт пятерых космонавтов"}},
+    {TextKey::BigFare, {"Big fare", "Großer Lohn", "Grosse course", "Gran tarifa", "Крупный куш"}},
+    {TextKey::BigFareGoal,
+     {"Be paid 100 or more by one station", "Erhalte 100 oder mehr von einer Station",
+      "Reçois 100 ou plus d’une station", "Cobra 100 o más en una estación", "Получи 100 или больше на одной станции"}},
+    {TextKey::Ferryman, {"Ferryman", "Fährmann", "Passeur", "Barquero", "Перевозчик"}},
+    {TextKey::FerrymanGoal,
+     {"Deliver 100 space men in all", "Bring insgesamt 100 Raumfahrer ans Ziel", "Dépose 100 astronautes en tout",
+      "Lleva 100 astronautas en total", "Доставь всего 100 космонавтов"}},
+    {TextKey::Graduate, {"Graduate", "Absolvent", "Diplômé", "Graduado", "Выпускник"}},
+    {TextKey::GraduateGoal,
+     {"Finish the flight school", "Schließ die Flugschule ab", "Termine l’école de pilotage",
+      "Termina la escuela de vuelo", "Окончи лётную школу"}},
+    {TextKey::RockSteady,
+     {"Rock steady", "Felsenfest", "Solide comme un roc", "Firme como una roca", "Твёрд как скала"}},
+    {TextKey::RockSteadyGoal,
+     {"Reach the asteroid field", "Erreiche das Asteroidenfeld", "Atteins le champ d’astéroïdes",
+      "Llega al campo de asteroides", "Долети до поля астероидов"}},
+    {TextKey::WarpSpeed, {"Warp speed", "Warpgeschwindigkeit", "Vitesse lumière", "Velocidad warp", "Варп-скорость"}},
+    {TextKey::WarpSpeedGoal,
+     {"Reach the warp", "Erreiche den Warp", "Atteins la distorsion", "Llega al salto warp", "Долети до варпа"}},
+    {TextKey::IntoTheFire, {"Into the fire", "Ins Feuer", "Baptême du feu", "Bajo el fuego", "В самое пекло"}},
+    {TextKey::IntoTheFireGoal,
+     {"Reach the battle zone", "Erreiche die Kampfzone", "Atteins la zone de combat", "Llega a la zona de batalla",
+      "Долети до зоны боя"}},
+    {TextKey::TenThousand, {"Ten thousand", "Zehntausend", "Dix mille", "Diez mil", "Десять тысяч"}},
+    {TextKey::TenThousandGoal,
+     {"Score 10,000 points in a run", "Hol 10.000 Punkte in einem Flug", "Marque 10\u00a0000 points en un vol",
+      "Consigue 10.000 puntos en un vuelo", "Набери 10\u00a0000 очков за полёт"}},
+    {TextKey::HighFlyer, {"High flyer", "Überflieger", "As du pilotage", "As del vuelo", "Высокий полёт"}},
+    {TextKey::HighFlyerGoal,
+     {"Score 100,000 points in a run", "Hol 100.000 Punkte in einem Flug", "Marque 100\u00a0000 points en un vol",
+      "Consigue 100.000 puntos en un vuelo", "Набери 100\u00a0000 очков за полёт"}},
+    {TextKey::LongHaul, {"Long haul", "Langstrecke", "Long-courrier", "Larga distancia", "Дальний рейс"}},
+    {TextKey::LongHaulGoal,
+     {"Fly one run past ten minutes", "Flieg länger als zehn Minuten am Stück", "Vole plus de dix minutes d’affilée",
+      "Vuela más de diez minutos seguidos", "Продержись в полёте дольше десяти минут"}},
+    {TextKey::CloseCall, {"Close call", "Knapp vorbei", "De justesse", "Por los pelos", "На волоске"}},
+    {TextKey::CloseCallGoal,
+     {"Let the shield take a hit", "Lass den Schild einen Treffer abfangen", "Laisse le bouclier encaisser un coup",
+      "Deja que el escudo reciba un golpe", "Пусть щит примет удар"}},
+    {TextKey::TuneUp, {"Tune-up", "Tuning", "Mise au point", "Puesta a punto", "Тюнинг"}},
+    {TextKey::TuneUpGoal,
+     {"Buy an upgrade in the shop", "Kauf ein Upgrade im Shop", "Achète une amélioration à la boutique",
+      "Compra una mejora en la tienda", "Купи улучшение в магазине"}},
+    {TextKey::TopOfTheLine, {"Top of the line", "Vollausstattung", "Haut de gamme", "Gama alta", "Всё включено"}},
+    {TextKey::TopOfTheLineGoal,
+     {"Buy every upgrade", "Kauf alle Upgrades", "Achète toutes les améliorations", "Compra todas las mejoras",
+      "Купи все улучшения"}},
+    {TextKey::Regular, {"Regular", "Stammgast", "Habitué", "Habitual", "Завсегдатай"}},
+    {TextKey::RegularGoal,
+     {"Fly 25 runs", "Absolviere 25 Flüge", "Fais 25 vols", "Haz 25 vuelos", "Соверши 25 полётов"}},
 };
 
 constexpr std::array<const char*, kLanguageCount> kNativeNames{"English", "Deutsch", "Français", "Español", "Русский"};
@@ -153,5 +273,25 @@ std::string_view Get(TextKey key, Language language) {
 }
 
 std::string_view NativeName(Language language) { return kNativeNames[IndexOf(language)]; }
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const std::size_t number = at + 1;
+        const bool mark = pattern[at] == '{' && number + 1 < pattern.size() && pattern[number] >= '0' &&
+                          pattern[number] <= '9' && pattern[number + 1] == '}';
+        const std::size_t index = mark ? static_cast<std::size_t>(pattern[number] - '0') : values.size();
+        if (index >= values.size()) {
+            text += pattern[at];
+            continue;
+        }
+        text += values.begin()[index];
+        at = number + 1;
+    }
+    return text;
+}
+
+std::string Format(TextKey key, std::initializer_list<std::string_view> values) { return Fill(Get(key), values); }
 
 }  // namespace Texts

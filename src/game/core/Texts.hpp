@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "game/core/Language.hpp"
@@ -74,6 +76,65 @@ enum class TextKey {
     ResetQuestion,
     Reset,
     Cancel,
+    // The record screens and their notices. "{0}", "{1}"… stand for what the code fills in.
+    BestRuns,
+    PlaceHeading,
+    ScoreHeading,
+    StagesHeading,
+    DateHeading,
+    NoRunsYet,
+    StageLegend,
+    MarkSpace,
+    MarkAsteroids,
+    MarkWarp,
+    MarkBattle,
+    MarkFlightSchool,
+    AchievementsTitle,
+    EarnedCount,
+    EarnedOn,
+    NotYet,
+    YourRuns,
+    RunAxis,
+    BestMark,
+    FlyToSeeRuns,
+    SummaryOneRun,
+    SummaryRuns,
+    AchievementToast,
+    PictureSaved,
+    PictureNotSaved,
+    PictureShareSheet,
+    PictureDownloaded,
+    // The achievements' titles and goals, in AchievementList's order.
+    FirstFare,
+    FirstFareGoal,
+    FullHouse,
+    FullHouseGoal,
+    BigFare,
+    BigFareGoal,
+    Ferryman,
+    FerrymanGoal,
+    Graduate,
+    GraduateGoal,
+    RockSteady,
+    RockSteadyGoal,
+    WarpSpeed,
+    WarpSpeedGoal,
+    IntoTheFire,
+    IntoTheFireGoal,
+    TenThousand,
+    TenThousandGoal,
+    HighFlyer,
+    HighFlyerGoal,
+    LongHaul,
+    LongHaulGoal,
+    CloseCall,
+    CloseCallGoal,
+    TuneUp,
+    TuneUpGoal,
+    TopOfTheLine,
+    TopOfTheLineGoal,
+    Regular,
+    RegularGoal,
     Count
 };
 
@@ -90,5 +151,10 @@ std::string_view Get(TextKey key);
 std::string_view Get(TextKey key, Language language);
 // A language's own name for itself, the same whatever the current language.
 std::string_view NativeName(Language language);
+// `pattern` with each "{n}" replaced by the n-th of `values` (from 0), so that a language puts
+// the figures where its word order wants them; a mark with no value stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// Get(key) filled in.
+std::string Format(TextKey key, std::initializer_list<std::string_view> values);
 
 }  // namespace Texts

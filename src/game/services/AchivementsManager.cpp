@@ -107,7 +107,7 @@ void AchivementsManager::Set(int index, long long value) {
     entry.progress = static_cast<std::int32_t>(std::min<long long>(value, achievement.target));
     if (entry.Unlocked() || entry.progress < achievement.target) return;
     entry.unlocked = device->Now();
-    if (events_) events_->achievementUnlocked.Send(achievement.title);
+    if (events_) events_->achievementUnlocked.Send(index);
 }
 
 bool AchivementsManager::EveryUpgradeOwned() const {

@@ -7,6 +7,22 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/RawImage.hpp"
 
+namespace {
+TextKey Told(PictureShare::Way way) {
+    switch (way) {
+        case PictureShare::Way::Saved:
+            return TextKey::PictureSaved;
+        case PictureShare::Way::NotSaved:
+            return TextKey::PictureNotSaved;
+        case PictureShare::Way::ShareSheet:
+            return TextKey::PictureShareSheet;
+        case PictureShare::Way::Downloaded:
+            return TextKey::PictureDownloaded;
+    }
+    return TextKey::PictureNotSaved;
+}
+}  // namespace
+
 void ShareManager::OnCreate() {
     instance = this;
     events_ = scene().FindComponent<GameEvents>();
@@ -23,8 +39,8 @@ bool ShareManager::Share() {
 }
 
 void ShareManager::ShareFunction() {
-    pictures->ShareNextPicture([events = events_](std::string_view message) {
-        if (events) events->pictureShared.Send(message);
+    pictures->ShareNextPicture([events = events_](PictureShare::Way way, std::string_view place) {
+        if (events) events->pictureShared.Send(Told(way), place);
     });
 }
 

@@ -5,13 +5,10 @@
 #include "game/core/AchievementList.hpp"
 #include "game/save/AchievementsSave.hpp"
 #include "game/ui/GroupedNumber.hpp"
-#include "game/ui/RecordTexts.hpp"
 #include "game/ui/RunText.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
-
-namespace Words = RecordTexts::Achievements;
 
 void AchievementsView::OnActivate() {
     const std::string& separator = device->Numbers().groupSeparator;
@@ -24,9 +21,9 @@ void AchievementsView::OnActivate() {
         row.title->SetColor(entry.Unlocked() ? earnedTitle : openTitle);
         if (entry.Unlocked()) {
             ++earned;
-            row.progress->SetText(std::string(Words::kEarnedOn) + RunText::Date(entry.unlocked));
+            row.progress->SetText(Texts::Format(TextKey::EarnedOn, {RunText::Date(entry.unlocked)}));
         } else if (target == 1) {
-            row.progress->SetText(Words::kNotYet);
+            row.progress->SetText(Texts::Get(TextKey::NotYet));
         } else if (i == AchievementList::kLongHaul) {
             // Counted in seconds, read as a run's length.
             row.progress->SetText(RunText::Length(entry.progress) + " / " + RunText::Length(target));
@@ -34,6 +31,5 @@ void AchievementsView::OnActivate() {
             row.progress->SetText(GroupedNumber(entry.progress, separator) + " / " + GroupedNumber(target, separator));
         }
     }
-    count->SetText(std::to_string(earned) + std::string(Words::kOf) + std::to_string(rows.size()) +
-                   std::string(Words::kEarnedCount));
+    count->SetText(Texts::Format(TextKey::EarnedCount, {std::to_string(earned), std::to_string(rows.size())}));
 }

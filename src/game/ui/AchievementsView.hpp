@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "platform/scene/Component.hpp"
+#include "game/ui/TranslatedView.hpp"
 
 class Device;
 class Image;
@@ -12,8 +12,9 @@ class Label;
 struct AchievementsSave;
 
 // The achievements screen, filled from the save's record each time it opens: each row's progress
-// ("3 / 5", or the date it was earned), earned rows lit, and how many are earned of all.
-class AchievementsView : public Component {
+// ("3 / 5", or the date it was earned), earned rows lit, and how many are earned of all; written
+// again in a new language while it shows.
+class AchievementsView : public TranslatedView {
 public:
     struct Row {
         Image* panel = nullptr;

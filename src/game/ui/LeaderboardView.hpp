@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/Component.hpp"
+#include "game/ui/TranslatedView.hpp"
 
 class Device;
 class Label;
@@ -10,8 +10,8 @@ struct PlayerRecords;
 
 // The leaderboard screen's rows, filled from the player's best runs each time it opens: place,
 // score, cash, the stages entered and the date. Rows beyond the runs are hidden, and `empty`
-// shows while there is no run at all.
-class LeaderboardView : public Component {
+// shows while there is no run at all. The stages' marks are written again in a new language.
+class LeaderboardView : public TranslatedView {
 public:
     struct Row {
         GameObject* object = nullptr;

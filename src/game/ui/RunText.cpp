@@ -2,19 +2,28 @@
 
 #include <cstdio>
 
-#include "game/ui/RecordTexts.hpp"
+#include "game/core/Texts.hpp"
 #include "platform/device/DateTime.hpp"
 
 namespace RunText {
 
 std::string Stages(int stages) {
-    // The flight school (index 4) comes before the others.
-    static constexpr int kOrder[] = {4, 0, 1, 2, 3};
+    // By their index in LevelGeneration::stages (Space, Asters, Warp, Battle, the flight school);
+    // the flight school comes before the others.
+    struct Mark {
+        int stage;
+        TextKey text;
+    };
+    static constexpr Mark kOrder[] = {{4, TextKey::MarkFlightSchool},
+                                      {0, TextKey::MarkSpace},
+                                      {1, TextKey::MarkAsteroids},
+                                      {2, TextKey::MarkWarp},
+                                      {3, TextKey::MarkBattle}};
     std::string text;
-    for (int stage : kOrder) {
-        if (!(stages & (1 << stage))) continue;
+    for (const Mark& mark : kOrder) {
+        if (!(stages & (1 << mark.stage))) continue;
         if (!text.empty()) text += ' ';
-        text += RecordTexts::kStageMarks[static_cast<std::size_t>(stage)];
+        text += Texts::Get(mark.text);
     }
     return text;
 }

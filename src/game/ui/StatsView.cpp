@@ -5,15 +5,12 @@
 
 #include "game/save/PlayerRecords.hpp"
 #include "game/ui/GroupedNumber.hpp"
-#include "game/ui/RecordTexts.hpp"
 #include "game/ui/RunText.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
-
-namespace Words = RecordTexts::Stats;
 
 namespace {
 // A few runs get wide bars, never wider than a tenth of the chart; a bar keeps a gap on each side.
@@ -65,7 +62,7 @@ void StatsView::OnActivate() {
         longest = std::max(longest, run.seconds);
     }
     const long long average = total / static_cast<long long>(runs.size());
-    summary->SetText(std::to_string(runs.size()) + std::string(runs.size() == 1 ? Words::kOneRun : Words::kRuns) +
-                     std::string(Words::kAverage) + GroupedNumber(average, separator) + std::string(Words::kLongest) +
-                     RunText::Length(longest));
+    summary->SetText(
+        Texts::Format(runs.size() == 1 ? TextKey::SummaryOneRun : TextKey::SummaryRuns,
+                      {std::to_string(runs.size()), GroupedNumber(average, separator), RunText::Length(longest)}));
 }

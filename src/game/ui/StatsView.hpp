@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "platform/scene/Component.hpp"
+#include "game/ui/TranslatedView.hpp"
 
 class Device;
 class ElementRect;
@@ -15,8 +15,9 @@ struct PlayerRecords;
 // The stats screen, drawn each time it opens from the player's latest runs: a bar per run, oldest
 // on the left, its height the run's score against the best of them (the top of the score axis);
 // the best run's bar in its own colour with a mark above it; the first and last run numbers under
-// the run axis; a line that sums the runs up. With no run, only `empty` shows.
-class StatsView : public Component {
+// the run axis; a line that sums the runs up, written again in a new language while it shows.
+// With no run, only `empty` shows.
+class StatsView : public TranslatedView {
 public:
     struct Bar {
         ElementRect* rect = nullptr;

@@ -8,11 +8,13 @@
 // the machine on its own.
 class PictureShare {
 public:
-    using Done = std::function<void(std::string_view message)>;
+    // Where the picture went: `place` is the file it was saved as, the folder it could not be
+    // saved in, or the download's name; nothing for the share sheet.
+    enum class Way { Saved, NotSaved, ShareSheet, Downloaded };
+    using Done = std::function<void(Way way, std::string_view place)>;
 
     virtual ~PictureShare() = default;
-    // Shares the next frame drawn; `done` then hears, once, what to tell the player (where the
-    // picture went, or why it could not go).
+    // Shares the next frame drawn; `done` then hears, once, where the picture went.
     virtual void ShareNextPicture(Done done) = 0;
 
 protected:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ std::vector<std::string_view> Markup(std::string_view text) {
         marks.push_back(text.substr(at, end - at + 1));
         at = end;
     }
+    return marks;
+}
+
+// The "{n}" marks a text has, in number order: a language may move them, never drop or add one.
+std::vector<char> Placeholders(std::string_view text) {
+    std::vector<char> marks;
+    for (std::size_t at = 0; at + 2 < text.size(); ++at)
+        if (text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}')
+            marks.push_back(text[at + 1]);
+    std::sort(marks.begin(), marks.end());
     return marks;
 }
 
@@ -48,6 +59,7 @@ TEST_P(EveryText, IsWrittenWithTheMarkupOfTheEnglish) {
         EXPECT_FALSE(text.empty());
         EXPECT_TRUE(IsUtf8(text)) << text;
         EXPECT_EQ(Markup(text), Markup(Texts::Get(key, Language::English))) << text;
+        EXPECT_EQ(Placeholders(text), Placeholders(Texts::Get(key, Language::English))) << text;
     }
     EXPECT_FALSE(Texts::NativeName(GetParam()).empty());
 }
@@ -63,3 +75,21 @@ TEST(Texts, AnswerInTheLanguageInUseUntilAnotherIsUsed) {
     Texts::Use(Language::English);
     EXPECT_EQ(Texts::Get(TextKey::Buy), "Buy");
 }
+
+struct FillCase {
+    const char* pattern;
+    const char* filled;
+};
+
+class Filling : public ::testing::TestWithParam<FillCase> {};
+
+// Each mark takes its own value wherever the language puts it; what is not a mark of a value
+// given stays as written.
+TEST_P(Filling, PutsEachValueInItsPlace) { EXPECT_EQ(Texts::Fill(GetParam().pattern, {"3", "15"}), GetParam().filled); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, Filling,
+                         ::testing::Values(FillCase{"{0} of {1} earned", "3 of 15 earned"},
+                                           FillCase{"Получено {0} из {1}", "Получено 3 из 15"},
+                                           FillCase{"{1}: {0}{0}", "15: 33"}, FillCase{"{2} {1", "{2} {1"},
+                                           FillCase{"{x} {} {0", "{x} {} {0"}, FillCase{"no marks", "no marks"},
+                                           FillCase{"{0}", "3"}));

@@ -96,12 +96,12 @@ class Earn : public Earning, public ::testing::WithParamInterface<EarnCase> {};
 
 // Each achievement is earned the moment the player does what it asks, and says so in its toast.
 TEST_P(Earn, ComesWithItsMomentAndItsToast) {
-    std::vector<std::string> told;
+    std::vector<int> told;
     bool toastUp = true;
     Tick();
-    const Connection listening = scene().FindComponent<GameEvents>()->achievementUnlocked.Connect(
-        [this, &told, &toastUp](std::string_view title) {
-            told.emplace_back(title);
+    const Connection listening =
+        scene().FindComponent<GameEvents>()->achievementUnlocked.Connect([this, &told, &toastUp](int index) {
+            told.push_back(index);
             const GameObject* toast = scene().Find("achievementToast");
             toastUp = toastUp && toast &&
                       toast->FindChild("message")->GetComponent<Label>()->Text().starts_with("Achievement: ");
@@ -113,7 +113,7 @@ TEST_P(Earn, ComesWithItsMomentAndItsToast) {
     EXPECT_TRUE(Entry(GetParam().achievement).Unlocked());
     EXPECT_EQ(Entry(GetParam().achievement).unlocked, kToday);
     EXPECT_EQ(Entry(GetParam().achievement).progress, achievement.target);
-    EXPECT_THAT(told, Contains(std::string(achievement.title)));
+    EXPECT_THAT(told, Contains(GetParam().achievement));
     EXPECT_TRUE(toastUp);
 }
 
@@ -226,7 +226,7 @@ TEST_F(Earning, AnEarnedAchievementIsKeptAndNotEarnedAgain) {
     int told = 0;
     Tick();
     const Connection listening =
-        scene().FindComponent<GameEvents>()->achievementUnlocked.Connect([&told](std::string_view) { ++told; });
+        scene().FindComponent<GameEvents>()->achievementUnlocked.Connect([&told](int) { ++told; });
     EXPECT_TRUE(Entry(AL::kFirstFare).Unlocked());
     RunFor(5.5f);
     StartRun();

@@ -26,11 +26,11 @@ TEST_F(Fronts, ASharedPictureIsToldWhereItWent) {
     Tick();
     ShareManager::instance->Share();
     ASSERT_EQ(pictures.asked, 1);
-    pictures.done("Picture saved to /tmp/pictures/starlane.png");
+    pictures.done(PictureShare::Way::Saved, "/tmp/pictures/starlane.png");
     const GameObject* toast = scene().Find("shareToast");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->FindChild("message")->GetComponent<Label>()->Text(),
-              "Picture saved to /tmp/pictures/starlane.png");
+              "Picture saved to\n/tmp/pictures/starlane.png");
     RunFor(4.5f);
     EXPECT_EQ(scene().Find("shareToast"), nullptr);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.hpp"
+#include "game/core/GameEvents.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/ScreenFlow.hpp"
@@ -31,6 +33,11 @@ protected:
         const GameObject* object = scene().Find(name);
         EXPECT_NE(object, nullptr) << name;
         return *object;
+    }
+    void SharePicture() {
+        Press(Found("services"), "share");
+        Tick();
+        pictures.done(PictureShare::Way::Saved, "/tmp/starlane.png");
     }
     bool Shown(std::string_view popup) { return game().UiCanvas().FindPopup(popup)->IsShown(); }
 };
@@ -101,4 +108,24 @@ TEST_F(HoldScreenButtons, PlayingOfflineFromSignInClosesThePopupOnTheHoldScreen)
     EXPECT_FALSE(Shown("StartReconnect"));
     EXPECT_EQ(ScreenFlow::instance->Current(), ScreenFlow::Screen::Hold);
     EXPECT_TRUE(Found("hold").ActiveInHierarchy());
+}
+
+// A record screen and a notice that show when the language changes are written again at once,
+// the figures they were filled with in the new words.
+TEST_F(HoldScreenButtons, AnOpenRecordScreenAndANoticeFollowTheLanguage) {
+    Press(Found("services"), "achievements");
+    auto text = [this](const char* parent, const char* name) {
+        return Found(parent).FindChild(name)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("achievementsScreen", "count"), "0 of 15 earned");
+    SharePicture();
+    EXPECT_EQ(text("shareToast", "message"), "Picture saved to\n/tmp/starlane.png");
+
+    GameSettings.language = Language::German;
+    scene().FindComponent<GameEvents>()->settingsChanged.Send();
+    EXPECT_EQ(text("achievementsScreen", "count"), "0 von 15 erreicht");
+    EXPECT_EQ(text("achievementsScreen", "title"), "<b>Erfolge</b>");
+    EXPECT_EQ(Found("achievementsScreen").FindChild("achievement")->FindChild("goal")->GetComponent<Label>()->Text(),
+              "Bring einen Raumfahrer zu einer Station");
+    EXPECT_EQ(text("shareToast", "message"), "Bild gespeichert in\n/tmp/starlane.png");
 }
