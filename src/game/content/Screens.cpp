@@ -7,6 +7,7 @@
 #include "game/ui/GetRecordScore.hpp"
 #include "game/ui/ScreenFlow.hpp"
 #include "game/ui/UIManager.hpp"
+#include "platform/render/AnimationController.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -58,9 +59,9 @@ GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& devic
     return card;
 }
 
-// Opaque over the whole screen; it lets presses through, so a press that starts a run before
-// the loading ends still reaches the hold button (the game's own tests press it at once).
-GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
+// Opaque over the whole screen (after a crash, once it has faded in); it lets presses through, so a press that starts a
+// run before the loading ends still reaches the hold button (the game's own tests press it at once).
+GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar, AnimationController*& opening) {
     GameObject& screen = Element(canvas, "loadScreen", kFill);
     Picture(screen, "dim", kNight);
     screen.GetComponent<ElementRect>()->SetHitTarget(false);
@@ -70,6 +71,10 @@ GameObject& LoadScreen(GameObject& canvas, ProgressIndicator*& bar) {
     track.GetComponent<ElementRect>()->SetHitTarget(false);
     bar = &track.AddComponent<ProgressIndicator>();
     Text(screen, "loading", TextAt({0.5f, 0.4f}, {0.0f, -80.0f}, 600.0f, Type::kLabel), TextKey::Loading, kPale);
+    // Steady at the launch; opening late over a crash (ScreenFlow::loadOpening).
+    opening = &screen.AddComponent<AnimationController>();
+    opening->AddState("Steady");
+    opening->AddState("Open");
     return screen;
 }
 }  // namespace
@@ -87,7 +92,7 @@ ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score,
     flow.holdScreen.insert(flow.holdScreen.end(), holdButtons);
     flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
     flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
-    flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar);
+    flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar, flow.loadOpening);
     holder.SetActive(true);
     return flow;
 }

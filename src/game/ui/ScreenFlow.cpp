@@ -1,5 +1,6 @@
 #include "game/ui/ScreenFlow.hpp"
 
+#include "platform/render/AnimationController.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
@@ -20,7 +21,10 @@ void ScreenFlow::OnCreate() {
         if (starting_ && current_ == Screen::Loading) Show(Screen::Hold);
     }));
     listening_.push_back(events.Listen("Game", [this] { Show(Screen::Run); }));
-    listening_.push_back(events.Listen("LoadScreen", [this] { Load(restartLoadSeconds); }));
+    listening_.push_back(events.Listen("LoadScreen", [this] {
+        Load(restartLoadSeconds);
+        if (loadOpening) loadOpening->Play("Open");
+    }));
     listening_.push_back(events.Listen("ShowRunStats", [this] { Show(Screen::Results); }));
     Load(startLoadSeconds);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
+class AnimationController;
 class Canvas;
 class ProgressIndicator;
 
@@ -28,6 +29,9 @@ public:
 
     Canvas* canvas = nullptr;
     GameObject* loadScreen = nullptr;
+    // Plays "Open" on the load screen after a crash: it comes over the lane a moment late, so that
+    // the explosion is seen; the screen is there for the game at once all the same.
+    AnimationController* loadOpening = nullptr;
     ProgressIndicator* loadBar = nullptr;
     std::vector<GameObject*> holdScreen;
     std::vector<GameObject*> runHud;
