@@ -46,7 +46,8 @@ public:
     // The program's exit code.
     int Run();
     // One frame of play: the window's events, a tick of the game (or the pause overlay), the swap.
-    // The browser calls it once per animation frame; Run() calls it in a loop on the desktop.
+    // The browser calls it once per animation frame; on the desktop Run() waits between the
+    // frame's work and its swap instead, for the frame's due time.
     void Frame();
     Game& game() { return game_.game(); }
     bool Paused() const { return paused_; }
@@ -59,6 +60,8 @@ public:
 
 private:
     int Play();
+    // A frame but its swap: the window's events, a tick of the game (or the pause overlay).
+    void Step();
     int TakeScreenshot();
     void UpdateScreen();
     void DrawFrame();
@@ -85,4 +88,5 @@ private:
     bool paused_ = false;
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
+    SteadyClock::time_point lastShown_;  // the last frame of play put on the screen
 };
