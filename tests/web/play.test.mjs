@@ -5,7 +5,8 @@
 // a reload with the network off keeps the bank and starts a run, and a new build replaces the
 // kept one whole; a damaged stored save starts afresh with a line in the console. Prints the
 // build's sizes, the time to the first frame and the frame rate, and a busy lane's frame
-// intervals at full speed and with the CPU slowed four times, with a profile of the slowed run.
+// intervals at full speed and with the CPU slowed four times, with a profile of the slowed run,
+// compositing in software and on the (software) GPU.
 //   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -112,7 +113,7 @@ function profileTop(profile, count) {
 // A busy lane (`?autopilot`: the bot flies run after run) timed at this machine's speed and with
 // the CPU slowed four times through the session (a common stand-in for a mid-range phone), then
 // profiled slowed. A measurement to print, not a pass or fail.
-async function timeBusyLane() {
+async function timeBusyLane(browser) {
   const context = await browser.newContext({
     viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
   });
@@ -358,7 +359,14 @@ try {
   assert.ok(consoleLines.some((line) => /damaged/.test(line)), `a console line tells of the damaged save (${consoleLines.join(' | ')})`);
   assert.ok(failures.length === 0, `page errors: ${failures.join('; ')}`);
 
-  const busy = await timeBusyLane();
+  // Twice: as the rest of this test runs Chromium, compositing in software, which reads the
+  // WebGL canvas back on the page's own thread every frame; and compositing on the (software)
+  // GPU, as a phone composites on its GPU, which leaves the page's thread to the page.
+  const busy = await timeBusyLane(browser);
+  const gpuBrowser = await chromium.launch({
+    executablePath: findChromium(), args: [...args.filter((arg) => arg !== '--disable-gpu'), '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  const busyOnGpu = await timeBusyLane(gpuBrowser).finally(() => gpuBrowser.close());
   console.log(JSON.stringify({
     sizes: sizes(),
     firstFrameMs: Math.round(first.firstFrameMs),
@@ -366,9 +374,9 @@ try {
     score: digits(steered.score),
     screenAfterSteering: steered.screen,
     bank: [digits(loaded.totalCash), digits(before.totalCash)],
-    busyLane: busy.frames,
+    busyLane: { softwareCompositing: busy.frames, gpuCompositing: busyOnGpu.frames },
   }));
-  console.log(JSON.stringify({ profileAt4x: busy.profile }));
+  console.log(JSON.stringify({ profileAt4x: { softwareCompositing: busy.profile, gpuCompositing: busyOnGpu.profile } }));
   console.log('web: the browser build plays');
 } finally {
   await browser.close();
