@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "BrowserVibration.hpp"  // the browser's; here for the type the desktop holds none of
 #include "ControlPointer.hpp"
@@ -158,14 +157,23 @@ void App::DrawFrame() {
 }
 
 int App::Play() {
-    window_->SetSwapInterval(1);
+    // The clock alone paces the frames: a swap that also waited for the display's refresh would
+    // fight it, and a virtual display (Xvfb) has no refresh to wait for.
+    window_->SetSwapInterval(0);
     std::signal(SIGINT, AskToClose);
     std::signal(SIGTERM, AskToClose);
     lastFrameStart_ = SteadyClock::now();
     while (!window_->ShouldClose() && !closeAsked) {
-        Frame();
+        Step();
+        // The picture whole before the wait, so that the swap puts it on the screen when it is due.
+        renderer_->Finish();
         const int rate = paused_ ? kPausedFrameRate : game().scene().Time().targetFrameRate;
-        std::this_thread::sleep_until(clock_.NextStart(SteadyClock::now(), rate));
+        FrameClock::WaitUntil(clock_.NextStart(SteadyClock::now(), rate));
+        window_->SwapBuffers();
+        const SteadyClock::time_point shown = SteadyClock::now();
+        if (options_.frameStats && !paused_ && lastShown_ != SteadyClock::time_point{})
+            report_.AddInterval(Milliseconds(shown - lastShown_), 1000.0 / rate);
+        lastShown_ = paused_ ? SteadyClock::time_point{} : shown;
     }
     // While the scene still stands; without it, what the player did since the last save (cash
     // banked in the two seconds before the restart saves, say) would leave with the window.
@@ -174,6 +182,11 @@ int App::Play() {
 }
 
 void App::Frame() {
+    Step();
+    window_->SwapBuffers();
+}
+
+void App::Step() {
     window_->PollEvents();
     UpdateScreen();
     const SteadyClock::time_point start = SteadyClock::now();
@@ -188,9 +201,9 @@ void App::Frame() {
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
-    // Before the swap: the frame just drawn is still there to read back.
+    // Before the swap, which Play and Frame leave to follow: the frame just drawn is still there
+    // to read back.
     sharing_.Deliver(screen_, device_.Now());
-    window_->SwapBuffers();
 }
 
 int App::TakeScreenshot() {

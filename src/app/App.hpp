@@ -50,7 +50,8 @@ public:
     // The program's exit code.
     int Run();
     // One frame of play: the window's events, a tick of the game (or the pause overlay), the swap.
-    // The browser calls it once per animation frame; Run() calls it in a loop on the desktop.
+    // The browser calls it once per animation frame; on the desktop Run() waits between the
+    // frame's work and its swap instead, for the frame's due time.
     void Frame();
     Game& game() { return game_.game(); }
     bool Paused() const { return paused_; }
@@ -63,6 +64,8 @@ public:
 
 private:
     int Play();
+    // A frame but its swap: the window's events, a tick of the game (or the pause overlay).
+    void Step();
     int TakeScreenshot();
     void UpdateScreen();
     void DrawFrame();
@@ -94,4 +97,5 @@ private:
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
     const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
+    SteadyClock::time_point lastShown_;                           // the last frame of play put on the screen
 };

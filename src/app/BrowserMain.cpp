@@ -93,7 +93,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
 
 int main() {
     try {
-        app = std::make_unique<App>(CommandLine{});
+        // `?autopilot` in the page's address: the demo, the bot flying run after run, as
+        // `--autopilot` opens it in the window; the page's tests time a busy lane with it.
+        CommandLine options;
+        options.autopilot = EM_ASM_INT({ return new URLSearchParams(location.search).has('autopilot') ? 1 : 0; }) != 0;
+        app = std::make_unique<App>(options);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;

@@ -23,13 +23,14 @@ glm::ivec2 CanvasSize() {
 }  // namespace
 
 BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
-    Listen(this, OnTouch, OnMouse, OnVisibility);
+    Listen(this, OnTouch, OnMouse, OnVisibility, OnResize);
     FitCanvas();
 }
 
-BrowserPage::~BrowserPage() { Listen(nullptr, nullptr, nullptr, nullptr); }
+BrowserPage::~BrowserPage() { Listen(nullptr, nullptr, nullptr, nullptr, nullptr); }
 
-void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility) {
+void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility,
+                         ResizeCallback resize) {
     emscripten_set_touchstart_callback(kCanvas, page, true, touch);
     emscripten_set_touchmove_callback(kCanvas, page, true, touch);
     emscripten_set_touchend_callback(kCanvas, page, true, touch);
@@ -38,13 +39,17 @@ void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback m
     emscripten_set_mousemove_callback(kCanvas, page, true, mouse);
     emscripten_set_mouseup_callback(kCanvas, page, true, mouse);
     emscripten_set_visibilitychange_callback(page, true, visibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, resize);
 }
 
 void BrowserPage::FitCanvas() {
+    if (!unfitted_) return;
     const glm::vec2 css = CssSize();
     const double ratio = emscripten_get_device_pixel_ratio();
     const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
-    if (wanted.x <= 0 || wanted.y <= 0 || wanted == CanvasSize()) return;
+    if (wanted.x <= 0 || wanted.y <= 0) return;  // not laid out yet: the next frame measures again
+    unfitted_ = false;
+    if (wanted == CanvasSize()) return;
     // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
     EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);
 }
@@ -105,6 +110,11 @@ int BrowserPage::OnMouse(int type, const EmscriptenMouseEvent* event, void* user
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) page.events_.OnPointerButton(true);
     if (type == EMSCRIPTEN_EVENT_MOUSEUP) page.events_.OnPointerButton(false);
     return EM_TRUE;
+}
+
+int BrowserPage::OnResize(int, const EmscriptenUiEvent*, void* userData) {
+    static_cast<BrowserPage*>(userData)->unfitted_ = true;
+    return EM_FALSE;
 }
 
 int BrowserPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {

@@ -1,20 +1,33 @@
 #include "FrameReport.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
+
+namespace {
+// The first frames build caches (the sky, buffers): leave a second of them out.
+std::size_t Skipped(std::size_t count) { return std::min<std::size_t>(60, count / 2); }
+
+// `values` sorted.
+double Quantile(const std::vector<double>& values, int percent) {
+    return values[values.size() * static_cast<std::size_t>(percent) / 100];
+}
+}  // namespace
 
 void FrameReport::Add(double frameMs, double drawMs, int drawCalls, std::size_t meshes) {
     if (frames_.size() < kMostFrames) frames_.push_back({frameMs, drawMs, drawCalls, meshes});
 }
 
+void FrameReport::AddInterval(double intervalMs, double periodMs) {
+    if (intervals_.size() < kMostFrames) intervals_.push_back({intervalMs, periodMs});
+}
+
 std::string FrameReport::Json(ScreenSize screen, const std::string& gl) const {
-    // The first frames build caches (the sky, buffers): leave a second of them out.
-    const std::size_t skip = std::min<std::size_t>(60, frames_.size() / 2);
     std::vector<double> frame, draw;
     double calls = 0.0, meshes = 0.0;
     int mostCalls = 0;
-    for (std::size_t i = skip; i < frames_.size(); ++i) {
+    for (std::size_t i = Skipped(frames_.size()); i < frames_.size(); ++i) {
         frame.push_back(frames_[i].frameMs);
         draw.push_back(frames_[i].drawMs);
         calls += frames_[i].drawCalls;
@@ -28,7 +41,7 @@ std::string FrameReport::Json(ScreenSize screen, const std::string& gl) const {
         double sum = 0.0;
         for (double v : values) sum += v;
         out["mean"] = sum / static_cast<double>(values.size());
-        out["p95"] = values[values.size() * 95 / 100];
+        out["p95"] = Quantile(values, 95);
         out["max"] = values.back();
         return out;
     };
@@ -41,5 +54,25 @@ std::string FrameReport::Json(ScreenSize screen, const std::string& gl) const {
     line["draw_ms"] = summary(draw);
     line["draw_calls"] = {{"mean", calls / n}, {"max", mostCalls}};
     line["meshes_mean"] = meshes / n;
+
+    std::vector<double> intervals;
+    std::size_t steady = 0;
+    long missed = 0;
+    for (std::size_t i = Skipped(intervals_.size()); i < intervals_.size(); ++i) {
+        const Interval& interval = intervals_[i];
+        intervals.push_back(interval.ms);
+        if (std::abs(interval.ms - interval.periodMs) <= 0.1 * interval.periodMs) ++steady;
+        // An interval of about k periods stands where k frames should have been shown.
+        missed += std::max(0L, std::lround(interval.ms / interval.periodMs) - 1);
+    }
+    if (!intervals.empty()) {
+        std::sort(intervals.begin(), intervals.end());
+        line["interval_ms"] = {
+            {"p50", Quantile(intervals, 50)},
+            {"p99", Quantile(intervals, 99)},
+            {"max", intervals.back()},
+            {"within_10_percent", static_cast<double>(steady) / static_cast<double>(intervals.size())},
+            {"missed", missed}};
+    }
     return line.dump();
 }

@@ -5,7 +5,8 @@
 // a reload with the network off keeps the bank and starts a run, and a new build replaces the
 // kept one whole; a damaged stored save starts afresh with a line in the console, and Enter on
 // its hold screen starts a run. Prints the build's sizes, the time to the first frame and the
-// frame rate.
+// frame rate, and a busy lane's frame intervals at full speed and with the CPU slowed four times,
+// with a profile of the slowed run, compositing in software and on the (software) GPU.
 //   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -36,12 +37,19 @@ function findChromium() {
 
 const digits = (text) => Number(String(text).replace(/<[^>]*>|[^0-9]/g, '') || NaN);
 
+// Every file a first visit fetches (the page, then its service worker the rest of the set), and
+// their sum.
 function sizes() {
   const report = {};
-  for (const file of ['starlane.wasm', 'starlane.js', 'starlane.data']) {
+  const total = { bytes: 0, gzip: 0 };
+  for (const file of ['starlane.wasm', 'starlane.js', 'starlane.data', 'index.html', 'sw.js', 'manifest.webmanifest',
+                      'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) {
     const bytes = readFileSync(join(buildDir, file));
     report[file] = { bytes: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+    total.bytes += report[file].bytes;
+    total.gzip += report[file].gzip;
   }
+  report.total = total;
   return report;
 }
 
@@ -49,6 +57,90 @@ function sizes() {
 function pngSize(bytes) {
   assert.equal(bytes.subarray(1, 4).toString(), 'PNG', 'an icon is a PNG');
   return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+// The intervals between the animation frames of `seconds` of play, from the frames' own times
+// (a frame the page could not draw in time leaves a gap of two periods).
+function frameIntervals(page, seconds) {
+  return page.evaluate((wanted) => new Promise((resolve) => {
+    const times = [];
+    const step = (time) => {
+      times.push(time);
+      if (time - times[0] < wanted * 1000) requestAnimationFrame(step);
+      else resolve(times.slice(1).map((t, i) => t - times[i]));
+    };
+    requestAnimationFrame(step);
+  }), seconds);
+}
+
+function intervalFigures(intervals) {
+  const sorted = [...intervals].sort((a, b) => a - b);
+  const total = intervals.reduce((sum, ms) => sum + ms, 0);
+  return {
+    fps: Number(((intervals.length * 1000) / total).toFixed(1)),
+    p95Ms: Number(sorted[Math.floor(sorted.length * 0.95)].toFixed(1)),
+    within20ms: Number((intervals.filter((ms) => ms <= 20).length / intervals.length).toFixed(4)),
+    frames: intervals.length,
+  };
+}
+
+// Where the main thread's time went in a CPU profile: self time by function (wasm functions,
+// the page's script with its WebGL calls, the browser's own work), as shares of the busy time.
+function profileTop(profile, count) {
+  const selfMs = new Map();
+  const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
+  profile.samples.forEach((id, i) => selfMs.set(id, (selfMs.get(id) ?? 0) + (profile.timeDeltas[i] ?? 0) / 1000));
+  const byName = new Map();
+  const kinds = new Map();
+  let busy = 0;
+  for (const [id, ms] of selfMs) {
+    const frame = nodes.get(id).callFrame;
+    if (frame.functionName === '(idle)') continue;
+    busy += ms;
+    const where = frame.url.endsWith('.wasm') || frame.url.startsWith('wasm') ? 'wasm' : frame.url ? frame.url.split('/').pop() : 'browser';
+    const name = `${frame.functionName || '(anonymous)'} [${where}]`;
+    byName.set(name, (byName.get(name) ?? 0) + ms);
+    kinds.set(where, (kinds.get(where) ?? 0) + ms);
+  }
+  const share = ([name, ms]) => `${name} ${((100 * ms) / busy).toFixed(1)}%`;
+  return {
+    busyMs: Math.round(busy),
+    byKind: [...kinds].sort((a, b) => b[1] - a[1]).map(share),
+    top: [...byName].sort((a, b) => b[1] - a[1]).slice(0, count).map(share),
+  };
+}
+
+// A busy lane (`?autopilot`: the bot flies run after run) timed at this machine's speed and with
+// the CPU slowed four times through the session (a common stand-in for a mid-range phone), then
+// profiled slowed. A measurement to print, not a pass or fail.
+async function timeBusyLane(browser) {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true,
+  });
+  try {
+    await context.addInitScript(([key, save]) => { if (!localStorage.getItem(key)) localStorage.setItem(key, save); }, [saveKey, returningPlayer]);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await page.goto(`${url}?autopilot`);
+    const probe = async () => JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
+    for (const end = Date.now() + 30000; (await probe()).screen !== 'run'; await page.waitForTimeout(100))
+      assert.ok(Date.now() < end, 'the demo starts a run');
+    await page.waitForTimeout(3000);  // past the run's first, emptier seconds
+    const frames = {};
+    for (const rate of [1, 4]) {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      frames[`${rate}x`] = intervalFigures(await frameIntervals(page, 10));
+    }
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 250 });
+    await cdp.send('Profiler.start');
+    await page.waitForTimeout(5000);
+    const { profile } = await cdp.send('Profiler.stop');
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    return { frames, profile: profileTop(profile, 12) };
+  } finally {
+    await context.close();
+  }
 }
 
 // A copy of the build is served, so that the test can turn it into a new build in place.
@@ -285,6 +377,14 @@ try {
   await page.keyboard.up('Enter');
   assert.ok(failures.length === 0, `page errors: ${failures.join('; ')}`);
 
+  // Twice: as the rest of this test runs Chromium, compositing in software, which reads the
+  // WebGL canvas back on the page's own thread every frame; and compositing on the (software)
+  // GPU, as a phone composites on its GPU, which leaves the page's thread to the page.
+  const busy = await timeBusyLane(browser);
+  const gpuBrowser = await chromium.launch({
+    executablePath: findChromium(), args: [...args.filter((arg) => arg !== '--disable-gpu'), '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  const busyOnGpu = await timeBusyLane(gpuBrowser).finally(() => gpuBrowser.close());
   console.log(JSON.stringify({
     sizes: sizes(),
     firstFrameMs: Math.round(first.firstFrameMs),
@@ -292,7 +392,9 @@ try {
     score: digits(steered.score),
     screenAfterSteering: steered.screen,
     bank: [digits(loaded.totalCash), digits(before.totalCash)],
+    busyLane: { softwareCompositing: busy.frames, gpuCompositing: busyOnGpu.frames },
   }));
+  console.log(JSON.stringify({ profileAt4x: { softwareCompositing: busy.profile, gpuCompositing: busyOnGpu.profile } }));
   console.log('web: the browser build plays');
 } finally {
   await browser.close();
