@@ -80,6 +80,16 @@ void main() { fragColor = vec4(vec3(0.9, 0.95, 1.0) * vBrightness, 0.0); }
 )";
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// A new vertex array bound, with `items` in a new buffer that stays as it is.
+template <class Item>
+void Upload(GLuint& array, GLuint& buffer, const std::vector<Item>& items) {
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), GL_STATIC_DRAW);
+}
 }  // namespace
 
 SkyRenderer::SkyRenderer(GlApi api)
@@ -97,12 +107,7 @@ SkyRenderer::SkyRenderer(GlApi api)
     SkyGeometry::Dome dome = SkyGeometry::Build(kCells);
     domeDirections_ = std::move(dome.directions);
     indexCount_ = static_cast<GLsizei>(dome.indices.size());
-    glGenVertexArrays(1, &dome_);
-    glBindVertexArray(dome_);
-    glGenBuffers(1, &directions_);
-    glBindBuffer(GL_ARRAY_BUFFER, directions_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(domeDirections_.size() * sizeof(glm::vec3)),
-                 domeDirections_.data(), GL_STATIC_DRAW);
+    Upload(dome_, directions_, domeDirections_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
     glEnableVertexAttribArray(1);
@@ -113,12 +118,7 @@ SkyRenderer::SkyRenderer(GlApi api)
 
     const std::vector<SkyGeometry::Star> stars = SkyGeometry::Stars(kStars);
     starCount_ = static_cast<GLsizei>(stars.size());
-    glGenVertexArrays(1, &stars_);
-    glBindVertexArray(stars_);
-    glGenBuffers(1, &starBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, starBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stars.size() * sizeof(SkyGeometry::Star)), stars.data(),
-                 GL_STATIC_DRAW);
+    Upload(stars_, starBuffer_, stars);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
                           Offset(offsetof(SkyGeometry::Star, direction)));
@@ -128,12 +128,7 @@ SkyRenderer::SkyRenderer(GlApi api)
 
     const std::vector<SkyGeometry::DriftingStar> drifting = SkyGeometry::DriftingStars(kDriftingPerLayer, kDriftDepths);
     driftCount_ = static_cast<GLsizei>(drifting.size());
-    glGenVertexArrays(1, &drift_);
-    glBindVertexArray(drift_);
-    glGenBuffers(1, &driftBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, driftBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drifting.size() * sizeof(SkyGeometry::DriftingStar)),
-                 drifting.data(), GL_STATIC_DRAW);
+    Upload(drift_, driftBuffer_, drifting);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::DriftingStar),
                           Offset(offsetof(SkyGeometry::DriftingStar, spot)));
