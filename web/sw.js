@@ -6,7 +6,7 @@ const build = 'unbuilt';
 const prefix = 'starlane-';
 const cacheName = prefix + build;
 const files = ['./', 'starlane.js', 'starlane.wasm', 'starlane.data', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+               'icon-192.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   // Past the browser's own cache: the set must be this build's, as the server has it now.

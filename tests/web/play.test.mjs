@@ -43,7 +43,7 @@ function sizes() {
   const report = {};
   const total = { bytes: 0, gzip: 0 };
   for (const file of ['starlane.wasm', 'starlane.js', 'starlane.data', 'index.html', 'sw.js', 'manifest.webmanifest',
-                      'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) {
+                      'icon-192.png', 'icon-maskable-512.png']) {
     const bytes = readFileSync(join(buildDir, file));
     report[file] = { bytes: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
     total.bytes += report[file].bytes;
@@ -234,7 +234,7 @@ try {
     assert.equal(pngSize(await response.body()), icon.sizes, `icon ${icon.src} is as the manifest says`);
   }
   const iconKinds = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
-  assert.deepEqual(iconKinds, ['192x192 any', '512x512 any', '512x512 maskable'], 'the icons a phone asks for');
+  assert.deepEqual(iconKinds, ['192x192 any', '512x512 maskable'], 'the icons a phone asks for');
 
   await tap(loaded.hold);
   const running = await waitFor('a tap on the hold button starts a run', (s) => s.screen === 'run', 5);
