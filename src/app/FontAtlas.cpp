@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include <stb_truetype.h>
 
@@ -14,15 +17,18 @@ namespace {
 constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
-// Beyond ASCII, in rising order: what the languages of the game's texts write (Latin-1's letters,
-// the French ligatures, Cyrillic), the number separators locales use (the no-break spaces, the
-// apostrophe), quotes, dashes and a few symbols.
-struct Range {
-    char32_t first;
-    char32_t last;
+// Threads that make the distance fields at start-up: they are most of the time it takes.
+constexpr unsigned kMostBakers = 8;
+
+// One glyph's distance field as stb_truetype makes it, rows top down; none for a glyph without an
+// outline (a space).
+struct Field {
+    struct Free {
+        void operator()(unsigned char* pixels) const { stbtt_FreeSDF(pixels, nullptr); }
+    };
+    std::unique_ptr<unsigned char, Free> pixels;
+    int width = 0, height = 0, x = 0, y = 0;
 };
-constexpr Range kExtras[] = {{0x00A0, 0x00FF}, {0x0152, 0x0153}, {0x0400, 0x045F}, {0x2013, 0x2014}, {0x2018, 0x201E},
-                             {0x2022, 0x2022}, {0x2026, 0x2026}, {0x202F, 0x202F}, {0x20AC, 0x20AC}, {0x2116, 0x2116}};
 
 std::optional<std::vector<unsigned char>> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,18 +66,20 @@ std::optional<int> FirstFace(const std::vector<unsigned char>& bytes) {
 }
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas) {
+std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas,
+                                           std::span<const char32_t> beyondAscii) {
     std::unique_ptr<FontAtlas> fonts(new FontAtlas());
     for (bool bold : {false, true}) {
         const std::filesystem::path& path = bold ? files.bold : files.regular;
         const std::optional<std::vector<unsigned char>> bytes = ReadFile(path);
-        if (!bytes || !fonts->Bake(*bytes, bold, atlas))
+        if (!bytes || !fonts->Bake(*bytes, bold, beyondAscii, atlas))
             throw std::runtime_error("the font " + path.string() + " cannot be read");
     }
     return fonts;
 }
 
-bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& atlas) {
+bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, std::span<const char32_t> beyondAscii,
+                     Atlas& atlas) {
     stbtt_fontinfo font;
     const std::optional<int> start = FirstFace(bytes);
     if (!start || !stbtt_InitFont(&font, bytes.data(), *start)) return false;
@@ -82,38 +90,68 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, Atlas& 
         ascent_ = static_cast<float>(ascent) * scale / kBakeSize;
         descent_ = static_cast<float>(-descent) * scale / kBakeSize;
     }
-    auto bake = [&](char32_t codepoint) -> std::optional<Glyph> {
-        const int index = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoint));
-        if (index == 0 && codepoint != ' ') return std::nullopt;
+    std::vector<char32_t> codepoints;
+    for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
+    codepoints.insert(codepoints.end(), beyondAscii.begin(), beyondAscii.end());
+    std::vector<int> indices(codepoints.size());
+    for (std::size_t i = 0; i < codepoints.size(); ++i)
+        indices[i] = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoints[i]));
+
+    // The fields side by side (stb_truetype only reads the font), then into the atlas in order,
+    // so that the atlas is the same however many threads made them.
+    std::vector<Field> fields(codepoints.size());
+    auto make = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < fields.size(); i += step) {
+            Field& field = fields[i];
+            field.pixels.reset(stbtt_GetGlyphSDF(&font, scale, indices[i], kPadding, kOnEdge,
+                                                 static_cast<float>(kOnEdge) / kPadding, &field.width, &field.height,
+                                                 &field.x, &field.y));
+        }
+    };
+#ifdef __EMSCRIPTEN__
+    make(0, 1);  // no threads in the browser build
+#else
+    {
+        const std::size_t bakers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostBakers);
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < bakers; ++t) helpers.emplace_back(make, t, bakers);
+        make(0, bakers);
+    }
+#endif
+
+    const std::size_t face = bold ? 1 : 0;
+    bool full = false;
+    for (std::size_t i = 0; i < codepoints.size(); ++i) {
+        const char32_t codepoint = codepoints[i];
+        if (indices[i] == 0 && codepoint != ' ') continue;  // not in the face: drawn as '?'
         int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&font, index, &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&font, indices[i], &advance, &bearing);
         Glyph glyph;
         glyph.advance = static_cast<float>(advance) * scale / kBakeSize;
-        int width = 0, height = 0, x = 0, y = 0;
-        unsigned char* field = stbtt_GetGlyphSDF(&font, scale, index, kPadding, kOnEdge,
-                                                 static_cast<float>(kOnEdge) / kPadding, &width, &height, &x, &y);
-        if (!field) return glyph;  // no outline: a space
-        const std::optional<AtlasRegion> region = atlas.Reserve(width, height);
-        if (region) {
-            // The field's rows run top down, the atlas's bottom up.
-            for (int row = 0; row < height; ++row)
-                for (int column = 0; column < width; ++column)
-                    atlas.Set(region->x + column, region->y + height - 1 - row, 255, 255, 255,
-                              field[row * width + column]);
-            glyph.min = glm::vec2(static_cast<float>(x), static_cast<float>(-(y + height))) / kBakeSize;
-            glyph.max = glm::vec2(static_cast<float>(x + width), static_cast<float>(-y)) / kBakeSize;
-            glyph.uvMin = region->uvMin;
-            glyph.uvMax = region->uvMax;
+        const Field& field = fields[i];
+        if (field.pixels) {
+            if (const std::optional<AtlasRegion> region = atlas.Reserve(field.width, field.height)) {
+                // The field's rows run top down, the atlas's bottom up.
+                for (int row = 0; row < field.height; ++row)
+                    for (int column = 0; column < field.width; ++column)
+                        atlas.Set(region->x + column, region->y + field.height - 1 - row, 255, 255, 255,
+                                  field.pixels.get()[row * field.width + column]);
+                glyph.min =
+                    glm::vec2(static_cast<float>(field.x), static_cast<float>(-(field.y + field.height))) / kBakeSize;
+                glyph.max =
+                    glm::vec2(static_cast<float>(field.x + field.width), static_cast<float>(-field.y)) / kBakeSize;
+                glyph.uvMin = region->uvMin;
+                glyph.uvMax = region->uvMax;
+            } else {
+                full = true;
+            }
         }
-        stbtt_FreeSDF(field, nullptr);
-        if (!region) Log::Line("the text atlas is full; a glyph is left out");
-        return glyph;
-    };
-    const std::size_t face = bold ? 1 : 0;
-    for (char32_t c = 32; c < 127; ++c) ascii_[face][c] = bake(c);
-    for (const Range& range : kExtras)
-        for (char32_t c = range.first; c <= range.last; ++c)
-            if (std::optional<Glyph> glyph = bake(c)) extras_[face].push_back({c, *glyph});
+        if (codepoint < 128)
+            ascii_[face][codepoint] = glyph;
+        else
+            extras_[face].push_back({codepoint, glyph});
+    }
+    if (full) Log::Line("the text atlas is full; some glyphs are left out");
     return ascii_[face]['?'].has_value();
 }
 

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "TextGlyphs.hpp"
 #include "UiOverlay.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
@@ -105,7 +106,7 @@ constexpr std::size_t kWarmInstances = 4096;
 }  // namespace
 
 Renderer::Renderer(GlApi api, const FontFiles& fonts)
-    : font_(FontAtlas::Load(fonts, atlas_)),
+    : font_(FontAtlas::Load(fonts, atlas_, TextGlyphs::BeyondAscii())),
       meshProgram_(api, "mesh", kMeshVertex, kMeshFragment),
       viewProjection_(meshProgram_.Uniform("uViewProjection")),
       lightDirection_(meshProgram_.Uniform("uLightDirection")),

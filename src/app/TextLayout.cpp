@@ -4,24 +4,7 @@
 #include <string_view>
 
 #include "GlyphSource.hpp"
-
-namespace {
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The next character of UTF-8 text; a broken sequence gives one replacement character per byte.
-char32_t NextCodepoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead >= 0xF8) return kReplacement;
-    char32_t value = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return kReplacement;
-        value = (value << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return value;
-}
-}  // namespace
+#include "Utf8.hpp"
 
 void TextLayout::Measure(const std::vector<TextRun>& runs, const GlyphSource& glyphs) {
     items_.clear();
@@ -32,7 +15,7 @@ void TextLayout::Measure(const std::vector<TextRun>& runs, const GlyphSource& gl
         Line* line = &lines_.back();
         line->size = std::max(line->size, style.size);
         for (std::size_t at = 0; at < run.text.size();) {
-            const char32_t codepoint = NextCodepoint(run.text, at);
+            const char32_t codepoint = Utf8::Next(run.text, at);
             if (codepoint == '\n') {
                 lines_.push_back({items_.size(), 0, 0.0f, style.size});
                 line = &lines_.back();

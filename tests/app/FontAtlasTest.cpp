@@ -10,6 +10,9 @@
 
 #include "app/Atlas.hpp"
 #include "app/FontAtlas.hpp"
+#include "app/TextGlyphs.hpp"
+#include "app/Utf8.hpp"
+#include "game/core/Texts.hpp"
 #include "platform/save/ScratchFolder.hpp"
 
 namespace {
@@ -47,7 +50,7 @@ protected:
 };
 
 TEST_F(FontAtlasTest, BakesBothFacesOfTheMachinesFont) {
-    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, atlas_);
+    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, atlas_, TextGlyphs::BeyondAscii());
     for (bool bold : {false, true}) {
         const Glyph* glyph = fonts->Find(U'A', bold);
         ASSERT_NE(glyph, nullptr);
@@ -57,6 +60,23 @@ TEST_F(FontAtlasTest, BakesBothFacesOfTheMachinesFont) {
     EXPECT_GT(fonts->Ascent(), 0.0f);
 }
 
+// A character a text writes but the atlas lacks would show as '?' in that language only.
+TEST_F(FontAtlasTest, HasEveryCharacterOfEveryTextInBothFaces) {
+    Atlas roomy{1024, 2048};
+    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, roomy, TextGlyphs::BeyondAscii());
+    for (const Language language : kLanguages)
+        for (std::size_t key = 0; key < kTextCount; ++key) {
+            const std::string_view text = Texts::Get(static_cast<TextKey>(key), language);
+            for (std::size_t at = 0; at < text.size();) {
+                const char32_t c = Utf8::Next(text, at);
+                if (c < 0x20) continue;  // line breaks
+                for (bool bold : {false, true})
+                    EXPECT_NE(fonts->Find(c, bold), nullptr)
+                        << "U+" << std::hex << static_cast<unsigned>(c) << " of " << text;
+            }
+        }
+}
+
 class DamagedFont : public FontAtlasTest, public testing::WithParamInterface<Damage> {};
 
 // A file that is no font, or a font cut short, stops the start with its name; it never reaches
@@ -64,7 +84,7 @@ class DamagedFont : public FontAtlasTest, public testing::WithParamInterface<Dam
 TEST_P(DamagedFont, IsRefusedNamingTheFile) {
     WriteBold(GetParam().apply(Read(machine_.bold)));
     try {
-        FontAtlas::Load(copy_, atlas_);
+        FontAtlas::Load(copy_, atlas_, TextGlyphs::BeyondAscii());
         FAIL() << "a damaged font was baked";
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find(copy_.bold.string()), std::string::npos) << failure.what();

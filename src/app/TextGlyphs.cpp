@@ -1,0 +1,34 @@
+#include "TextGlyphs.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Utf8.hpp"
+#include "game/core/Texts.hpp"
+
+namespace {
+// Numbers, dates and file names are written by code, not the table: the separators of the
+// locales' number formats (no-break spaces, the apostrophe), quotes, dashes and a few symbols.
+constexpr char32_t kOutsideTheTable[] = {0x00A0, 0x00AB, 0x00B7, 0x00BB, 0x00D7, 0x2013, 0x2014, 0x2018, 0x2019,
+                                         0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x202F, 0x20AC};
+
+void Add(std::vector<char32_t>& codepoints, std::string_view text) {
+    for (std::size_t at = 0; at < text.size();)
+        if (const char32_t c = Utf8::Next(text, at); c >= 0x80) codepoints.push_back(c);
+}
+}  // namespace
+
+namespace TextGlyphs {
+
+std::vector<char32_t> BeyondAscii() {
+    std::vector<char32_t> codepoints(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
+    for (const Language language : kLanguages) {
+        Add(codepoints, Texts::NativeName(language));
+        for (std::size_t key = 0; key < kTextCount; ++key) Add(codepoints, Texts::Get(static_cast<TextKey>(key), language));
+    }
+    std::sort(codepoints.begin(), codepoints.end());
+    codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+    return codepoints;
+}
+
+}  // namespace TextGlyphs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+// The characters beyond ASCII that the game can draw, in rising order, each once: those of every
+// text of the table in every language, the languages' own names, and what texts made outside the
+// table use (the number separators locales have, quotes, dashes, the euro). The font atlas bakes
+// these and no more: a letter no text writes would only cost start-up time.
+namespace TextGlyphs {
+
+std::vector<char32_t> BeyondAscii();
+
+}  // namespace TextGlyphs
