@@ -22,16 +22,30 @@ Bounds Volume::WorldBounds() const {
 }
 
 void Volume::Follow(const Pose& pose) {
-    if (placed_ && pose.rotation == placedRotation_ && pose.scale == placedScale_) {
+    if (placed_ && pose.scale == placedScale_) {
         const glm::vec3 center = WorldCenter(pose);
-        std::visit([center](auto& shape) { shape.center = center; }, shape_);
-        bounds_.center = center;
+        if (pose.rotation == placedRotation_) {
+            std::visit([center](auto& shape) { shape.center = center; }, shape_);
+            if (exact_) {
+                bounds_.center = center;
+                return;
+            }
+        }
+        bounds_ = {center, glm::vec3(reach_)};
+        exact_ = false;
         return;
     }
+    PlaceAt(pose);
+    // Widened a hair: the exact bounds, rounded, must never stick out of these.
+    reach_ = Shapes::ReachOf(shape_) * (1.0f + 1e-5f);
+}
+
+void Volume::PlaceAt(const Pose& pose) {
     Place(pose, shape_, bounds_);
     placedRotation_ = pose.rotation;
     placedScale_ = pose.scale;
     placed_ = true;
+    exact_ = true;
 }
 
 void Volume::SetEnabled(bool enabled) {
