@@ -34,7 +34,7 @@ public:
     void OnDestroy() final;
 
 protected:
-    explicit Volume(glm::vec3 center) : center_(center) {}
+    explicit Volume(glm::vec3 center) : center_(center), centered_(center == glm::vec3(0.0f)) {}
 
     // The volume in world space and its bounds, where its object stands at `pose` (its world
     // pose); written in place, as the trigger world keeps them in the volume.
@@ -42,9 +42,7 @@ protected:
     // The centre in world space at the object's world pose. A volume centred on its object's
     // origin (most are) takes the pose's position as it is: turning and scaling a zero offset
     // adds nothing to it but the sign of a zero.
-    glm::vec3 WorldCenter(const Pose& pose) const {
-        return center_ == glm::vec3(0.0f) ? pose.position : pose.Apply(center_);
-    }
+    glm::vec3 WorldCenter(const Pose& pose) const { return centered_ ? pose.position : pose.Apply(center_); }
     // After a change of size: the shape the trigger world keeps is out of date.
     void Reshaped() {
         shapeStamp_ = 0;
@@ -76,6 +74,7 @@ private:
     bool placed_ = false;  // shape_ worked out at placedRotation_ and placedScale_
     bool exact_ = false;   // shape_ and bounds_ are those of the pose Follow last had
     glm::vec3 center_;
+    bool centered_;  // center_ is the origin: asked every pass, known when made
 
     // Kept by the trigger world between passes, in the order a pass reads them.
     std::uint64_t shapeStamp_ = 0;   // the object's world stamp that shape_ was worked out at
