@@ -21,10 +21,16 @@ Bounds Volume::WorldBounds() const {
     return bounds;
 }
 
+namespace {
+// Equal, as glm's == has it, without a branch per component: asked of every volume in every pass.
+bool Same(glm::vec3 a, glm::vec3 b) { return (a.x == b.x) & (a.y == b.y) & (a.z == b.z); }
+bool Same(const glm::quat& a, const glm::quat& b) { return (a.x == b.x) & (a.y == b.y) & (a.z == b.z) & (a.w == b.w); }
+}  // namespace
+
 void Volume::Follow(const Pose& pose) {
-    if (placed_ && pose.scale == placedScale_) {
+    if (placed_ && Same(pose.scale, placedScale_)) {
         const glm::vec3 center = WorldCenter(pose);
-        if (pose.rotation == placedRotation_) {
+        if (Same(pose.rotation, placedRotation_)) {
             std::visit([center](auto& shape) { shape.center = center; }, shape_);
             if (exact_) {
                 bounds_.center = center;
