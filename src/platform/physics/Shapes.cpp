@@ -106,6 +106,11 @@ Bounds BoundsOf(const Shape& shape) {
     return std::visit([](const auto& s) { return BoundsOf(s); }, shape);
 }
 
+float ReachOf(const Shape& shape) {
+    if (const auto* sphere = std::get_if<Sphere>(&shape)) return sphere->radius;
+    return glm::length(std::get<OrientedBox>(shape).halfSize);
+}
+
 glm::vec3 ClosestPoint(const Shape& shape, glm::vec3 point) {
     return std::visit([point](const auto& s) { return Closest(s, point); }, shape);
 }

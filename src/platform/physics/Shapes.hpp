@@ -38,6 +38,8 @@ bool Touching(const Shape& a, const Shape& b);
 Bounds BoundsOf(const Shape& shape);
 Bounds BoundsOf(const Sphere& sphere);
 Bounds BoundsOf(const OrientedBox& box);
+// How far the shape reaches from its centre, however it is turned.
+float ReachOf(const Shape& shape);
 // The point of the shape nearest to `point`: the point itself when it lies inside.
 glm::vec3 ClosestPoint(const Shape& shape, glm::vec3 point);
 

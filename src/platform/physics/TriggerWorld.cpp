@@ -14,6 +14,15 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
     return gap.x <= Shapes::kTouchSlop && gap.y <= Shapes::kTouchSlop && gap.z <= Shapes::kTouchSlop;
 }
 
+// Along z, as the sweep tells it: the one starting first ends no more than the touching slop
+// before the other starts.
+bool SpansMeet(const Bounds& a, const Bounds& b) {
+    const float aMin = a.center.z - a.extents.z;
+    const float bMin = b.center.z - b.extents.z;
+    const Bounds& first = aMin <= bMin ? a : b;
+    return first.center.z + first.extents.z + Shapes::kTouchSlop >= std::max(aMin, bMin);
+}
+
 bool InPlay(const Volume& volume) { return volume.Enabled() && volume.gameObject().ActiveInHierarchy(); }
 
 bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
@@ -175,6 +184,13 @@ void TriggerWorld::Sweep() {
 void TriggerWorld::Consider(Volume& a, Volume& b) {
     if (a.body_ == b.body_ || !BoundsMeet(a.bounds_, b.bounds_)) return;
     if (Related(a.gameObject(), b.gameObject())) return;
+    if (!a.exact_ || !b.exact_) {
+        // The sweep went by bounds that hold however a turned volume is turned: now that it
+        // comes near, the same tests again on its exact ones.
+        a.Settle();
+        b.Settle();
+        if (!BoundsMeet(a.bounds_, b.bounds_) || !SpansMeet(a.bounds_, b.bounds_)) return;
+    }
     if (!Shapes::Touching(a.shape_, b.shape_)) return;
     const bool aFirst = a.serial_ < b.serial_;
     Volume& first = aFirst ? a : b;

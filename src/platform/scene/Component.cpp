@@ -3,11 +3,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 Scene& Component::scene() const { return owner_->scene(); }
-
-const GameTime& Component::Time() const { return scene().Time(); }
 
 Random& Component::Rand() const { return scene().Rand(); }
 

@@ -31,9 +31,9 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
-    const GameTime& Time() const;
+    const GameTime& Time() const { return *time_; }
     Random& Rand() const;
     const InputSnapshot& Input() const;
     bool IsActive() const;
@@ -71,6 +71,10 @@ private:
     void LeaveActive();
 
     GameObject* owner_ = nullptr;
+    // The owner's pose and the scene's clock, which steps read every frame: kept here to be
+    // reached in one look.
+    Transform* transform_ = nullptr;
+    const GameTime* time_ = nullptr;
     bool created_ = false;
     bool active_ = false;  // between OnActivate and OnDeactivate
     bool started_ = false;

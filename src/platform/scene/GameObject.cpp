@@ -75,6 +75,8 @@ void GameObject::RunDeactivation() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
+    added.transform_ = &transform_;
+    added.time_ = &scene_.Time();
     components_.push_back(std::move(component));
     scene_.Register(added);
     if (activeInHierarchy_) added.EnterActive();

@@ -142,6 +142,45 @@ TEST_F(Triggers, TheSweepFindsWhatCheckingEveryPairFinds) {
 }
 
 namespace {
+// Turns its object about y a little every step, as spinning pickups do.
+class Turner : public Component {
+public:
+    explicit Turner(float degrees) : turn_(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0))) {}
+    void FrameStep() override { transform().Rotate(turn_); }
+
+private:
+    glm::quat turn_;
+};
+}  // namespace
+
+// A volume that turns between passes is swept by looser bounds and shaped exactly only when
+// something comes near: what it meets must still be exactly what its shape touches, frame by
+// frame, the body's own hull turning too.
+TEST_F(Triggers, VolumesTurningEveryFrameMeetExactlyWhatTheirShapesTouch) {
+    GameObject& ship = scene.CreateObject("ship");
+    ship.AddComponent<Body>();
+    const Volume& hull = ship.AddComponent<BoxVolume>(glm::vec3(3, 1, 0.5f));
+    ship.AddComponent<Turner>(7.0f);
+    const ContactSet& contacts = ship.AddComponent<ContactSet>();
+    std::vector<const Volume*> lane;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& object = scene.CreateObject("v" + std::to_string(i));
+        object.transform().SetPosition({scene.Rand().Range(-3.0f, 3.0f), 0, scene.Rand().Range(0.0f, 60.0f)});
+        lane.push_back(&object.AddComponent<BoxVolume>(glm::vec3(0.4f, 1, scene.Rand().Range(0.5f, 6.0f))));
+        if (i % 3 != 0) object.AddComponent<Turner>(scene.Rand().Range(1.0f, 40.0f));
+    }
+
+    for (float z = -5.0f; z < 65; z += 0.35f) {
+        ship.transform().SetPosition({0, 0, z});
+        std::set<std::string> touched;  // where the pass will find them, before the steps turn them on
+        for (const Volume* volume : lane)
+            if (Shapes::Touching(hull.WorldShape(), volume->WorldShape())) touched.insert(volume->gameObject().Name());
+        Tick();
+        ASSERT_EQ(contacts.names, touched) << "ship at z " << z;
+    }
+}
+
+namespace {
 struct SwitchOffCase {
     std::string name;
     void (*set)(GameObject& ship, GameObject& coin, bool on);
