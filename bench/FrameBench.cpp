@@ -81,7 +81,7 @@ void DrawBusyLane(benchmark::State& state) {
         state.SkipWithError("no DejaVu Sans font found");
         return;
     }
-    Renderer renderer(window->Api(), *fonts);
+    Renderer renderer(window->Api(), *fonts, Language::English);
     ScratchFolder folder;
     Device device;
     SaveStore store(folder.Path());

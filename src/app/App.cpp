@@ -90,7 +90,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     const std::optional<FontFiles> fonts = FontFiles::Locate();
     if (!fonts) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
-    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts);
+    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts, LanguageForSystem(device_.Language()));
     const int stage = recording ? recording->header.stage : options_.stage;
     Scene& scene = game_
                        .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},

@@ -38,4 +38,17 @@ void Atlas::Set(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, st
     pixel[1] = g;
     pixel[2] = b;
     pixel[3] = a;
+    if (changedTo_ == changedFrom_) {
+        changedFrom_ = y;
+        changedTo_ = y + 1;
+    } else {
+        changedFrom_ = std::min(changedFrom_, y);
+        changedTo_ = std::max(changedTo_, y + 1);
+    }
+}
+
+Atlas::Rows Atlas::TakeChanged() {
+    const Rows rows{changedFrom_, changedTo_ - changedFrom_};
+    changedFrom_ = changedTo_ = 0;
+    return rows;
 }

@@ -26,6 +26,14 @@ public:
     std::optional<AtlasRegion> Reserve(int width, int height);
     void Set(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
+    // The band of rows Set has touched since the last call (none: count 0), for uploading only
+    // what changed.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+    Rows TakeChanged();
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
@@ -37,4 +45,6 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
+    int changedFrom_ = 0;
+    int changedTo_ = 0;  // one past the last; equal to changedFrom_ when nothing changed
 };

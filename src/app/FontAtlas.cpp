@@ -66,36 +66,59 @@ std::optional<int> FirstFace(const std::vector<unsigned char>& bytes) {
 }
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas,
-                                           std::span<const char32_t> beyondAscii) {
+struct FontAtlas::Face {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+    float scale = 1.0f;
+};
+
+FontAtlas::FontAtlas() = default;
+FontAtlas::~FontAtlas() = default;
+
+std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas, std::span<const char32_t> now,
+                                           std::span<const char32_t> later) {
     std::unique_ptr<FontAtlas> fonts(new FontAtlas());
-    for (bool bold : {false, true}) {
-        const std::filesystem::path& path = bold ? files.bold : files.regular;
-        const std::optional<std::vector<unsigned char>> bytes = ReadFile(path);
-        if (!bytes || !fonts->Bake(*bytes, bold, beyondAscii, atlas))
+    for (std::size_t face = 0; face < 2; ++face) {
+        const std::filesystem::path& path = face == 1 ? files.bold : files.regular;
+        auto loaded = std::make_unique<Face>();
+        std::optional<std::vector<unsigned char>> bytes = ReadFile(path);
+        const std::optional<int> start = bytes ? FirstFace(*bytes) : std::nullopt;
+        if (start) loaded->bytes = std::move(*bytes);
+        if (!start || !stbtt_InitFont(&loaded->info, loaded->bytes.data(), *start))
             throw std::runtime_error("the font " + path.string() + " cannot be read");
+        loaded->scale = stbtt_ScaleForMappingEmToPixels(&loaded->info, kBakeSize);
+        fonts->faces_[face] = std::move(loaded);
+        // Room for all at once: baking later moves nothing a frame's text may be pointing at.
+        fonts->extras_[face].reserve(now.size() + later.size());
+        std::array<char32_t, 127 - 32> ascii{};
+        for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char32_t>(32 + c);
+        fonts->Bake(face, ascii, atlas);
+        fonts->Bake(face, now, atlas);
+        if (!fonts->ascii_[face]['?']) throw std::runtime_error("the font " + path.string() + " cannot be read");
     }
+    const Face& regular = *fonts->faces_[0];
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&regular.info, &ascent, &descent, &gap);
+    fonts->ascent_ = static_cast<float>(ascent) * regular.scale / kBakeSize;
+    fonts->descent_ = static_cast<float>(-descent) * regular.scale / kBakeSize;
+    fonts->later_.assign(later.begin(), later.end());
     return fonts;
 }
 
-bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, std::span<const char32_t> beyondAscii,
-                     Atlas& atlas) {
-    stbtt_fontinfo font;
-    const std::optional<int> start = FirstFace(bytes);
-    if (!start || !stbtt_InitFont(&font, bytes.data(), *start)) return false;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&font, kBakeSize);
-    if (!bold) {
-        int ascent = 0, descent = 0, gap = 0;
-        stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
-        ascent_ = static_cast<float>(ascent) * scale / kBakeSize;
-        descent_ = static_cast<float>(-descent) * scale / kBakeSize;
-    }
-    std::vector<char32_t> codepoints;
-    for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
-    codepoints.insert(codepoints.end(), beyondAscii.begin(), beyondAscii.end());
+bool FontAtlas::BakeLater(std::size_t count, Atlas& atlas) {
+    const std::size_t end = std::min(later_.size(), next_ + count);
+    if (end == next_) return false;
+    const std::span<const char32_t> batch(later_.data() + next_, end - next_);
+    for (std::size_t face = 0; face < 2; ++face) Bake(face, batch, atlas);
+    next_ = end;
+    return true;
+}
+
+void FontAtlas::Bake(std::size_t face, std::span<const char32_t> codepoints, Atlas& atlas) {
+    const Face& font = *faces_[face];
     std::vector<int> indices(codepoints.size());
     for (std::size_t i = 0; i < codepoints.size(); ++i)
-        indices[i] = stbtt_FindGlyphIndex(&font, static_cast<int>(codepoints[i]));
+        indices[i] = stbtt_FindGlyphIndex(&font.info, static_cast<int>(codepoints[i]));
 
     // The fields side by side (stb_truetype only reads the font), then into the atlas in order,
     // so that the atlas is the same however many threads made them.
@@ -103,7 +126,7 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, std::sp
     auto make = [&](std::size_t first, std::size_t step) {
         for (std::size_t i = first; i < fields.size(); i += step) {
             Field& field = fields[i];
-            field.pixels.reset(stbtt_GetGlyphSDF(&font, scale, indices[i], kPadding, kOnEdge,
+            field.pixels.reset(stbtt_GetGlyphSDF(&font.info, font.scale, indices[i], kPadding, kOnEdge,
                                                  static_cast<float>(kOnEdge) / kPadding, &field.width, &field.height,
                                                  &field.x, &field.y));
         }
@@ -112,22 +135,23 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, std::sp
     make(0, 1);  // no threads in the browser build
 #else
     {
-        const std::size_t bakers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostBakers);
+        const std::size_t bakers =
+            std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBakers), fields.size());
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < bakers; ++t) helpers.emplace_back(make, t, bakers);
-        make(0, bakers);
+        make(0, std::max<std::size_t>(bakers, 1));
     }
 #endif
 
-    const std::size_t face = bold ? 1 : 0;
+    const std::size_t sortedUpTo = extras_[face].size();
     bool full = false;
     for (std::size_t i = 0; i < codepoints.size(); ++i) {
         const char32_t codepoint = codepoints[i];
         if (indices[i] == 0 && codepoint != ' ') continue;  // not in the face: drawn as '?'
         int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&font, indices[i], &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&font.info, indices[i], &advance, &bearing);
         Glyph glyph;
-        glyph.advance = static_cast<float>(advance) * scale / kBakeSize;
+        glyph.advance = static_cast<float>(advance) * font.scale / kBakeSize;
         const Field& field = fields[i];
         if (field.pixels) {
             if (const std::optional<AtlasRegion> region = atlas.Reserve(field.width, field.height)) {
@@ -151,8 +175,10 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& bytes, bool bold, std::sp
         else
             extras_[face].push_back({codepoint, glyph});
     }
+    std::vector<Extra>& extras = extras_[face];
+    std::inplace_merge(extras.begin(), extras.begin() + static_cast<std::ptrdiff_t>(sortedUpTo), extras.end(),
+                       [](const Extra& a, const Extra& b) { return a.codepoint < b.codepoint; });
     if (full) Log::Line("the text atlas is full; some glyphs are left out");
-    return ascii_[face]['?'].has_value();
 }
 
 const Glyph* FontAtlas::Find(char32_t codepoint, bool bold) const {

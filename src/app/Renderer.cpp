@@ -103,10 +103,17 @@ glm::vec3 RimColor(const RenderSettings* settings) {
 }
 
 constexpr std::size_t kWarmInstances = 4096;
+// Letters baked a frame once the game shows: a few milliseconds' work in the browser.
+constexpr std::size_t kLaterGlyphsPerFrame = 24;
+
+std::unique_ptr<FontAtlas> LoadFont(const FontFiles& files, Atlas& atlas, Language first) {
+    const TextGlyphs::Split glyphs = TextGlyphs::ForFirstFrames(first);
+    return FontAtlas::Load(files, atlas, glyphs.now, glyphs.later);
+}
 }  // namespace
 
-Renderer::Renderer(GlApi api, const FontFiles& fonts)
-    : font_(FontAtlas::Load(fonts, atlas_, TextGlyphs::BeyondAscii())),
+Renderer::Renderer(GlApi api, const FontFiles& fonts, Language first)
+    : font_(LoadFont(fonts, atlas_, first)),
       meshProgram_(api, "mesh", kMeshVertex, kMeshFragment),
       viewProjection_(meshProgram_.Uniform("uViewProjection")),
       lightDirection_(meshProgram_.Uniform("uLightDirection")),
@@ -127,6 +134,7 @@ Renderer::Renderer(GlApi api, const FontFiles& fonts)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Width(), atlas_.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  atlas_.Pixels().data());
+    atlas_.TakeChanged();  // all of it is up
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -215,8 +223,20 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     return calls;
 }
 
+void Renderer::BakeLaterGlyphs() {
+    if (!font_->Waiting() || !font_->BakeLater(kLaterGlyphsPerFrame, atlas_)) return;
+    const Atlas::Rows rows = atlas_.TakeChanged();
+    if (rows.count == 0) return;
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t offset = static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(atlas_.Width()) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, atlas_.Width(), rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    atlas_.Pixels().data() + offset);
+}
+
 FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay) {
     FrameStats stats;
+    BakeLaterGlyphs();
     list_.Collect(scene);
     UploadInstances();
     const Camera* camera = list_.MainCamera();

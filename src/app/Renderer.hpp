@@ -16,6 +16,7 @@
 #include "SkyRenderer.hpp"
 #include "UiDrawList.hpp"
 #include "UiRenderer.hpp"
+#include "game/core/Language.hpp"
 #include "platform/core/ScreenSize.hpp"
 
 class Button;
@@ -37,7 +38,8 @@ struct FrameStats {
 class Renderer {
 public:
     // Needs a current context; a font that cannot be read throws std::runtime_error.
-    Renderer(GlApi api, const FontFiles& fonts);
+    // `first`: the language whose letters the first frames need; the others' follow a few a frame.
+    Renderer(GlApi api, const FontFiles& fonts, Language first);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -62,6 +64,8 @@ private:
     int DrawGlow(const Camera& camera, ScreenSize screen);
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
+    // The letters still waiting, a few at a time, and the atlas rows they change.
+    void BakeLaterGlyphs();
 
     // Tall enough for both faces' glyphs of every language the texts are in, and the pictures.
     Atlas atlas_{1024, 2048};

@@ -16,19 +16,40 @@ void Add(std::vector<char32_t>& codepoints, std::string_view text) {
     for (std::size_t at = 0; at < text.size();)
         if (const char32_t c = Utf8::Next(text, at); c >= 0x80) codepoints.push_back(c);
 }
+
+void AddTexts(std::vector<char32_t>& codepoints, Language language) {
+    for (std::size_t key = 0; key < kTextCount; ++key) Add(codepoints, Texts::Get(static_cast<TextKey>(key), language));
+}
+
+std::vector<char32_t> Sorted(std::vector<char32_t> codepoints) {
+    std::sort(codepoints.begin(), codepoints.end());
+    codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+    return codepoints;
+}
 }  // namespace
 
 namespace TextGlyphs {
 
 std::vector<char32_t> BeyondAscii() {
-    std::vector<char32_t> codepoints(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
-    for (const Language language : kLanguages) {
-        Add(codepoints, Texts::NativeName(language));
-        for (std::size_t key = 0; key < kTextCount; ++key) Add(codepoints, Texts::Get(static_cast<TextKey>(key), language));
-    }
-    std::sort(codepoints.begin(), codepoints.end());
-    codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
-    return codepoints;
+    const Split split = ForFirstFrames(Language::English);
+    std::vector<char32_t> all = split.now;
+    all.insert(all.end(), split.later.begin(), split.later.end());
+    return Sorted(std::move(all));
+}
+
+Split ForFirstFrames(Language first) {
+    std::vector<char32_t> now(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
+    for (const Language language : kLanguages) Add(now, Texts::NativeName(language));
+    AddTexts(now, first);
+    Split split{Sorted(std::move(now)), {}};
+    for (const Language language : kLanguages)
+        if (language != first) AddTexts(split.later, language);
+    split.later = Sorted(std::move(split.later));
+    const auto known = std::remove_if(split.later.begin(), split.later.end(), [&split](char32_t c) {
+        return std::binary_search(split.now.begin(), split.now.end(), c);
+    });
+    split.later.erase(known, split.later.end());
+    return split;
 }
 
 }  // namespace TextGlyphs
