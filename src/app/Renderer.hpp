@@ -68,7 +68,7 @@ private:
     void BakeLaterGlyphs();
 
     // Tall enough for both faces' glyphs of every language the texts are in, and the pictures.
-    Atlas atlas_{1024, 2048};
+    Atlas atlas_{1024, 1024};
     PictureBook pictures_{atlas_};
     std::unique_ptr<FontAtlas> font_;
     GLuint atlasTexture_ = 0;

@@ -10,6 +10,7 @@
 
 #include "app/Atlas.hpp"
 #include "app/FontAtlas.hpp"
+#include "app/PictureBook.hpp"
 #include "app/TextGlyphs.hpp"
 #include "app/Utf8.hpp"
 #include "game/core/Texts.hpp"
@@ -60,19 +61,25 @@ TEST_F(FontAtlasTest, BakesBothFacesOfTheMachinesFont) {
     EXPECT_GT(fonts->Ascent(), 0.0f);
 }
 
-// A character a text writes but the atlas lacks would show as '?' in that language only.
-TEST_F(FontAtlasTest, HasEveryCharacterOfEveryTextInBothFaces) {
-    Atlas roomy{1024, 2048};
-    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, roomy, TextGlyphs::BeyondAscii());
+// A character a text writes but the atlas lacks would show as '?' in that language only; one the
+// atlas had no room for, as nothing. The atlas is the renderer's: its size, the pictures first.
+TEST_F(FontAtlasTest, HasEveryCharacterOfEveryTextInBothFacesBesideThePictures) {
+    Atlas shared{1024, 1024};
+    const PictureBook pictures(shared);
+    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, shared, TextGlyphs::BeyondAscii());
     for (const Language language : kLanguages)
         for (std::size_t key = 0; key < kTextCount; ++key) {
             const std::string_view text = Texts::Get(static_cast<TextKey>(key), language);
             for (std::size_t at = 0; at < text.size();) {
                 const char32_t c = Utf8::Next(text, at);
                 if (c < 0x20) continue;  // line breaks
-                for (bool bold : {false, true})
-                    EXPECT_NE(fonts->Find(c, bold), nullptr)
-                        << "U+" << std::hex << static_cast<unsigned>(c) << " of " << text;
+                for (bool bold : {false, true}) {
+                    const Glyph* glyph = fonts->Find(c, bold);
+                    ASSERT_NE(glyph, nullptr) << "U+" << std::hex << static_cast<unsigned>(c) << " of " << text;
+                    if (c != ' ' && c != 0xA0 && c != 0x202F)
+                        EXPECT_GT(glyph->uvMax.x, glyph->uvMin.x)
+                            << "no room for U+" << std::hex << static_cast<unsigned>(c);
+                }
             }
         }
 }
