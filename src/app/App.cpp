@@ -96,11 +96,6 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
                        .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
                               recording ? recording->header.seed : options_.seed)
                        .scene();
-    if (SoundMixer* mixer = scene.FindComponent<SoundMixer>()) {
-        std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
-        sound_ = output.get();
-        if (output) mixer->SetOutput(std::move(output));
-    }
 #ifdef __EMSCRIPTEN__
     if (GameEvents* events = scene.FindComponent<GameEvents>())
         vibration_ = std::make_unique<BrowserVibration>(*events);
@@ -164,6 +159,7 @@ int App::Play() {
     std::signal(SIGTERM, AskToClose);
     lastFrameStart_ = SteadyClock::now();
     while (!window_->ShouldClose() && !closeAsked) {
+        OpenSoundAfterFirstFrame();
         Step();
         // The picture whole before the wait, so that the swap puts it on the screen when it is due.
         renderer_->Finish();
@@ -182,8 +178,22 @@ int App::Play() {
 }
 
 void App::Frame() {
+    OpenSoundAfterFirstFrame();
     Step();
     window_->SwapBuffers();
+}
+
+void App::OpenSoundAfterFirstFrame() {
+    // Opening the device (in the browser, an audio context) takes a while: the first frame shows
+    // without waiting for it, and the game is silent for that one frame.
+    if (framesShown_++ != 1) return;
+    SoundMixer* mixer = game().scene().FindComponent<SoundMixer>();
+    if (!mixer) return;
+    std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
+    sound_ = output.get();
+    if (!output) return;
+    output->SetPaused(paused_);
+    mixer->SetOutput(std::move(output));
 }
 
 void App::Step() {

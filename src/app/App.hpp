@@ -69,6 +69,7 @@ private:
     int TakeScreenshot();
     void UpdateScreen();
     void DrawFrame();
+    void OpenSoundAfterFirstFrame();
     void SetPaused(bool paused);
     void AddTo(UiDrawList& list, ScreenSize screen) const override;
     void AddFocus(UiDrawList& list, float scale) const;
@@ -94,6 +95,7 @@ private:
     FrameStats lastFrame_;
     double lastDrawMs_ = 0.0;
     bool paused_ = false;
+    int framesShown_ = 0;             // counted until the sound opens, after the first
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
     const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here

@@ -39,11 +39,13 @@ std::vector<char32_t> BeyondAscii() {
 
 Split ForFirstFrames(Language first) {
     std::vector<char32_t> now(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
-    for (const Language language : kLanguages) Add(now, Texts::NativeName(language));
     AddTexts(now, first);
     Split split{Sorted(std::move(now)), {}};
-    for (const Language language : kLanguages)
+    // The languages' names show only once the settings open, frames after the start.
+    for (const Language language : kLanguages) {
+        Add(split.later, Texts::NativeName(language));
         if (language != first) AddTexts(split.later, language);
+    }
     split.later = Sorted(std::move(split.later));
     const auto known = std::remove_if(split.later.begin(), split.later.end(), [&split](char32_t c) {
         return std::binary_search(split.now.begin(), split.now.end(), c);

@@ -12,8 +12,8 @@ namespace TextGlyphs {
 
 std::vector<char32_t> BeyondAscii();
 
-// BeyondAscii in two parts: what the first frames in `first` can ask for (its texts, the
-// languages' names, the signs outside the table), and the rest, which can wait a few frames.
+// BeyondAscii in two parts: what the first frames in `first` can ask for (its texts and the signs
+// outside the table), and the rest, which can wait a few frames.
 struct Split {
     std::vector<char32_t> now;
     std::vector<char32_t> later;

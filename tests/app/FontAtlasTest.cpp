@@ -76,9 +76,10 @@ TEST_F(FontAtlasTest, HasEveryCharacterOfEveryTextInBothFacesBesideThePictures) 
                 for (bool bold : {false, true}) {
                     const Glyph* glyph = fonts->Find(c, bold);
                     ASSERT_NE(glyph, nullptr) << "U+" << std::hex << static_cast<unsigned>(c) << " of " << text;
-                    if (c != ' ' && c != 0xA0 && c != 0x202F)
+                    if (c != ' ' && c != 0xA0 && c != 0x202F) {
                         EXPECT_GT(glyph->uvMax.x, glyph->uvMin.x)
                             << "no room for U+" << std::hex << static_cast<unsigned>(c);
+                    }
                 }
             }
         }
