@@ -252,6 +252,7 @@ int App::TakeScreenshot() {
                           " s, before --after: the picture is its last frame");
             // The pause overlay as a player sees it; no frame follows, so nothing else pauses.
             if (shown && shown->Paused()) paused_ = true;
+            renderer_->BakeAllGlyphs();  // the only frame drawn: no later ones to bake them in
             DrawFrame();
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
             return written ? 0 : 1;

@@ -90,9 +90,6 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas,
         fonts->faces_[face] = std::move(loaded);
         // Room for all at once: baking later moves nothing a frame's text may be pointing at.
         fonts->extras_[face].reserve(now.size() + later.size());
-        std::array<char32_t, 127 - 32> ascii{};
-        for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char32_t>(32 + c);
-        fonts->Bake(face, ascii, atlas);
         fonts->Bake(face, now, atlas);
         if (!fonts->ascii_[face]['?']) throw std::runtime_error("the font " + path.string() + " cannot be read");
     }
@@ -106,7 +103,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas,
 }
 
 bool FontAtlas::BakeLater(std::size_t count, Atlas& atlas) {
-    const std::size_t end = std::min(later_.size(), next_ + count);
+    const std::size_t end = next_ + std::min(later_.size() - next_, count);
     if (end == next_) return false;
     const std::span<const char32_t> batch(later_.data() + next_, end - next_);
     for (std::size_t face = 0; face < 2; ++face) Bake(face, batch, atlas);
@@ -176,8 +173,10 @@ void FontAtlas::Bake(std::size_t face, std::span<const char32_t> codepoints, Atl
             extras_[face].push_back({codepoint, glyph});
     }
     std::vector<Extra>& extras = extras_[face];
+    const auto byCodepoint = [](const Extra& a, const Extra& b) { return a.codepoint < b.codepoint; };
+    std::sort(extras.begin() + static_cast<std::ptrdiff_t>(sortedUpTo), extras.end(), byCodepoint);
     std::inplace_merge(extras.begin(), extras.begin() + static_cast<std::ptrdiff_t>(sortedUpTo), extras.end(),
-                       [](const Extra& a, const Extra& b) { return a.codepoint < b.codepoint; });
+                       byCodepoint);
     if (full) Log::Line("the text atlas is full; some glyphs are left out");
 }
 

@@ -11,9 +11,10 @@
 #include "GlyphSource.hpp"
 
 // The UI's two faces, regular and bold, baked as signed distance fields into the atlas, so that
-// one bake draws crisp text at every size: printable ASCII and the characters beyond it that it is
-// given (TextGlyphs: what the game's texts write), each in rising order. What the first frames need
-// is baked at once; the rest waits for BakeLater, a few a frame, so that the game shows sooner.
+// one bake draws crisp text at every size: the characters it is given (TextGlyphs: what the game's
+// texts write). What the first frame needs is baked at once; the rest waits for BakeLater, a few a
+// frame, so that the game shows sooner. A character not (yet) baked is drawn as '?', which must be
+// among the first.
 class FontAtlas final : public GlyphSource {
 public:
     // Throws std::runtime_error naming the file when a font cannot be read: without text the

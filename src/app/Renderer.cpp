@@ -1,6 +1,7 @@
 #include "Renderer.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include <glm/common.hpp>
@@ -223,8 +224,10 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     return calls;
 }
 
-void Renderer::BakeLaterGlyphs() {
-    if (!font_->Waiting() || !font_->BakeLater(kLaterGlyphsPerFrame, atlas_)) return;
+void Renderer::BakeAllGlyphs() { BakeLaterGlyphs(std::numeric_limits<std::size_t>::max()); }
+
+void Renderer::BakeLaterGlyphs(std::size_t count) {
+    if (!font_->Waiting() || !font_->BakeLater(count, atlas_)) return;
     const Atlas::Rows rows = atlas_.TakeChanged();
     if (rows.count == 0) return;
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -236,7 +239,7 @@ void Renderer::BakeLaterGlyphs() {
 
 FrameStats Renderer::Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay) {
     FrameStats stats;
-    BakeLaterGlyphs();
+    BakeLaterGlyphs(kLaterGlyphsPerFrame);
     list_.Collect(scene);
     UploadInstances();
     const Camera* camera = list_.MainCamera();

@@ -44,6 +44,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Every letter still waiting now, for a frame that must show them all (each frame draws a few
+    // more of them by itself).
+    void BakeAllGlyphs();
+
     // Into the current framebuffer, `screen` pixels large: the scene as its own screen size lays
     // it out, stretched to fill when the two differ. `overlay` (may be null) goes on top.
     FrameStats Draw(const Scene& scene, ScreenSize screen, const UiOverlay* overlay);
@@ -64,8 +68,8 @@ private:
     int DrawGlow(const Camera& camera, ScreenSize screen);
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
-    // The letters still waiting, a few at a time, and the atlas rows they change.
-    void BakeLaterGlyphs();
+    // The letters still waiting, `count` at a time, and the atlas rows they change.
+    void BakeLaterGlyphs(std::size_t count);
 
     // Tall enough for both faces' glyphs of every language the texts are in, and the pictures.
     Atlas atlas_{1024, 1024};

@@ -14,7 +14,7 @@ constexpr char32_t kOutsideTheTable[] = {0x00A0, 0x00AB, 0x00B7, 0x00BB, 0x00D7,
 
 void Add(std::vector<char32_t>& codepoints, std::string_view text) {
     for (std::size_t at = 0; at < text.size();)
-        if (const char32_t c = Utf8::Next(text, at); c >= 0x80) codepoints.push_back(c);
+        if (const char32_t c = Utf8::Next(text, at); c >= 0x20) codepoints.push_back(c);  // not line breaks
 }
 
 void AddTexts(std::vector<char32_t>& codepoints, Language language) {
@@ -30,23 +30,23 @@ std::vector<char32_t> Sorted(std::vector<char32_t> codepoints) {
 
 namespace TextGlyphs {
 
-std::vector<char32_t> BeyondAscii() {
-    const Split split = ForFirstFrames(Language::English);
-    std::vector<char32_t> all = split.now;
-    all.insert(all.end(), split.later.begin(), split.later.end());
-    return Sorted(std::move(all));
+std::vector<char32_t> All() {
+    std::vector<char32_t> codepoints(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
+    for (char32_t c = 0x20; c < 0x7F; ++c) codepoints.push_back(c);
+    for (const Language language : kLanguages) {
+        Add(codepoints, Texts::NativeName(language));
+        AddTexts(codepoints, language);
+    }
+    return Sorted(std::move(codepoints));
 }
 
 Split ForFirstFrames(Language first) {
-    std::vector<char32_t> now(std::begin(kOutsideTheTable), std::end(kOutsideTheTable));
-    AddTexts(now, first);
-    Split split{Sorted(std::move(now)), {}};
-    // The languages' names show only once the settings open, frames after the start.
-    for (const Language language : kLanguages) {
-        Add(split.later, Texts::NativeName(language));
-        if (language != first) AddTexts(split.later, language);
+    std::vector<char32_t> now{U' ', U'?'};
+    for (const TextKey key : {TextKey::Title, TextKey::Loading}) {
+        const std::string_view text = Texts::Get(key, first);
+        for (std::size_t at = 0; at < text.size();) now.push_back(Utf8::Next(text, at));
     }
-    split.later = Sorted(std::move(split.later));
+    Split split{Sorted(std::move(now)), All()};
     const auto known = std::remove_if(split.later.begin(), split.later.end(), [&split](char32_t c) {
         return std::binary_search(split.now.begin(), split.now.end(), c);
     });

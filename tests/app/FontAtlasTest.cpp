@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(FontAtlasTest, BakesBothFacesOfTheMachinesFont) {
-    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, atlas_, TextGlyphs::BeyondAscii());
+    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, atlas_, TextGlyphs::All());
     for (bool bold : {false, true}) {
         const Glyph* glyph = fonts->Find(U'A', bold);
         ASSERT_NE(glyph, nullptr);
@@ -66,7 +66,7 @@ TEST_F(FontAtlasTest, BakesBothFacesOfTheMachinesFont) {
 TEST_F(FontAtlasTest, HasEveryCharacterOfEveryTextInBothFacesBesideThePictures) {
     Atlas shared{1024, 1024};
     const PictureBook pictures(shared);
-    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, shared, TextGlyphs::BeyondAscii());
+    const std::unique_ptr<FontAtlas> fonts = FontAtlas::Load(machine_, shared, TextGlyphs::All());
     for (const Language language : kLanguages)
         for (std::size_t key = 0; key < kTextCount; ++key) {
             const std::string_view text = Texts::Get(static_cast<TextKey>(key), language);
@@ -92,7 +92,7 @@ class DamagedFont : public FontAtlasTest, public testing::WithParamInterface<Dam
 TEST_P(DamagedFont, IsRefusedNamingTheFile) {
     WriteBold(GetParam().apply(Read(machine_.bold)));
     try {
-        FontAtlas::Load(copy_, atlas_, TextGlyphs::BeyondAscii());
+        FontAtlas::Load(copy_, atlas_, TextGlyphs::All());
         FAIL() << "a damaged font was baked";
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find(copy_.bold.string()), std::string::npos) << failure.what();
