@@ -19,6 +19,8 @@ constexpr int kPadding = 5;         // pixels of distance field around each glyp
 constexpr unsigned char kOnEdge = 128;
 // Threads that make the distance fields at start-up: they are most of the time it takes.
 constexpr unsigned kMostBakers = 8;
+// Fields a thread is worth starting for: a frame's few later letters are made on the spot.
+constexpr std::size_t kFieldsPerBaker = 32;
 
 // One glyph's distance field as stb_truetype makes it, rows top down; none for a glyph without an
 // outline (a space).
@@ -132,11 +134,12 @@ void FontAtlas::Bake(std::size_t face, std::span<const char32_t> codepoints, Atl
     make(0, 1);  // no threads in the browser build
 #else
     {
-        const std::size_t bakers =
-            std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBakers), fields.size());
+        const std::size_t bakers = std::clamp<std::size_t>(
+            std::min<std::size_t>(std::thread::hardware_concurrency(), fields.size() / kFieldsPerBaker), 1,
+            kMostBakers);
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < bakers; ++t) helpers.emplace_back(make, t, bakers);
-        make(0, std::max<std::size_t>(bakers, 1));
+        make(0, bakers);
     }
 #endif
 
