@@ -103,7 +103,11 @@ void TriggerWorld::Gather() {
         // The volumes lie in z order, all over memory: ask for the ones a few places on, and for
         // their objects, before they are needed.
         if (i + 8 < count) __builtin_prefetch(spans_[i + 8].volume);
-        if (i + 4 < count) __builtin_prefetch(&spans_[i + 4].volume->gameObject());
+        if (i + 4 < count) {
+            const char* pose = reinterpret_cast<const char*>(&spans_[i + 4].volume->transform());
+            __builtin_prefetch(pose);
+            __builtin_prefetch(pose + 64);
+        }
         Volume& volume = *spans_[i].volume;
         if (!InPlay(volume)) {
             volume.listed_ = false;
@@ -123,12 +127,9 @@ void TriggerWorld::Gather() {
 // A volume's world shape is worked out again only when its object has moved, and its body only
 // when bodies come or go or the object moves under another parent.
 void TriggerWorld::Refresh(Volume& volume) {
-    std::uint64_t stamp = 0;
-    const Pose& pose = volume.gameObject().transform().WorldPose(stamp);
-    if (stamp != volume.shapeStamp_) {
-        volume.Follow(pose);
-        volume.shapeStamp_ = stamp;
-    }
+    Transform::Stamps stamps;
+    const Pose& pose = volume.transform().WorldPose(stamps);
+    if (stamps.pose != volume.poseStamp_) volume.Follow(pose, stamps);
     if (volume.bodyVersion_ != bodyVersion_) {
         volume.body_ = BodyOf(volume.gameObject());
         volume.bodyVersion_ = bodyVersion_;
@@ -184,13 +185,12 @@ void TriggerWorld::Sweep() {
 void TriggerWorld::Consider(Volume& a, Volume& b) {
     if (a.body_ == b.body_ || !BoundsMeet(a.bounds_, b.bounds_)) return;
     if (Related(a.gameObject(), b.gameObject())) return;
-    if (!a.exact_ || !b.exact_) {
-        // The sweep went by bounds that hold however a turned volume is turned: now that it
-        // comes near, the same tests again on its exact ones.
-        a.Settle();
-        b.Settle();
-        if (!BoundsMeet(a.bounds_, b.bounds_) || !SpansMeet(a.bounds_, b.bounds_)) return;
-    }
+    const bool loose = !a.exact_ || !b.exact_;
+    a.Settle();
+    b.Settle();
+    // The sweep went by bounds that hold however a turned volume is turned: now that it comes
+    // near, the same tests again on its exact ones.
+    if (loose && (!BoundsMeet(a.bounds_, b.bounds_) || !SpansMeet(a.bounds_, b.bounds_))) return;
     if (!Shapes::Touching(a.shape_, b.shape_)) return;
     const bool aFirst = a.serial_ < b.serial_;
     Volume& first = aFirst ? a : b;

@@ -22,34 +22,41 @@ Bounds Volume::WorldBounds() const {
 }
 
 namespace {
-// Equal, as glm's == has it, without a branch per component: asked of every volume in every pass.
+// Equal, as glm's == has it, without a branch per component.
 bool Same(glm::vec3 a, glm::vec3 b) { return (a.x == b.x) & (a.y == b.y) & (a.z == b.z); }
-bool Same(const glm::quat& a, const glm::quat& b) { return (a.x == b.x) & (a.y == b.y) & (a.z == b.z) & (a.w == b.w); }
 }  // namespace
 
-void Volume::Follow(const Pose& pose) {
-    if (placed_ && Same(pose.scale, placedScale_)) {
-        const glm::vec3 center = WorldCenter(pose);
-        if (Same(pose.rotation, placedRotation_)) {
-            std::visit([center](auto& shape) { shape.center = center; }, shape_);
-            if (exact_) {
-                bounds_.center = center;
-                return;
-            }
+void Volume::Follow(const Pose& pose, const Transform::Stamps& stamps) {
+    poseStamp_ = stamps.pose;
+    if (stamps.turn != turnStamp_) {
+        if (!placed_ || !Same(pose.scale, placedScale_)) {
+            PlaceAt(pose, stamps.turn);
+            // Widened a hair: the exact bounds, rounded, must never stick out of these.
+            reach_ = Shapes::ReachOf(shape_) * (1.0f + 1e-5f);
+            return;
         }
-        bounds_ = {center, glm::vec3(reach_)};
+        bounds_.extents = glm::vec3(reach_);
         exact_ = false;
-        return;
+        turnStamp_ = stamps.turn;
     }
-    PlaceAt(pose);
-    // Widened a hair: the exact bounds, rounded, must never stick out of these.
-    reach_ = Shapes::ReachOf(shape_) * (1.0f + 1e-5f);
+    bounds_.center = WorldCenter(pose);
 }
 
-void Volume::PlaceAt(const Pose& pose) {
+void Volume::Settle() {
+    if (exact_) {
+        const glm::vec3 center = bounds_.center;
+        std::visit([center](auto& shape) { shape.center = center; }, shape_);
+        return;
+    }
+    Transform::Stamps stamps;
+    const Pose& pose = transform().WorldPose(stamps);
+    PlaceAt(pose, stamps.turn);
+}
+
+void Volume::PlaceAt(const Pose& pose, std::uint64_t turn) {
     Place(pose, shape_, bounds_);
-    placedRotation_ = pose.rotation;
     placedScale_ = pose.scale;
+    turnStamp_ = turn;
     placed_ = true;
     exact_ = true;
 }

@@ -34,7 +34,7 @@ public:
     void OnDestroy() final;
 
 protected:
-    explicit Volume(glm::vec3 center) : center_(center), centered_(center == glm::vec3(0.0f)) {}
+    explicit Volume(glm::vec3 center) : centered_(center == glm::vec3(0.0f)), center_(center) {}
 
     // The volume in world space and its bounds, where its object stands at `pose` (its world
     // pose); written in place, as the trigger world keeps them in the volume.
@@ -45,7 +45,8 @@ protected:
     glm::vec3 WorldCenter(const Pose& pose) const { return centered_ ? pose.position : pose.Apply(center_); }
     // After a change of size: the shape the trigger world keeps is out of date.
     void Reshaped() {
-        shapeStamp_ = 0;
+        poseStamp_ = 0;
+        turnStamp_ = 0;
         placed_ = false;
         exact_ = false;
     }
@@ -56,34 +57,33 @@ protected:
 private:
     friend class TriggerWorld;
 
-    // Brings the kept shape and bounds to the object's world pose. A pose that has only moved
-    // since the last one moves them without turning them anew: the shapes' centres are
-    // WorldCenter, as Place works them out, and their bounds share the centre. One that has also
-    // turned (a spinning pickup) gets bounds that hold however it is turned, and its exact shape
-    // waits for Settle: most turned volumes meet nothing in the pass.
-    void Follow(const Pose& pose);
-    // Works out the exact shape and bounds at the pose Follow last had, if it put them off.
-    void Settle() {
-        if (!exact_) PlaceAt(transform().WorldPose());
-    }
-    void PlaceAt(const Pose& pose);
+    // Brings the kept bounds to the object's world pose. A pose that has only moved since the
+    // last one (its turn stamp is the same) moves the bounds alone: the exact shape's centre is
+    // the bounds' one and catches up in Settle, as the shape is needed only by the few volumes
+    // that come near. One that has also turned (a spinning pickup) gets bounds that hold however
+    // it is turned, and its exact shape waits for Settle too.
+    void Follow(const Pose& pose, const Transform::Stamps& stamps);
+    // Makes the exact shape and bounds those of the pose Follow last had.
+    void Settle();
+    void PlaceAt(const Pose& pose, std::uint64_t turn);
 
+    // What the trigger pass reads of every volume in play, together after the component's own.
     bool enabled_ = true;
-    bool joined_ = false;  // to the trigger world
-    bool listed_ = false;  // among the trigger world's volumes that may be in play
-    bool placed_ = false;  // shape_ worked out at placedRotation_ and placedScale_
-    bool exact_ = false;   // shape_ and bounds_ are those of the pose Follow last had
-    glm::vec3 center_;
-    bool centered_;  // center_ is the origin: asked every pass, known when made
-
-    // Kept by the trigger world between passes, in the order a pass reads them.
-    std::uint64_t shapeStamp_ = 0;   // the object's world stamp that shape_ was worked out at
+    bool joined_ = false;          // to the trigger world
+    bool listed_ = false;          // among the trigger world's volumes that may be in play
+    bool placed_ = false;          // shape_ and reach_ worked out at placedScale_
+    bool exact_ = false;           // bounds_ are those of shape_, not the loose ones
+    bool centered_;                // center_ is the origin: asked every pass, known when made
+    float reach_ = 0.0f;           // how far from its centre the shape reaches, however it is turned
+    std::uint64_t poseStamp_ = 0;  // the object's world stamps bounds_ follow
+    std::uint64_t turnStamp_ = 0;
     std::uint64_t bodyVersion_ = 0;  // the world's bodies and parents that body_ was found among
     const GameObject* body_ = nullptr;
     Bounds bounds_;
-    float reach_ = 0.0f;  // how far from its centre the shape reaches, however it is turned
-    glm::quat placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+
+    // Read only when the volume turns or comes near another.
     glm::vec3 placedScale_{1.0f};
+    glm::vec3 center_;
     Shape shape_;
     std::uint64_t serial_ = 0;  // order of joining the world: the order of callbacks in a pass
 };

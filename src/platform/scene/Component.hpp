@@ -83,5 +83,5 @@ private:
     bool noLateFrameStep_ = false;
     std::uint64_t stepFrom_ = 0;
     std::uint32_t liveTasks_ = 0;
-    std::size_t sceneIndex_ = 0;
+    std::uint32_t sceneIndex_ = 0;  // in the scene's creation-ordered list
 };

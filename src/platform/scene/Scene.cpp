@@ -80,7 +80,7 @@ void SetBit(std::vector<std::uint64_t>& bits, std::size_t index, bool on) {
 }  // namespace
 
 void Scene::Register(Component& component) {
-    component.sceneIndex_ = components_.size();
+    component.sceneIndex_ = static_cast<std::uint32_t>(components_.size());
     if (components_.size() % 64 == 0) {
         frameSteppers_.push_back(0);
         lateSteppers_.push_back(0);
@@ -142,17 +142,71 @@ void Scene::RunStarts() {
     pendingStarts_.clear();
 }
 
+namespace {
+// Walks the set bits of a pass's steppers some steps ahead of the pass, asking for what a step
+// will read: components lie all over memory, and a step is too short to wait for its component
+// or for the pose it moves. The bits are read as they are when the walk passes them; one that
+// changes behind it costs no more than a wasted ask.
+class StepLookahead {
+public:
+    StepLookahead(const std::vector<Component*>& components, const std::vector<std::uint64_t>& steppers)
+        : components_(components), steppers_(steppers), componentWalk_(steppers), poseWalk_(steppers) {
+        for (int i = 0; i < kComponentLead; ++i) AskComponent();
+        for (int i = 0; i < kPoseLead; ++i) Next(poseWalk_);
+    }
+
+    // Asks for the component kComponentLead steps on, and for the pose of the one kPoseLead
+    // steps on, whose component was asked for earlier and has come by now.
+    void Advance() {
+        AskComponent();
+        if (const std::ptrdiff_t index = Next(poseWalk_); index >= 0 && components_[index]) {
+            const char* pose = reinterpret_cast<const char*>(&components_[index]->transform());
+            for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(pose + at);
+        }
+    }
+
+private:
+    static constexpr int kComponentLead = 8;
+    static constexpr int kPoseLead = 4;
+
+    struct Walk {
+        explicit Walk(const std::vector<std::uint64_t>& steppers) : left(steppers.empty() ? 0 : steppers[0]) {}
+        std::size_t word = 0;
+        std::uint64_t left;
+    };
+
+    void AskComponent() {
+        if (const std::ptrdiff_t index = Next(componentWalk_); index >= 0) __builtin_prefetch(components_[index]);
+    }
+
+    // The index of the walk's next set bit, or -1 past the last.
+    std::ptrdiff_t Next(Walk& walk) const {
+        while (walk.left == 0) {
+            if (walk.word + 1 >= steppers_.size()) return -1;
+            walk.left = steppers_[++walk.word];
+        }
+        const int bit = std::countr_zero(walk.left);
+        walk.left &= walk.left - 1;
+        return static_cast<std::ptrdiff_t>(walk.word * 64 + bit);
+    }
+
+    const std::vector<Component*>& components_;
+    const std::vector<std::uint64_t>& steppers_;
+    Walk componentWalk_;
+    Walk poseWalk_;
+};
+}  // namespace
+
 template <void (Component::*Step)()>
 void Scene::StepAll(const std::vector<std::uint64_t>& steppers) {
+    StepLookahead ahead(components_, steppers);
     const std::uint64_t frame = time_.frameCount;
     for (std::size_t word = 0; word < steppers.size(); ++word) {
         // The word is read again after each step: a step may switch off a component after it.
         for (std::uint64_t left = steppers[word]; left != 0;) {
             const int bit = std::countr_zero(left);
             Component* component = components_[word * 64 + bit];
-            // Components lie all over memory: ask for the next one while this one steps.
-            if (const std::uint64_t after = left & (left - 1))
-                __builtin_prefetch(components_[word * 64 + std::countr_zero(after)]);
+            ahead.Advance();
             if (component->stepFrom_ <= frame) (component->*Step)();
             left = steppers[word] & ~((std::uint64_t{2} << bit) - 1);
         }
@@ -179,7 +233,7 @@ void Scene::DestroyPending() {
         frameSteppers_.assign(words, 0);
         lateSteppers_.assign(words, 0);
         for (std::size_t i = 0; i < components_.size(); ++i) {
-            components_[i]->sceneIndex_ = i;
+            components_[i]->sceneIndex_ = static_cast<std::uint32_t>(i);
             RefreshSteps(*components_[i]);
         }
         componentsRemoved_ = false;

@@ -10,7 +10,7 @@ glm::vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(localRota
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = Euler::ToQuat(degrees);
-    localChanged_ = true;
+    Turned();
 }
 
 namespace {
@@ -27,6 +27,7 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
 // Parent first, in the order of products the pose has always been composed in: the same pose
 // comes out to the last bit (but for the sign of a zero), so play stays as it was recorded.
 const Pose& Transform::Refresh() const {
+    bool turned = localTurned_;
     if (parent_) {
         const Pose& above = parent_->World();
         // A parent that turns and scales nothing (a holder that only moves, as the lane's do)
@@ -36,21 +37,22 @@ const Pose& Transform::Refresh() const {
         else
             world_ = {above.position + localPosition_, localRotation_, localScale_};
         parentStamp_ = parent_->stamp_;
+        if (parentTurnStamp_ != parent_->turnStamp_) {
+            parentTurnStamp_ = parent_->turnStamp_;
+            turned = true;
+        }
     } else {
         world_ = {localPosition_, localRotation_, localScale_};
         parentStamp_ = 0;
     }
-    turnsOrScales_ = kUnknown;
     localChanged_ = false;
     stamp_ = owner_.scene().NewPoseStamp();
+    if (turned) {
+        turnStamp_ = stamp_;
+        turnsOrScales_ = kUnknown;
+        localTurned_ = false;
+    }
     return world_;
-}
-
-bool Transform::TurnsOrScales() const {
-    if (turnsOrScales_ == kUnknown)
-        turnsOrScales_ =
-            world_.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || world_.scale != glm::vec3(1.0f) ? kYes : kNo;
-    return turnsOrScales_ == kYes;
 }
 
 const Pose& Transform::ParentPose() const {

@@ -41,14 +41,14 @@ public:
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation) {
         localRotation_ = glm::normalize(rotation);
-        localChanged_ = true;
+        Turned();
     }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 scale) {
         localScale_ = scale;
-        localChanged_ = true;
+        Turned();
     }
 
     glm::vec3 Position() const { return World().position; }
@@ -61,11 +61,16 @@ public:
     // Valid until this object or one above it changes.
     const Pose& WorldPose() const { return World(); }
     glm::mat4 LocalToWorld() const;
-    // The same, with a number that changes whenever the world pose may have: what is derived
-    // from the pose (a volume's world shape) keeps it to know when to derive again.
-    const Pose& WorldPose(std::uint64_t& stamp) const {
+    // The same, with numbers that change whenever the world pose may have, and whenever its
+    // rotation or scale may have: what is derived from the pose (a volume's world shape) keeps
+    // them to know when to derive again, and whether a move alone will do.
+    struct Stamps {
+        std::uint64_t pose = 0;
+        std::uint64_t turn = 0;
+    };
+    const Pose& WorldPose(Stamps& stamps) const {
         const Pose& pose = World();
-        stamp = stamp_;
+        stamps = {stamp_, turnStamp_};
         return pose;
     }
 
@@ -96,24 +101,42 @@ private:
     }
     const Pose& Refresh() const;
     // Of world_, which must be current.
-    bool TurnsOrScales() const;
+    bool TurnsOrScales() const {
+        if (turnsOrScales_ == kUnknown)
+            turnsOrScales_ =
+                world_.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || world_.scale != glm::vec3(1.0f) ? kYes : kNo;
+        return turnsOrScales_ == kYes;
+    }
+    void Turned() {
+        localChanged_ = true;
+        localTurned_ = true;
+    }
     const Pose& ParentPose() const;
     // Set by the owner when it moves under another object (null: the top of the scene).
-    void SetParent(const Transform* parent) { parent_ = parent; }
+    void SetParent(const Transform* parent) {
+        parent_ = parent;
+        localTurned_ = true;
+    }
 
+    // In the order a read of the world pose looks at them: whether it is current first, so that a
+    // pass over many objects (the trigger pass) touches as few cache lines of each as it can.
     GameObject& owner_;
     const Transform* parent_ = nullptr;
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
     mutable bool localChanged_ = true;  // since world_ was worked out
-    // The world pose as last worked out, its stamp (unique in the scene) and the parent's stamp
-    // it was worked out from (0 at the top).
-    mutable Pose world_;
+    mutable bool localTurned_ = true;   // the local rotation or scale, since then
     // Whether world_'s rotation or scale is other than the identity, worked out when a child
     // first asks after world_ changes.
     enum Known : std::uint8_t { kUnknown, kNo, kYes };
     mutable Known turnsOrScales_ = kUnknown;
+    // The stamp (unique in the scene) of the world pose as last worked out and the parent's stamp
+    // it was worked out from (0 at the top); the stamp of the last refresh that may have changed
+    // the world rotation or scale, and the parent's such stamp then.
     mutable std::uint64_t stamp_ = 0;
     mutable std::uint64_t parentStamp_ = 0;
+    mutable std::uint64_t turnStamp_ = 0;
+    mutable std::uint64_t parentTurnStamp_ = 0;
+    mutable Pose world_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
 };
