@@ -101,39 +101,35 @@ void TriggerWorld::Gather() {
     const std::size_t count = spans_.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The volumes lie in z order, all over memory: ask for the ones a few places on, and for
-        // their objects, before they are needed.
-        if (i + 8 < count) __builtin_prefetch(spans_[i + 8].volume);
-        if (i + 4 < count) {
-            const char* pose = reinterpret_cast<const char*>(&spans_[i + 4].volume->transform());
-            __builtin_prefetch(pose);
-            __builtin_prefetch(pose + 64);
-        }
+        // their objects' poses, before they are needed (the last ones ask for the last again).
+        __builtin_prefetch(spans_[std::min(i + 8, count - 1)].volume);
+        const char* pose = reinterpret_cast<const char*>(&spans_[std::min(i + 4, count - 1)].volume->transform());
+        __builtin_prefetch(pose);
+        __builtin_prefetch(pose + 64);
+
         Volume& volume = *spans_[i].volume;
         if (!InPlay(volume)) {
             volume.listed_ = false;
             continue;
         }
-        Refresh(volume);
+        // The bounds are worked out again only when the object has moved, and the body only
+        // when bodies come or go or the object moves under another parent.
+        Transform::Stamps stamps;
+        const Pose& now = volume.transform().WorldPose(stamps);
+        if (stamps.pose != volume.poseStamp_) volume.Follow(now, stamps);
+        if (volume.bodyVersion_ != bodyVersion_) {
+            volume.body_ = BodyOf(volume.gameObject());
+            volume.bodyVersion_ = bodyVersion_;
+        }
+
         const Bounds& bounds = volume.bounds_;
-        const Span now{bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
-        spans_[kept++] = now;
-        longest_ = std::max(longest_, now.maxZ - now.minZ);
-        if (volume.body_) bodySpans_.push_back(now);
+        const Span span{bounds.center.z - bounds.extents.z, bounds.center.z + bounds.extents.z, &volume};
+        spans_[kept++] = span;
+        longest_ = std::max(longest_, span.maxZ - span.minZ);
+        if (volume.body_) bodySpans_.push_back(span);
     }
     spans_.resize(kept);
     SortSpans();
-}
-
-// A volume's world shape is worked out again only when its object has moved, and its body only
-// when bodies come or go or the object moves under another parent.
-void TriggerWorld::Refresh(Volume& volume) {
-    Transform::Stamps stamps;
-    const Pose& pose = volume.transform().WorldPose(stamps);
-    if (stamps.pose != volume.poseStamp_) volume.Follow(pose, stamps);
-    if (volume.bodyVersion_ != bodyVersion_) {
-        volume.body_ = BodyOf(volume.gameObject());
-        volume.bodyVersion_ = bodyVersion_;
-    }
 }
 
 // The spans come in last pass's order and the lane moves as one, so an insertion sort is linear;

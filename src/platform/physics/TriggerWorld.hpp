@@ -67,7 +67,6 @@ private:
     void Reparented(const GameObject& object);
 
     void Gather();
-    void Refresh(Volume& volume);
     void SortSpans();
     void Sweep();
     void Consider(Volume& a, Volume& b);

@@ -21,25 +21,10 @@ Bounds Volume::WorldBounds() const {
     return bounds;
 }
 
-namespace {
-// Equal, as glm's == has it, without a branch per component.
-bool Same(glm::vec3 a, glm::vec3 b) { return (a.x == b.x) & (a.y == b.y) & (a.z == b.z); }
-}  // namespace
-
-void Volume::Follow(const Pose& pose, const Transform::Stamps& stamps) {
-    poseStamp_ = stamps.pose;
-    if (stamps.turn != turnStamp_) {
-        if (!placed_ || !Same(pose.scale, placedScale_)) {
-            PlaceAt(pose, stamps.turn);
-            // Widened a hair: the exact bounds, rounded, must never stick out of these.
-            reach_ = Shapes::ReachOf(shape_) * (1.0f + 1e-5f);
-            return;
-        }
-        bounds_.extents = glm::vec3(reach_);
-        exact_ = false;
-        turnStamp_ = stamps.turn;
-    }
-    bounds_.center = WorldCenter(pose);
+void Volume::Replace(const Pose& pose, std::uint64_t turn) {
+    PlaceAt(pose, turn);
+    // Widened a hair: the exact bounds, rounded, must never stick out of these.
+    reach_ = Shapes::ReachOf(shape_) * (1.0f + 1e-5f);
 }
 
 void Volume::Settle() {

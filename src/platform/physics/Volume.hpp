@@ -62,7 +62,21 @@ private:
     // the bounds' one and catches up in Settle, as the shape is needed only by the few volumes
     // that come near. One that has also turned (a spinning pickup) gets bounds that hold however
     // it is turned, and its exact shape waits for Settle too.
-    void Follow(const Pose& pose, const Transform::Stamps& stamps);
+    void Follow(const Pose& pose, const Transform::Stamps& stamps) {
+        poseStamp_ = stamps.pose;
+        if (stamps.turn != turnStamp_) {
+            const glm::vec3 scale = pose.scale;
+            // Compared without a branch per component: asked of every turning volume in every pass.
+            if (!placed_ || !((scale.x == placedScale_.x) & (scale.y == placedScale_.y) & (scale.z == placedScale_.z)))
+                return Replace(pose, stamps.turn);
+            bounds_.extents = glm::vec3(reach_);
+            exact_ = false;
+            turnStamp_ = stamps.turn;
+        }
+        bounds_.center = WorldCenter(pose);
+    }
+    // Works out the exact shape, its bounds and its reach at a new scale.
+    void Replace(const Pose& pose, std::uint64_t turn);
     // Makes the exact shape and bounds those of the pose Follow last had.
     void Settle();
     void PlaceAt(const Pose& pose, std::uint64_t turn);

@@ -7,6 +7,7 @@
 Scene::Scene(std::uint64_t seed) : random_(seed), root_(std::make_unique<GameObject>(*this, "<root>")) {
     root_->activeInHierarchy_ = true;
     components_.reserve(1024);
+    poses_.reserve(1024);
     pendingStarts_.reserve(256);
     pendingDestroy_.reserve(64);
     destroyBatch_.reserve(64);
@@ -86,6 +87,7 @@ void Scene::Register(Component& component) {
         lateSteppers_.push_back(0);
     }
     components_.push_back(&component);
+    poses_.push_back(component.transform_);
 }
 
 void Scene::RefreshSteps(const Component& component) {
@@ -144,62 +146,44 @@ void Scene::RunStarts() {
 
 namespace {
 // Walks the set bits of a pass's steppers some steps ahead of the pass, asking for what a step
-// will read: components lie all over memory, and a step is too short to wait for its component
-// or for the pose it moves. The bits are read as they are when the walk passes them; one that
-// changes behind it costs no more than a wasted ask.
+// will read: components and the poses they move lie all over memory, and a step is too short to
+// wait for either. The bits are read as they are when the walk passes them; one that changes
+// behind it costs no more than a wasted ask.
 class StepLookahead {
 public:
-    StepLookahead(const std::vector<Component*>& components, const std::vector<std::uint64_t>& steppers)
-        : components_(components), steppers_(steppers), componentWalk_(steppers), poseWalk_(steppers) {
-        for (int i = 0; i < kComponentLead; ++i) AskComponent();
-        for (int i = 0; i < kPoseLead; ++i) Next(poseWalk_);
+    StepLookahead(const std::vector<Component*>& components, const std::vector<const Transform*>& poses,
+                  const std::vector<std::uint64_t>& steppers)
+        : components_(components), poses_(poses), steppers_(steppers), left_(steppers.empty() ? 0 : steppers[0]) {
+        for (int i = 0; i < kLead; ++i) Advance();
     }
 
-    // Asks for the component kComponentLead steps on, and for the pose of the one kPoseLead
-    // steps on, whose component was asked for earlier and has come by now.
+    // Asks for the component, and its pose, kLead steps on.
     void Advance() {
-        AskComponent();
-        if (const std::ptrdiff_t index = Next(poseWalk_); index >= 0 && components_[index]) {
-            const char* pose = reinterpret_cast<const char*>(&components_[index]->transform());
-            for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(pose + at);
+        while (left_ == 0) {
+            if (word_ + 1 >= steppers_.size()) return;
+            left_ = steppers_[++word_];
         }
+        const std::size_t index = word_ * 64 + std::countr_zero(left_);
+        left_ &= left_ - 1;
+        __builtin_prefetch(components_[index]);
+        const char* pose = reinterpret_cast<const char*>(poses_[index]);
+        for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(pose + at);
     }
 
 private:
-    static constexpr int kComponentLead = 8;
-    static constexpr int kPoseLead = 4;
-
-    struct Walk {
-        explicit Walk(const std::vector<std::uint64_t>& steppers) : left(steppers.empty() ? 0 : steppers[0]) {}
-        std::size_t word = 0;
-        std::uint64_t left;
-    };
-
-    void AskComponent() {
-        if (const std::ptrdiff_t index = Next(componentWalk_); index >= 0) __builtin_prefetch(components_[index]);
-    }
-
-    // The index of the walk's next set bit, or -1 past the last.
-    std::ptrdiff_t Next(Walk& walk) const {
-        while (walk.left == 0) {
-            if (walk.word + 1 >= steppers_.size()) return -1;
-            walk.left = steppers_[++walk.word];
-        }
-        const int bit = std::countr_zero(walk.left);
-        walk.left &= walk.left - 1;
-        return static_cast<std::ptrdiff_t>(walk.word * 64 + bit);
-    }
+    static constexpr int kLead = 6;
 
     const std::vector<Component*>& components_;
+    const std::vector<const Transform*>& poses_;
     const std::vector<std::uint64_t>& steppers_;
-    Walk componentWalk_;
-    Walk poseWalk_;
+    std::size_t word_ = 0;
+    std::uint64_t left_;
 };
 }  // namespace
 
 template <void (Component::*Step)()>
 void Scene::StepAll(const std::vector<std::uint64_t>& steppers) {
-    StepLookahead ahead(components_, steppers);
+    StepLookahead ahead(components_, poses_, steppers);
     const std::uint64_t frame = time_.frameCount;
     for (std::size_t word = 0; word < steppers.size(); ++word) {
         // The word is read again after each step: a step may switch off a component after it.
@@ -228,7 +212,14 @@ void Scene::DestroyPending() {
         batch.clear();
     }
     if (componentsRemoved_) {
-        std::erase(components_, nullptr);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[kept] = components_[i];
+            poses_[kept++] = poses_[i];
+        }
+        components_.resize(kept);
+        poses_.resize(kept);
         const std::size_t words = (components_.size() + 63) / 64;
         frameSteppers_.assign(words, 0);
         lateSteppers_.assign(words, 0);

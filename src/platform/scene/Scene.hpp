@@ -106,7 +106,8 @@ private:
     TaskScheduler tasks_{time_};
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
-    std::vector<Component*> components_;  // creation order; null where one was destroyed
+    std::vector<Component*> components_;   // creation order; null where one was destroyed
+    std::vector<const Transform*> poses_;  // of each component's object, in the same order
     // Which components take each step now (bit i of word i / 64: components_[i]): active and
     // started, with a step of their own. A step pass visits only the bits that are set, in
     // creation order: the components that step are few among the parked pool objects and the
