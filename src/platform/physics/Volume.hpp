@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -65,9 +66,9 @@ private:
     void Follow(const Pose& pose, const Transform::Stamps& stamps) {
         poseStamp_ = stamps.pose;
         if (stamps.turn != turnStamp_) {
-            const glm::vec3 scale = pose.scale;
-            // Compared without a branch per component: asked of every turning volume in every pass.
-            if (!placed_ || !((scale.x == placedScale_.x) & (scale.y == placedScale_.y) & (scale.z == placedScale_.z)))
+            // Compared bit for bit, asked of every turning volume in every pass: a scale that
+            // differs only in the sign of a zero works the same shape out again.
+            if (!placed_ || std::memcmp(&pose.scale, &placedScale_, sizeof placedScale_) != 0)
                 return Replace(pose, stamps.turn);
             bounds_.extents = glm::vec3(reach_);
             exact_ = false;

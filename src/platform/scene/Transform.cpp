@@ -25,22 +25,30 @@ glm::vec3 Pose::Unapply(glm::vec3 world) const {
 }
 
 // Parent first, in the order of products the pose has always been composed in: the same pose
-// comes out to the last bit (but for the sign of a zero), so play stays as it was recorded.
+// comes out to the last bit (but for the sign of a zero), so play stays as it was recorded. The
+// rotation and scale are composed only when they may have changed: here, or above since this
+// pose last turned (stamps only grow, so a parent that turned later has the larger stamp).
 const Pose& Transform::Refresh() const {
     bool turned = localTurned_;
     if (parent_) {
         const Pose& above = parent_->World();
+        turned |= parent_->turnStamp_ > turnStamp_;
         // A parent that turns and scales nothing (a holder that only moves, as the lane's do)
         // leaves every value as it was (but for the sign of a zero): skip its products.
-        if (parent_->TurnsOrScales())
-            world_ = {above.Apply(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
-        else
-            world_ = {above.position + localPosition_, localRotation_, localScale_};
-        parentStamp_ = parent_->stamp_;
-        if (parentTurnStamp_ != parent_->turnStamp_) {
-            parentTurnStamp_ = parent_->turnStamp_;
-            turned = true;
+        if (parent_->TurnsOrScales()) {
+            world_.position = above.Apply(localPosition_);
+            if (turned) {
+                world_.rotation = above.rotation * localRotation_;
+                world_.scale = above.scale * localScale_;
+            }
+        } else {
+            world_.position = above.position + localPosition_;
+            if (turned) {
+                world_.rotation = localRotation_;
+                world_.scale = localScale_;
+            }
         }
+        parentStamp_ = parent_->stamp_;
     } else {
         world_ = {localPosition_, localRotation_, localScale_};
         parentStamp_ = 0;

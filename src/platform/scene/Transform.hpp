@@ -130,11 +130,10 @@ private:
     mutable Known turnsOrScales_ = kUnknown;
     // The stamp (unique in the scene) of the world pose as last worked out and the parent's stamp
     // it was worked out from (0 at the top); the stamp of the last refresh that may have changed
-    // the world rotation or scale, and the parent's such stamp then.
+    // the world rotation or scale.
     mutable std::uint64_t stamp_ = 0;
     mutable std::uint64_t parentStamp_ = 0;
     mutable std::uint64_t turnStamp_ = 0;
-    mutable std::uint64_t parentTurnStamp_ = 0;
     mutable Pose world_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
