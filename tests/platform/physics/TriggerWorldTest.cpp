@@ -337,6 +337,27 @@ TEST_F(Triggers, AMovedParentCarriesItsChildrensVolumesIntoTheSamePass) {
     EXPECT_THAT(journal, ElementsAre("ship.stay coin", "coin.stay ship", "ship.enter rock", "rock.enter ship"));
 }
 
+// A volume that only moves keeps the shape it was turned to and takes it to where it moved:
+// the crate, turned half a right angle, reaches the ship with a corner at the first place and
+// misses it with a face at the second, where an unturned one would still touch.
+TEST_F(Triggers, AVolumeThatOnlyMovesMeetsWithItsTurnedShapeWhereItMoved) {
+    Ship("ship", {2.3f, 0, 0});
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform().SetPosition({0, 0, 50});
+    Crate("crate", {0, 0, 50}, &holder).transform().SetEulerAngles({0, 45, 0});
+    Tick();
+    ASSERT_THAT(journal, IsEmpty());
+
+    holder.transform().SetPosition({0, 0, 0});
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.enter crate", "crate.enter ship"));
+    journal.clear();
+
+    holder.transform().SetPosition({0.7f, 0, -1.6f});
+    Tick();
+    EXPECT_THAT(journal, ElementsAre("ship.exit crate", "crate.exit ship"));
+}
+
 namespace {
 struct ParkCase {
     std::string name;
