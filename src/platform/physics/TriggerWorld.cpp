@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/Prefetch.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/scene/GameObject.hpp"
 
@@ -102,10 +103,9 @@ void TriggerWorld::Gather() {
     for (std::size_t i = 0; i < count; ++i) {
         // The volumes lie in z order, all over memory: ask for the ones a few places on, and for
         // their objects' poses, before they are needed (the last ones ask for the last again).
-        __builtin_prefetch(spans_[std::min(i + 8, count - 1)].volume);
-        const char* pose = reinterpret_cast<const char*>(&spans_[std::min(i + 4, count - 1)].volume->transform());
-        __builtin_prefetch(pose);
-        __builtin_prefetch(pose + 64);
+        const Volume* ahead = spans_[std::min(i + 8, count - 1)].volume;
+        AskForLines(ahead, reinterpret_cast<const char*>(&ahead->bounds_ + 1) - reinterpret_cast<const char*>(ahead));
+        spans_[std::min(i + 4, count - 1)].volume->transform().AskForLines();
 
         Volume& volume = *spans_[i].volume;
         if (!InPlay(volume)) {

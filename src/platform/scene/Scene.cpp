@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/core/Prefetch.hpp"
+
 Scene::Scene(std::uint64_t seed) : random_(seed), root_(std::make_unique<GameObject>(*this, "<root>")) {
     root_->activeInHierarchy_ = true;
     components_.reserve(1024);
@@ -165,9 +167,8 @@ public:
         }
         const std::size_t index = word_ * 64 + std::countr_zero(left_);
         left_ &= left_ - 1;
-        __builtin_prefetch(components_[index]);
-        const char* pose = reinterpret_cast<const char*>(poses_[index]);
-        for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(pose + at);
+        AskForLines(components_[index], sizeof(Component));
+        poses_[index]->AskForLines();
     }
 
 private:

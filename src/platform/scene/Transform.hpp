@@ -6,6 +6,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/Prefetch.hpp"
+
 class GameObject;
 
 enum class Space { Self, World };
@@ -81,6 +83,9 @@ public:
     // Turns by a rotation about the object's own axes (Space::Self) or the world's; for a turn
     // made once and applied every frame, without working out its sines each time.
     void Rotate(const glm::quat& turn, Space space = Space::Self);
+
+    // Asks the memory for this pose ahead of a pass that will read it.
+    void AskForLines() const { ::AskForLines(this, sizeof *this); }
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
