@@ -72,21 +72,11 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-void SetBit(std::vector<std::uint64_t>& bits, std::size_t index, bool on) {
-    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-    if (on)
-        bits[index / 64] |= bit;
-    else
-        bits[index / 64] &= ~bit;
-}
-}  // namespace
-
 void Scene::Register(Component& component) {
     component.sceneIndex_ = static_cast<std::uint32_t>(components_.size());
     if (components_.size() % 64 == 0) {
-        frameSteppers_.push_back(0);
-        lateSteppers_.push_back(0);
+        frameSteppers_.Grow();
+        lateSteppers_.Grow();
     }
     components_.push_back(&component);
     poses_.push_back(component.transform_);
@@ -94,8 +84,8 @@ void Scene::Register(Component& component) {
 
 void Scene::RefreshSteps(const Component& component) {
     const bool steps = component.active_ && component.started_;
-    SetBit(frameSteppers_, component.sceneIndex_, steps && !component.noFrameStep_);
-    SetBit(lateSteppers_, component.sceneIndex_, steps && !component.noLateFrameStep_);
+    frameSteppers_.Set(component.sceneIndex_, steps && !component.noFrameStep_);
+    lateSteppers_.Set(component.sceneIndex_, steps && !component.noLateFrameStep_);
 }
 
 void Scene::ComponentActivated(Component& component) {
@@ -154,16 +144,19 @@ namespace {
 class StepLookahead {
 public:
     StepLookahead(const std::vector<Component*>& components, const std::vector<const Transform*>& poses,
-                  const std::vector<std::uint64_t>& steppers)
-        : components_(components), poses_(poses), steppers_(steppers), left_(steppers.empty() ? 0 : steppers[0]) {
+                  const StepBits& steppers)
+        : components_(components), poses_(poses), steppers_(steppers), word_(steppers.NextFilled(0)) {
+        if (word_ < steppers_.Words()) left_ = steppers_.Word(word_);
         for (int i = 0; i < kLead; ++i) Advance();
     }
 
     // Asks for the component, and its pose, kLead steps on.
     void Advance() {
         while (left_ == 0) {
-            if (word_ + 1 >= steppers_.size()) return;
-            left_ = steppers_[++word_];
+            if (word_ >= steppers_.Words()) return;
+            word_ = steppers_.NextFilled(word_ + 1);
+            if (word_ >= steppers_.Words()) return;
+            left_ = steppers_.Word(word_);
         }
         const std::size_t index = word_ * 64 + std::countr_zero(left_);
         left_ &= left_ - 1;
@@ -176,24 +169,24 @@ private:
 
     const std::vector<Component*>& components_;
     const std::vector<const Transform*>& poses_;
-    const std::vector<std::uint64_t>& steppers_;
-    std::size_t word_ = 0;
-    std::uint64_t left_;
+    const StepBits& steppers_;
+    std::size_t word_;
+    std::uint64_t left_ = 0;
 };
 }  // namespace
 
 template <void (Component::*Step)()>
-void Scene::StepAll(const std::vector<std::uint64_t>& steppers) {
+void Scene::StepAll(const StepBits& steppers) {
     StepLookahead ahead(components_, poses_, steppers);
     const std::uint64_t frame = time_.frameCount;
-    for (std::size_t word = 0; word < steppers.size(); ++word) {
+    for (std::size_t word = steppers.NextFilled(0); word < steppers.Words(); word = steppers.NextFilled(word + 1)) {
         // The word is read again after each step: a step may switch off a component after it.
-        for (std::uint64_t left = steppers[word]; left != 0;) {
+        for (std::uint64_t left = steppers.Word(word); left != 0;) {
             const int bit = std::countr_zero(left);
             Component* component = components_[word * 64 + bit];
             ahead.Advance();
             if (component->stepFrom_ <= frame) (component->*Step)();
-            left = steppers[word] & ~((std::uint64_t{2} << bit) - 1);
+            left = steppers.Word(word) & ~((std::uint64_t{2} << bit) - 1);
         }
     }
 }
@@ -222,8 +215,8 @@ void Scene::DestroyPending() {
         components_.resize(kept);
         poses_.resize(kept);
         const std::size_t words = (components_.size() + 63) / 64;
-        frameSteppers_.assign(words, 0);
-        lateSteppers_.assign(words, 0);
+        frameSteppers_.Reset(words);
+        lateSteppers_.Reset(words);
         for (std::size_t i = 0; i < components_.size(); ++i) {
             components_[i]->sceneIndex_ = static_cast<std::uint32_t>(i);
             RefreshSteps(*components_[i]);
@@ -244,8 +237,8 @@ void Scene::Unregister(GameObject& object) {
         if (component->created_) component->OnDestroy();
         tasks_.Forget(*component);
         components_[component->sceneIndex_] = nullptr;
-        SetBit(frameSteppers_, component->sceneIndex_, false);
-        SetBit(lateSteppers_, component->sceneIndex_, false);
+        frameSteppers_.Set(component->sceneIndex_, false);
+        lateSteppers_.Set(component->sceneIndex_, false);
         if (component->pendingStart_)
             std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(),
                          static_cast<Component*>(nullptr));

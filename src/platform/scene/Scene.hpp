@@ -16,6 +16,7 @@
 #include "platform/core/ScreenSize.hpp"
 #include "platform/physics/TriggerWorld.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/StepBits.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
 
@@ -91,7 +92,7 @@ private:
     void RefreshSteps(const Component& component);
     void RunStarts();
     template <void (Component::*Step)()>
-    void StepAll(const std::vector<std::uint64_t>& steppers);
+    void StepAll(const StepBits& steppers);
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void Unregister(GameObject& object);
@@ -108,12 +109,12 @@ private:
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;   // creation order; null where one was destroyed
     std::vector<const Transform*> poses_;  // of each component's object, in the same order
-    // Which components take each step now (bit i of word i / 64: components_[i]): active and
-    // started, with a step of their own. A step pass visits only the bits that are set, in
-    // creation order: the components that step are few among the parked pool objects and the
-    // parts that only draw.
-    std::vector<std::uint64_t> frameSteppers_;
-    std::vector<std::uint64_t> lateSteppers_;
+    // Which components take each step now (bit i: components_[i]): active and started, with a
+    // step of their own. A step pass visits only the bits that are set, in creation order, and
+    // skips the words with none: the components that step are few among the parked pool
+    // objects and the parts that only draw.
+    StepBits frameSteppers_;
+    StepBits lateSteppers_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<GameObject*> destroyBatch_;
