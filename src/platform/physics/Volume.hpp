@@ -76,7 +76,7 @@ private:
         }
         bounds_.center = WorldCenter(pose);
     }
-    // Works out the exact shape, its bounds and its reach at a new scale.
+    // Works out the exact shape, its bounds and its reach anew: the first time, or at a new scale.
     void Replace(const Pose& pose, std::uint64_t turn);
     // Makes the exact shape and bounds those of the pose Follow last had.
     void Settle();
