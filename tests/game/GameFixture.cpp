@@ -2,7 +2,9 @@
 
 #include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/world/Obstacle.hpp"
 #include "platform/core/ScriptedRandom.hpp"
+#include "platform/physics/SphereVolume.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/ui/ElementRect.hpp"
 
@@ -60,4 +62,13 @@ void GameFixture::MakeShipUntouchable() {
 
 void GameFixture::ScriptRandom(std::vector<double> values) {
     scene().Rand().SetSource(std::make_unique<ScriptedRandom>(std::move(values)));
+}
+
+GameObject& GameFixture::PlaceOnShip(const char* tag, bool destroyable) {
+    GameObject& thing = scene().CreateObject(tag);
+    thing.SetTag(tag);
+    thing.transform().SetPosition(game().Ship().transform().Position());
+    thing.AddComponent<SphereVolume>(0.5f);
+    thing.AddComponent<Obstacle>().isDestroyable = destroyable;
+    return thing;
 }

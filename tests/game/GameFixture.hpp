@@ -56,6 +56,8 @@ protected:
     // Switches off the ship's volumes: nothing in the lane touches it, so a test of the lane can
     // run for minutes without a crash ending the run.
     void MakeShipUntouchable();
+    // A lane object of its own, tagged `tag`, where the ship is: the next trigger pass meets it.
+    GameObject& PlaceOnShip(const char* tag, bool destroyable = false);
     // Every later random draw returns these values in order (see ScriptedRandom).
     void ScriptRandom(std::vector<double> values);
 

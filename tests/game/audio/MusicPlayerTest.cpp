@@ -4,12 +4,10 @@
 #include "game/audio/MusicPlayer.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/player/PlayerControl.hpp"
-#include "game/world/Obstacle.hpp"
 #include "platform/audio/RecordingSoundOutput.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/audio/SoundSource.hpp"
-#include "platform/physics/SphereVolume.hpp"
 
 namespace {
 // The game with a device that hears it (a recording one), as the window has: the music plays.
@@ -33,11 +31,7 @@ protected:
         return playing;
     }
     void Crash() {
-        GameObject& rock = scene().CreateObject("obstacle");
-        rock.SetTag("obstacle");
-        rock.transform().SetPosition(game().Ship().transform().Position());
-        rock.AddComponent<SphereVolume>(0.5f);
-        rock.AddComponent<Obstacle>();
+        PlaceOnShip("obstacle");
         Tick(2);
     }
     GameEvents& events() { return *scene().FindComponent<GameEvents>(); }

@@ -13,12 +13,10 @@
 #include "game/player/TriggerObstacles.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/UIManager.hpp"
-#include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
 #include "game/world/WarpObstacle.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundSource.hpp"
-#include "platform/physics/SphereVolume.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
 
@@ -35,15 +33,6 @@ protected:
     void StartRun() {
         PressHold();
         Tick();
-    }
-    // A lane object of its own, tagged `tag`, on the ship.
-    GameObject& PlaceOnShip(const char* tag, bool destroyable = false) {
-        GameObject& thing = scene().CreateObject(tag);
-        thing.SetTag(tag);
-        thing.transform().SetPosition(pc().transform().Position());
-        thing.AddComponent<SphereVolume>(0.5f);
-        thing.AddComponent<Obstacle>().isDestroyable = destroyable;
-        return thing;
     }
     // The first free object of a pool, spawned on the ship.
     GameObject& SpawnOnShip(GameObject& holder) {

@@ -14,9 +14,7 @@
 #include "game/save/SaveManager.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/UpgradesControl.hpp"
-#include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
-#include "platform/physics/SphereVolume.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -30,6 +28,7 @@ namespace {
 class Earning : public GameFixture {
 public:
     using GameFixture::game;
+    using GameFixture::PlaceOnShip;
     using GameFixture::RunFor;
     using GameFixture::scene;
     using GameFixture::Tick;
@@ -41,14 +40,6 @@ public:
     void SafeRun() {
         MakeShipUntouchable();
         StartRun();
-    }
-    GameObject& PlaceOnShip(const char* tag) {
-        GameObject& thing = scene().CreateObject(tag);
-        thing.SetTag(tag);
-        thing.transform().SetPosition(game().Ship().transform().Position());
-        thing.AddComponent<SphereVolume>(0.5f);
-        thing.AddComponent<Obstacle>();
-        return thing;
     }
     void SpawnOnShip(GameObject& pool) {
         Pool::Spawn(pool.Child(0), *game().Level().levelObstacles, game().Ship().transform().Position());

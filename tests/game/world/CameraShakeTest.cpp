@@ -2,20 +2,12 @@
 #include "game/core/GameSettings.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/world/CameraShake.hpp"
-#include "game/world/Obstacle.hpp"
-#include "platform/physics/SphereVolume.hpp"
 
 namespace {
 class Shake : public GameFixture, public ::testing::WithParamInterface<bool> {
 protected:
     Transform& Camera() { return scene().Find("Main Camera")->transform(); }
-    void Crash() {
-        GameObject& rock = scene().CreateObject("obstacle");
-        rock.SetTag("obstacle");
-        rock.transform().SetPosition(game().Ship().transform().Position());
-        rock.AddComponent<SphereVolume>(0.5f);
-        rock.AddComponent<Obstacle>();
-    }
+    void Crash() { PlaceOnShip("obstacle"); }
 };
 }  // namespace
 
