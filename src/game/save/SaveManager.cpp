@@ -132,8 +132,9 @@ void SaveManager::Clear() {
 }
 
 void SaveManager::ResetProgress() {
+    // No delete first: the one write below replaces every record, and a crash between a delete
+    // and the write would lose the settings and the records the reset keeps.
     if (!loaded_) return;
-    Clear();
     PlayerInfo = startPlayer_;
     cars->taxi->LoadSave(startShip_);
     guc->LoadSave(startPowerUps_);
