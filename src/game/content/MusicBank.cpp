@@ -29,6 +29,12 @@ private:
     std::array<float, kSize> table_{};
 };
 
+// Made once: every loop reads the same cycle.
+const SineTable& SharedSine() {
+    static const SineTable table;
+    return table;
+}
+
 std::uint32_t PhaseStep(double frequency) { return static_cast<std::uint32_t>(frequency / kRate * 4294967296.0); }
 
 double Pitch(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -162,7 +168,7 @@ private:
         }
     }
 
-    SineTable sine_;
+    const SineTable& sine_ = SharedSine();
     double stepSamples_;
     int steps_;
     std::vector<float> samples_;
