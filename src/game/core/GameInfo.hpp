@@ -22,6 +22,10 @@ struct GameInfoRecord {
     bool shieldOn = false;
     bool magnetOn = false;
     bool scoreMultOn = false;
+
+    // The run's cash as it is banked: doubled when the player doubled it. Wide enough for twice
+    // any run's cash.
+    long long BankedCash() const { return static_cast<long long>(curMoney) * (x2Cash ? 2 : 1); }
 };
 
 inline GameInfoRecord GameInfo;

@@ -84,8 +84,8 @@ void GameMngr::StopGame() {
 void GameMngr::RestartGame() {
     // Both ways out of a run come here once its cash is banked, the offer to double it taken or not.
     if (events_) {
-        const long long banked = static_cast<long long>(GameInfo.curMoney) * (GameInfo.x2Cash ? 2 : 1);
-        events_->runSettled.Send(RunOutcome{GameInfo.curScore, Tally::Add(0, banked), Tally::Whole(runSeconds_), 0});
+        events_->runSettled.Send(
+            RunOutcome{GameInfo.curScore, Tally::Add(0, GameInfo.BankedCash()), Tally::Whole(runSeconds_)});
     }
     SendEvent("LoadScreen");
     GameInfo.curMultiplayer = 1.0f;

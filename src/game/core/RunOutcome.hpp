@@ -5,5 +5,4 @@ struct RunOutcome {
     int score = 0;
     int cash = 0;     // banked, doubled when the player doubled it
     int seconds = 0;  // from the hold button to the crash
-    int stages = 0;   // one bit per stage entered, bit i for LevelGeneration::stages[i]
 };

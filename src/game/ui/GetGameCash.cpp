@@ -14,9 +14,6 @@ void GetGameCash::OnCreate() {
 }
 
 void GetGameCash::OnActivate() {
-    const bool doubled = GameInfo.x2Cash;
-    // Wide enough for twice any run's cash.
-    const long long shown = static_cast<long long>(GameInfo.curMoney) * (doubled ? 2 : 1);
-    cash->SetText(std::to_string(shown));
-    cash->SetColor(doubled ? x2Color : defaultColor);
+    cash->SetText(std::to_string(GameInfo.BankedCash()));
+    cash->SetColor(GameInfo.x2Cash ? x2Color : defaultColor);
 }
