@@ -1,9 +1,5 @@
 #include "game/core/Language.hpp"
 
-namespace {
-std::size_t IndexOf(Language language) { return static_cast<std::size_t>(language); }
-}  // namespace
-
 std::string_view CodeOf(Language language) { return kLanguageCodes[IndexOf(language)]; }
 
 std::optional<Language> LanguageOfCode(std::string_view code) {

@@ -15,6 +15,8 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages{Language::Engli
 // The two-letter codes the save keeps and locales begin with, in the order of kLanguages.
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes{"en", "de", "fr", "es", "ru"};
 
+// Its place in kLanguages, and in every table kept in that order.
+constexpr std::size_t IndexOf(Language language) { return static_cast<std::size_t>(language); }
 std::string_view CodeOf(Language language);
 std::optional<Language> LanguageOfCode(std::string_view code);
 // What a player on a system of this language reads (a code as SystemLanguage gives it): that

@@ -256,8 +256,6 @@ static_assert(EveryRowInPlace(), "the rows stand in the order of TextKey");
 static_assert(EveryEntryWritten(), "every row has a text in every language");
 
 Language current = Language::English;
-
-std::size_t IndexOf(Language language) { return static_cast<std::size_t>(language); }
 }  // namespace
 
 namespace Texts {
