@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "game/content/Noise.hpp"
+#include "game/content/Synth.hpp"
 
 namespace {
-constexpr int kRate = 22050;
+using Synth::kRate;
 
 // One cycle of a sine looked up by a 32-bit phase: a harmonic's phase is a whole multiple of the
 // note's, which wraps exactly, and a lookup costs a fraction of std::sin at every sample.
@@ -127,14 +128,8 @@ public:
     void Snare(double at, float level, Noise& noise) { Hiss(at, level, 0.07f, 185.0, 0.6f, noise); }
     void Hat(double at, float level, Noise& noise) { Hiss(at, level, 0.02f, 0.0, 0.0f, noise); }
 
-    // Scaled so that its loudest sample is MusicBank::kPeak.
-    std::vector<float> Finish() {
-        float peak = 0.0f;
-        for (float s : samples_) peak = std::max(peak, std::fabs(s));
-        const float scale = peak > 0.0f ? MusicBank::kPeak / peak : 0.0f;
-        for (float& s : samples_) s *= scale;
-        return std::move(samples_);
-    }
+    // Scaled so that its loudest sample is MusicBank::kPeak; a loop has no end to fade.
+    std::vector<float> Finish() { return Synth::AtPeak(std::move(samples_), MusicBank::kPeak, false); }
 
 private:
     std::size_t Start(double at) const {

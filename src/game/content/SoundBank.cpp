@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "game/content/Noise.hpp"
+#include "game/content/Synth.hpp"
 
 namespace {
-constexpr int kRate = 22050;
+using Synth::AtPeak;
+using Synth::kRate;
 constexpr float kTau = 6.2831853f;
 
 // The loudest sample of each kind of sound. The music peaks at MusicBank::kPeak; these leave
@@ -24,21 +26,6 @@ constexpr float kCrashPeak = 0.35f;
 constexpr float kExplosionPeak = 0.2f;
 constexpr float kEnginePeak = 0.15f;  // before the ship's own engine and boost volumes
 constexpr float kBoostPeak = 0.25f;
-
-// Scaled so that the loudest sample is `peak`; with `fadeOut` the last 10 ms fall to silence,
-// so that a sound cut short by its end does not click.
-std::vector<float> AtPeak(std::vector<float> samples, float peak, bool fadeOut = true) {
-    float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    for (float& s : samples) s *= scale;
-    if (fadeOut) {
-        const std::size_t fade = std::min<std::size_t>(samples.size(), kRate / 100);
-        for (std::size_t i = 0; i < fade; ++i)
-            samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    }
-    return samples;
-}
 
 struct Note {
     float frequency;  // Hz
