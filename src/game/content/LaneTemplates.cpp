@@ -29,8 +29,7 @@
 namespace {
 using ModelParts::Child;
 
-// Laid along the lane: a part's local y (a prism's axis, a pyramid's tip) turns to +z.
-constexpr glm::vec3 kForward{90.0f, 0.0f, 0.0f};
+using ModelParts::kAlongZ;
 
 // A tumbling rock the ship must not touch; destroyable ones burst when hit with a shield.
 // `look` is one of the rocks' shapes.
@@ -78,7 +77,7 @@ void Coin(GameObject& group, Material& material, glm::vec3 position) {
     spin.axis = {0.0f, 1.0f, 0.0f};
     spin.speed = 180.0f;
     spin.minX = spin.maxX = spin.minZ = spin.maxZ = 0.0f;
-    ModelParts::Add(coin, MeshShape::Prism, material, glm::vec3(0.0f), {0.8f, 0.14f, 0.8f}, kForward);
+    ModelParts::Add(coin, MeshShape::Prism, material, glm::vec3(0.0f), {0.8f, 0.14f, 0.8f}, kAlongZ);
 }
 
 // The root of a pooled group: it returns the whole group and restores its parts.
@@ -111,7 +110,7 @@ void ManModel(GameObject& root, const Palette& palette, float height, float bulk
     // Drawn a size up from his volume, so that he reads at phone size beside the ship.
     GameObject& figure = Child(model, "figure");
     figure.transform().SetLocalScale(glm::vec3(1.3f));
-    Add(figure, MeshShape::Prism, palette.suit, glm::vec3(0.0f), {0.75f * bulk, 0.5f * height, 0.5f * bulk}, kForward);
+    Add(figure, MeshShape::Prism, palette.suit, glm::vec3(0.0f), {0.75f * bulk, 0.5f * height, 0.5f * bulk}, kAlongZ);
     Add(figure, MeshShape::Cube, palette.trim, {0.0f, -0.3f, 0.0f}, {0.55f * bulk, 0.25f, 0.4f * height});
     Add(figure, MeshShape::Geosphere, palette.helmet, {0.0f, 0.05f, 0.42f * height}, glm::vec3(0.75f));
     Add(figure, MeshShape::Geosphere, palette.visor, {0.0f, 0.3f, 0.45f * height}, {0.5f, 0.25f, 0.4f});
@@ -150,7 +149,7 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
     solids.push_back(&hull.AddComponent<BoxVolume>());
     // A bevelled block, windows lit along the side that faces the lane, a dish and a beacon on top.
     GameObject& look = ModelParts::Unscaled(hull, hullSize);
-    Add(look, MeshShape::Prism, palette.station, glm::vec3(0.0f), {3.0f, hullDepth, 5.0f}, kForward);
+    Add(look, MeshShape::Prism, palette.station, glm::vec3(0.0f), {3.0f, hullDepth, 5.0f}, kAlongZ);
     for (float y : {-0.6f, 0.6f})
         Add(look, MeshShape::Cube, palette.stationLight, {side * -1.45f, y, 0.0f}, {0.12f, 0.3f, hullDepth * 0.75f});
     Add(look, MeshShape::Frustum, palette.trim, {0.0f, 2.75f, hullDepth * 0.2f}, {1.8f, 0.5f, 1.8f},

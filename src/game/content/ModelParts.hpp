@@ -10,6 +10,11 @@ class Material;
 // Models are built from primitive shapes: each part is a child object with a mesh renderer.
 namespace ModelParts {
 
+// Turns (Euler degrees) that lay a part's local y (a prism's axis, a pyramid's tip, a frustum's
+// narrow end) along +z, ahead (a ship's nose, the lane's far end), or along -z, back.
+inline constexpr glm::vec3 kAlongZ{90.0f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kBackAlongZ{-90.0f, 0.0f, 0.0f};
+
 // An empty child at a local position: a group of parts, or a part with components of its own.
 GameObject& Child(GameObject& parent, const char* name, glm::vec3 position = glm::vec3(0.0f));
 

@@ -41,8 +41,7 @@ SoundSource& EngineSound(GameObject& nozzle, const char* name, const SoundClip& 
     return source;
 }
 
-// Laid along the ship: a part's local y turns to the nose.
-constexpr glm::vec3 kForward{90.0f, 0.0f, 0.0f};
+using ModelParts::kAlongZ;
 
 // The main engine's upgrades: bells on the nozzles that widen, then cooling fins, then a centre
 // booster.
@@ -52,16 +51,15 @@ std::vector<GameObject*> MainEngine(GameObject& model, const Palette& palette, i
     for (float x : {-kMainNacelleX, kMainNacelleX}) {
         // The frustum's narrow end forward: a bell opening backward.
         pieces.push_back(&ModelParts::Add(model, MeshShape::Frustum, palette.metal, {x, 0.0f, -2.0f},
-                                          {nozzle, 0.35f, nozzle}, kForward));
+                                          {nozzle, 0.35f, nozzle}, kAlongZ));
         if (level >= 2)
             pieces.push_back(
                 &ModelParts::Add(model, MeshShape::Wedge, palette.hazard, {x, 0.5f, -1.4f}, {0.1f, 0.5f, 0.9f}));
     }
     if (level == 3) {
         GameObject& booster = ModelParts::Child(model, "booster", {0.0f, 0.35f, -1.5f});
-        ModelParts::Add(booster, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.5f, 1.0f, 0.5f}, kForward);
-        ModelParts::Add(booster, MeshShape::Frustum, palette.trim, {0.0f, 0.0f, -0.6f}, {0.55f, 0.25f, 0.55f},
-                        kForward);
+        ModelParts::Add(booster, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.5f, 1.0f, 0.5f}, kAlongZ);
+        ModelParts::Add(booster, MeshShape::Frustum, palette.trim, {0.0f, 0.0f, -0.6f}, {0.55f, 0.25f, 0.55f}, kAlongZ);
         pieces.push_back(&booster);
     }
     return pieces;
@@ -73,9 +71,9 @@ std::vector<GameObject*> SideEngines(GameObject& model, const Palette& palette, 
     const float length = 0.6f + 0.3f * static_cast<float>(level);
     for (float x : {-kWingTipX, kWingTipX}) {
         GameObject& pod = ModelParts::Child(model, "pod", {x, 0.0f, kSidePodZ});
-        ModelParts::Add(pod, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.35f, length, 0.35f}, kForward);
+        ModelParts::Add(pod, MeshShape::Prism, palette.metal, glm::vec3(0.0f), {0.35f, length, 0.35f}, kAlongZ);
         ModelParts::Add(pod, MeshShape::Pyramid, palette.trim, {0.0f, 0.0f, length * 0.5f + 0.15f},
-                        {0.35f, 0.3f, 0.35f}, kForward);
+                        {0.35f, 0.3f, 0.35f}, kAlongZ);
         pieces.push_back(&pod);
         if (level == 3)
             pieces.push_back(&ModelParts::Add(model, MeshShape::Wedge, palette.hazard, {x, 0.25f, kSidePodZ - 0.3f},
@@ -113,10 +111,12 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     TaxiModel::Add(model, palette);
     controls.parts = AddEngines(model, palette);
 
-    const glm::vec3 backward{-90.0f, 0.0f, 0.0f}, toLeft{0.0f, 0.0f, 90.0f}, toRight{0.0f, 0.0f, -90.0f};
+    const glm::vec3 toLeft{0.0f, 0.0f, 90.0f}, toRight{0.0f, 0.0f, -90.0f};
     for (float x : {-kMainNacelleX, kMainNacelleX})
-        controls.mainFlames.push_back(Flame(model, palette, {x, 0.0f, -2.1f}, backward, 0.45f, 1.0f, 2.4f));
-    controls.backFlames.push_back(Flame(model, palette, {0.0f, 0.0f, -1.7f}, backward, 0.3f, 0.5f, 1.2f));
+        controls.mainFlames.push_back(
+            Flame(model, palette, {x, 0.0f, -2.1f}, ModelParts::kBackAlongZ, 0.45f, 1.0f, 2.4f));
+    controls.backFlames.push_back(
+        Flame(model, palette, {0.0f, 0.0f, -1.7f}, ModelParts::kBackAlongZ, 0.3f, 0.5f, 1.2f));
     controls.sideFlames.push_back(
         Flame(model, palette, {-kWingTipX - 0.2f, 0.0f, kSidePodZ}, toLeft, 0.22f, 0.4f, 1.0f, true));
     controls.sideFlames.push_back(

@@ -18,10 +18,8 @@ namespace {
 using ModelParts::Add;
 using ModelParts::Child;
 
-// A part's local y (a prism's axis, a pyramid's or frustum's narrow end) turned to +z, the
-// lane's far end, or to -z, the ship's way.
-constexpr glm::vec3 kAhead{90.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kTowardShip{-90.0f, 0.0f, 0.0f};
+using ModelParts::kAlongZ;
+using ModelParts::kBackAlongZ;
 
 // A mover heading for the ship along the world's -z.
 Move& TowardShip(GameObject& root, float speed) {
@@ -62,19 +60,19 @@ void Asteroid(GameObject& root, Material& material, float radius, MeshShape body
 // A gun on a turning base, its barrel towards the ship.
 void Turret(GameObject& parent, const Palette& palette, glm::vec3 at) {
     Add(parent, MeshShape::Frustum, palette.trim, at, {1.6f, 0.7f, 1.6f});
-    Add(parent, MeshShape::Prism, palette.metal, at + glm::vec3(0.0f, 0.3f, -1.2f), {0.35f, 2.2f, 0.35f}, kTowardShip);
+    Add(parent, MeshShape::Prism, palette.metal, at + glm::vec3(0.0f, 0.3f, -1.2f), {0.35f, 2.2f, 0.35f}, kBackAlongZ);
 }
 
 // A small warship seen from afar: a body, swept wings and a lit engine, nose towards +z.
 void Fighter(GameObject& parent, const Palette& palette, glm::vec3 at, float size) {
     GameObject& ship = Child(parent, "fighter", at);
     ship.transform().SetLocalScale(glm::vec3(size));
-    Add(ship, MeshShape::Prism, palette.hazard, glm::vec3(0.0f), {0.4f, 1.0f, 0.3f}, kAhead);
-    Add(ship, MeshShape::Pyramid, palette.hazard, {0.0f, 0.0f, 0.65f}, {0.4f, 0.3f, 0.3f}, kAhead);
+    Add(ship, MeshShape::Prism, palette.hazard, glm::vec3(0.0f), {0.4f, 1.0f, 0.3f}, kAlongZ);
+    Add(ship, MeshShape::Pyramid, palette.hazard, {0.0f, 0.0f, 0.65f}, {0.4f, 0.3f, 0.3f}, kAlongZ);
     for (float side : {-1.0f, 1.0f})
         Add(ship, MeshShape::Wedge, palette.metal, {side * 0.45f, 0.0f, -0.15f}, {0.05f, 0.6f, 0.6f},
             {0.0f, 0.0f, -90.0f * side});
-    Add(ship, MeshShape::Prism, palette.engineGlow, {0.0f, 0.0f, -0.52f}, {0.3f, 0.05f, 0.22f}, kAhead);
+    Add(ship, MeshShape::Prism, palette.engineGlow, {0.0f, 0.0f, -0.52f}, {0.3f, 0.05f, 0.22f}, kAlongZ);
 }
 
 // Battle scenery: hulks and wrecks far below or beyond the lane, gone once well behind.
@@ -152,12 +150,12 @@ StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane
                    Lifetime(root, 4.0f);
                    root.AddComponent<BoxVolume>(glm::vec3(9.0f, 4.0f, 16.0f));
                    // Its bow towards the ship, a bridge amidships, two turrets and the engines aft.
-                   Add(root, MeshShape::Prism, p->metal, {0.0f, 0.0f, 1.5f}, {9.0f, 13.0f, 4.0f}, kAhead);
-                   Add(root, MeshShape::Frustum, p->metal, {0.0f, 0.0f, -6.5f}, {9.0f, 3.0f, 4.0f}, kTowardShip);
+                   Add(root, MeshShape::Prism, p->metal, {0.0f, 0.0f, 1.5f}, {9.0f, 13.0f, 4.0f}, kAlongZ);
+                   Add(root, MeshShape::Frustum, p->metal, {0.0f, 0.0f, -6.5f}, {9.0f, 3.0f, 4.0f}, kBackAlongZ);
                    Add(root, MeshShape::Wedge, p->hazard, {0.0f, 2.5f, 0.5f}, {3.0f, 2.0f, 4.0f}, {0.0f, 180.0f, 0.0f});
                    for (float x : {-2.6f, 2.6f}) {
                        Turret(root, *p, {x, 2.2f, -3.5f});
-                       Add(root, MeshShape::Prism, p->engineGlow, {x, 0.0f, 8.0f}, {2.0f, 0.1f, 2.0f}, kAhead);
+                       Add(root, MeshShape::Prism, p->engineGlow, {x, 0.0f, 8.0f}, {2.0f, 0.1f, 2.0f}, kAlongZ);
                    }
                },
                false}),
@@ -200,11 +198,11 @@ StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane
                  TowardShip(root, 20.0f);
                  root.AddComponent<BoxVolume>(glm::vec3(1.6f, 1.6f, 6.0f));
                  // Nose towards the ship, cross fins and a burning tail behind.
-                 Add(root, MeshShape::Prism, p->hazard, {0.0f, 0.0f, 0.5f}, {1.4f, 4.0f, 1.4f}, kAhead);
-                 Add(root, MeshShape::Pyramid, p->metal, {0.0f, 0.0f, -2.2f}, {1.4f, 1.4f, 1.4f}, kTowardShip);
+                 Add(root, MeshShape::Prism, p->hazard, {0.0f, 0.0f, 0.5f}, {1.4f, 4.0f, 1.4f}, kAlongZ);
+                 Add(root, MeshShape::Pyramid, p->metal, {0.0f, 0.0f, -2.2f}, {1.4f, 1.4f, 1.4f}, kBackAlongZ);
                  for (float turn : {0.0f, 90.0f})
                      Add(root, MeshShape::Wedge, p->trim, {0.0f, 0.0f, 2.2f}, {0.15f, 2.4f, 1.2f}, {0.0f, 0.0f, turn});
-                 Add(root, MeshShape::Frustum, p->engineGlow, {0.0f, 0.0f, 2.8f}, {1.0f, 0.4f, 1.0f}, kTowardShip);
+                 Add(root, MeshShape::Frustum, p->engineGlow, {0.0f, 0.0f, 2.8f}, {1.0f, 0.4f, 1.0f}, kBackAlongZ);
              },
              false}),
     };
@@ -224,19 +222,19 @@ StageTemplates::StageTemplates(const Palette& palette, const LaneTemplates& lane
                    Scenery(root);
                    Fighting(root, *distant, {30.0f, 12.0f, 80.0f});
                    // A battleship's hull, bridge towers along its back and its engine burning.
-                   Add(root, MeshShape::Prism, p->metal, glm::vec3(0.0f), {30.0f, 64.0f, 12.0f}, kAhead);
-                   Add(root, MeshShape::Frustum, p->metal, {0.0f, 0.0f, 36.0f}, {30.0f, 8.0f, 12.0f}, kAhead);
+                   Add(root, MeshShape::Prism, p->metal, glm::vec3(0.0f), {30.0f, 64.0f, 12.0f}, kAlongZ);
+                   Add(root, MeshShape::Frustum, p->metal, {0.0f, 0.0f, 36.0f}, {30.0f, 8.0f, 12.0f}, kAlongZ);
                    Add(root, MeshShape::Wedge, p->trim, {0.0f, 8.0f, -10.0f}, {10.0f, 5.0f, 22.0f});
                    Add(root, MeshShape::Wedge, p->hazard, {0.0f, 8.0f, 14.0f}, {7.0f, 4.0f, 12.0f});
-                   Add(root, MeshShape::Frustum, p->flame, {0.0f, 0.0f, -36.0f}, {12.0f, 6.0f, 12.0f}, kAhead);
+                   Add(root, MeshShape::Frustum, p->flame, {0.0f, 0.0f, -36.0f}, {12.0f, 6.0f, 12.0f}, kAlongZ);
                },
                false}),
         &Keep({"Carrier",
                [p](GameObject& root) {
                    Scenery(root);
                    // A long hull with its flight deck on top, an island at one side.
-                   Add(root, MeshShape::Prism, p->station, glm::vec3(0.0f), {25.0f, 50.0f, 18.0f}, kAhead);
-                   Add(root, MeshShape::Pyramid, p->station, {0.0f, 0.0f, 30.0f}, {25.0f, 10.0f, 18.0f}, kAhead);
+                   Add(root, MeshShape::Prism, p->station, glm::vec3(0.0f), {25.0f, 50.0f, 18.0f}, kAlongZ);
+                   Add(root, MeshShape::Pyramid, p->station, {0.0f, 0.0f, 30.0f}, {25.0f, 10.0f, 18.0f}, kAlongZ);
                    Add(root, MeshShape::Cube, p->trim, {0.0f, 9.5f, 0.0f}, {20.0f, 1.0f, 48.0f});
                    Add(root, MeshShape::Wedge, p->metal, {9.0f, 14.0f, -6.0f}, {5.0f, 8.0f, 12.0f});
                    for (float z : {-18.0f, 18.0f})
