@@ -186,7 +186,7 @@ void App::Frame() {
 void App::OpenSoundAfterFirstFrame() {
     // Opening the device (in the browser, an audio context) takes a while: the first frame shows
     // without waiting for it, and the game is silent for that one frame.
-    if (framesShown_++ != 1) return;
+    if (framesShown_ > 1 || framesShown_++ == 0) return;
     SoundMixer* mixer = game().scene().FindComponent<SoundMixer>();
     if (!mixer) return;
     std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
@@ -213,7 +213,7 @@ void App::Step() {
     }
     // Before the swap, which Play and Frame leave to follow: the frame just drawn is still there
     // to read back.
-    sharing_.Deliver(screen_, device_.Now());
+    sharing_.Deliver(screen_, device_);
 }
 
 int App::TakeScreenshot() {

@@ -1,18 +1,18 @@
 #include "PictureSharing.hpp"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "PictureOffer.hpp"
 #include "Screenshot.hpp"
 #include "platform/device/DateTime.hpp"
+#include "platform/device/Device.hpp"
 
-void PictureSharing::Deliver(ScreenSize size, const DateTime& now) {
+void PictureSharing::Deliver(ScreenSize size, const Device& device) {
+    // The time is read only for a share: it costs a conversion to local time.
     if (!waiting_) return;
     const Done done = std::exchange(waiting_, nullptr);
-    char stem[40];
-    std::snprintf(stem, sizeof stem, "starlane-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second());
+    const std::string stem = "starlane-" + device.Now().Stamp();
     const PictureOffer::Offered offered = PictureOffer::Offer(Screenshot::Png(size, Screenshot::Read(size)), stem);
     done(offered.way, offered.place);
 }

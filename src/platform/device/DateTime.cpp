@@ -84,6 +84,12 @@ std::string DateTime::ToText() const {
     return std::string(text, static_cast<std::size_t>(length));
 }
 
+std::string DateTime::Stamp() const {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return text;
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     constexpr std::size_t kWhole = 19;               // 2026-12-23T06:30:12
     constexpr std::size_t kWithMillis = kWhole + 4;  // .250

@@ -47,6 +47,8 @@ public:
     // ISO 8601 without a zone: "2026-12-23T06:30:12", with ".250" appended when the milliseconds
     // are not zero. Stable across machines and locales; this is what the save keeps.
     std::string ToText() const;
+    // "20261223-063012": for names of files made at this moment, which sort by it.
+    std::string Stamp() const;
     // Exactly the text form back; nothing for anything else (other layouts, fields out of range,
     // a date that does not exist, surrounding characters).
     static std::optional<DateTime> Parse(std::string_view text);

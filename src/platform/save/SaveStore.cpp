@@ -1,7 +1,6 @@
 #include "platform/save/SaveStore.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,13 +18,6 @@ constexpr int kIndent = 2;
 // lets only valid UTF-8 in, and the game's own strings are ASCII).
 std::string Text(const nlohmann::json& value) {
     return value.dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string Stamp(const DateTime& time) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", time.Year(), time.Month(), time.Day(), time.Hour(),
-                  time.Minute(), time.Second());
-    return text;
 }
 }  // namespace
 
@@ -75,7 +67,7 @@ void SaveStore::ReadSave(const Clock& clock) {
             "); playing with the start values and saving nothing until the next launch, so that it stays as it is");
         return;
     }
-    stamp_ = Stamp(clock.Now());
+    stamp_ = clock.Now().Stamp();
     std::optional<std::string> problem = content.failure;
     if (content.outcome == SaveContent::Outcome::Read) {
         problem = TakeRecords(content.bytes);
