@@ -95,7 +95,7 @@ private:
     FrameStats lastFrame_;
     double lastDrawMs_ = 0.0;
     bool paused_ = false;
-    int framesShown_ = 0;             // counted until the sound opens, after the first
+    int framesShown_ = 0;             // counted up to 2: the sound opens after the first
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
     SteadyClock::time_point lastFrameStart_;
     const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
