@@ -1,4 +1,4 @@
-// The lane workload (shared/lane-workload.md): a pool of 2N trigger cubes spawned into a moving
+// The lane workload (the README's bench_lane): a pool of 2N trigger cubes spawned into a moving
 // lane, spinning and moving, a ship body weaving across it and a score text, once on the engine
 // and once as a plain loop over 32-byte records reached through an index list, the same
 // arithmetic with nothing of the engine. Every frame is timed on its own; reports the mean and

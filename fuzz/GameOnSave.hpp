@@ -17,7 +17,7 @@ public:
     Game& game() { return launch_.game(); }
     // Plays the hold screen until the load screen has ended: the HUD shows what was loaded.
     void PlayStartUp();
-    // The game's own save: all four records written back.
+    // The game's own save: every record written back.
     void Save();
 
 private:

@@ -64,7 +64,7 @@ void WriteSaves(const fs::path& folder) {
     launch.Save();
     Write(folder / "player-well-on.json", *file.content);
 
-    store.Save("Settings", {{"music", 0.5}, {"lanes", {1, -2, 3.25e-3, "far", nullptr, {{"nested", {true}}}}}});
+    store.Save("Extras", {{"music", 0.5}, {"lanes", {1, -2, 3.25e-3, "far", nullptr, {{"nested", {true}}}}}});
     Write(folder / "unknown-record.json", *file.content);
     nlohmann::json nested = {{"depth", kUnknownDepth}};
     for (int depth = 1; depth < kUnknownDepth; ++depth) nested = nlohmann::json::array({std::move(nested)});
