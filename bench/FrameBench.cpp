@@ -1,8 +1,10 @@
 // Drawing one frame of the busiest lane the game can show, in a real window: every pooled lane
 // object out on the screen at once and the explosions playing, over the sky, with the HUD up.
 // Needs a display; under a virtual one Mesa draws with llvmpipe on the CPU:
-//   xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
+//   xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame --benchmark_filter=540
 //   LP_NUM_THREADS=1 taskset -c 0 xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/bench_frame
+//   --benchmark_filter=540
+// One size a process (540, then 1080): a second window does not open under xvfb-run.
 // Reports milliseconds per frame (drawing and the GPU's work finished; CPU: of all the process's
 // threads, llvmpipe's among them, which a busy machine disturbs less), draw calls, meshes and
 // heap allocations per frame.

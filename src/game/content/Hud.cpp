@@ -70,8 +70,9 @@ void BuildDailyRew(GameObject& canvas) {
 }
 
 // The game services, each an icon and a short word, in two rows below the hold button, clear of
-// the ship and left of the daily reward. With no service signed in the manager answers with the
-// popup that asks to reconnect; sharing needs only a network, and rating has nowhere to go yet.
+// the ship and left of the daily reward. The ranks and awards open the player's own records kept
+// in the save, sharing offers a picture of the screen (or asks to reconnect when it cannot),
+// signing in asks to reconnect, and rating has nowhere to go yet.
 GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
     struct Service {
         const char* name;
