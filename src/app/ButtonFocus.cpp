@@ -16,8 +16,6 @@ constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 // to the next row's button nearest across rather than to a far one that is a little nearer.
 constexpr float kAcrossWeight = 2.0f;
 
-glm::vec2 Centre(const PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }
-
 glm::vec2 WayOf(ButtonFocus::Move move) {
     switch (move) {
         case ButtonFocus::Move::Up:
@@ -34,7 +32,7 @@ glm::vec2 WayOf(ButtonFocus::Move move) {
 // Top to bottom, then left to right. Two whose middles each lie within the other's height are
 // one row, whatever their sizes.
 bool ReadsBefore(const PixelRect& a, const PixelRect& b) {
-    const glm::vec2 ca = Centre(a), cb = Centre(b);
+    const glm::vec2 ca = a.Centre(), cb = b.Centre();
     const bool oneRow = ca.y >= b.min.y && ca.y < b.max.y && cb.y >= a.min.y && cb.y < a.max.y;
     return oneRow ? ca.x < cb.x : ca.y > cb.y;
 }
@@ -52,8 +50,8 @@ bool ButtonFocus::IsTarget(const GameObject& object) const {
     return button && button->IsInteractable();
 }
 
-bool ButtonFocus::Uncovered(const ElementRect& element) {
-    const std::vector<ElementRect*>& hits = canvas_.ElementsAt(Centre(element.ScreenRect()));
+bool ButtonFocus::Uncovered(const ElementRect& element, const PixelRect& rect) {
+    const std::vector<ElementRect*>& hits = canvas_.ElementsAt(rect.Centre());
     if (hits.empty()) return false;
     // As a press finds its button: the topmost element, or the nearest above it that is one.
     for (const GameObject* at = &hits.front()->gameObject(); at && at != &canvas_.gameObject(); at = at->Parent())
@@ -67,9 +65,11 @@ void ButtonFocus::Refresh() {
     targets_.clear();
     rects_.clear();
     for (const ElementRect* element : elements_) {
-        if (!IsTarget(element->gameObject()) || !Uncovered(*element)) continue;
+        if (!IsTarget(element->gameObject())) continue;
+        const PixelRect rect = element->ScreenRect();
+        if (!Uncovered(*element, rect)) continue;
         targets_.push_back(element);
-        rects_.push_back(element->ScreenRect());
+        rects_.push_back(rect);
     }
     if (IndexOf(focused_) == kNone) focused_ = First();
 }
@@ -118,7 +118,7 @@ std::size_t ButtonFocus::Step(const std::vector<PixelRect>& targets, std::size_t
     }
     const glm::vec2 way = WayOf(move);
     const glm::vec2 across(way.y, -way.x);
-    const glm::vec2 origin = Centre(targets[from]);
+    const glm::vec2 origin = targets[from].Centre();
     // A target lies that way when its centre is past the focused one's edge: a row's neighbour a
     // pixel higher is not above it.
     const glm::vec2 half = targets[from].Size() * 0.5f;
@@ -126,7 +126,7 @@ std::size_t ButtonFocus::Step(const std::vector<PixelRect>& targets, std::size_t
     std::size_t best = from;
     float bestScore = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < count; ++i) {
-        const glm::vec2 offset = Centre(targets[i]) - origin;
+        const glm::vec2 offset = targets[i].Centre() - origin;
         const float along = offset.x * way.x + offset.y * way.y;
         if (i == from || along <= edge) continue;
         const float score = along + kAcrossWeight * std::abs(offset.x * across.x + offset.y * across.y);

@@ -19,7 +19,8 @@ public:
     // `hold`: the hold button, which the game presses through the pointer, not as a button.
     ButtonFocus(Canvas& canvas, const GameObject& hold);
 
-    // Once a frame on the menus: gathers the targets as the screen stands. A focus whose target
+    // Once a frame on the menus while shown, and before the focus is shown or moved: gathers the
+    // targets as the screen stands. A focus whose target
     // went (another screen came up) goes to the new screen's first.
     void Refresh();
     // Shows the focus; once shown, moves it. A move with nothing that way keeps it.
@@ -41,8 +42,9 @@ public:
 
 private:
     bool IsTarget(const GameObject& object) const;
-    // Whether a press at the element's centre reaches it, and not whatever lies over it.
-    bool Uncovered(const ElementRect& element);
+    // Whether a press at the centre of the element (on the screen at `rect`) reaches it, and not
+    // whatever lies over it.
+    bool Uncovered(const ElementRect& element, const PixelRect& rect);
     std::size_t IndexOf(const ElementRect* element) const;
 
     Canvas& canvas_;

@@ -67,7 +67,6 @@ ButtonFocus::Move MoveOf(GamepadSteering::Way way) {
     }
 }
 
-glm::vec2 Centre(const PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }
 }  // namespace
 
 ControlPointer::ControlPointer(Game& game)
@@ -124,7 +123,7 @@ void ControlPointer::Hold(Holder holder, bool down) {
     focus_.Refresh();
     focus_.Show();
     if (const ElementRect* focused = focus_.Focused()) {
-        pressedAt_ = Centre(focused->ScreenRect());
+        pressedAt_ = focused->ScreenRect().Centre();
         tapped_ = true;
     }
 }
@@ -133,7 +132,8 @@ std::optional<glm::vec2> ControlPointer::Frame(const GamepadState& pad) {
     const GamepadSteering::Changes changes = pad_.Update(pad);
     if (changes.aDown || changes.aUp) Hold(Holder::PadA, changes.aDown);
     if (changes.step) Move(MoveOf(*changes.step));
-    if (!Flying()) focus_.Refresh();
+    // A hidden focus marks nothing: it gathers the screen again when a key or a button shows it.
+    if (!Flying() && focus_.Shown()) focus_.Refresh();
 
     glm::vec2 way = keys_.Deflection();
     if (way == glm::vec2(0.0f) && pad.connected) way = GamepadSteering::Deflection(pad);
