@@ -352,7 +352,7 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     const PixelRect whole{{0.0f, 0.0f}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     const float scale = Canvas::ScaleFor(screen);
     PictureStyle dim;
-    const glm::vec2 centre = (canvas.min + canvas.max) * 0.5f;
+    const glm::vec2 centre = canvas.Centre();
     // A line `size` large (a step of UiStyle::Type) centred `y` above the middle; type is set at
     // half its rectangle's height.
     auto line = [&](const char* text, float y, float size, glm::vec4 color) {

@@ -43,7 +43,7 @@ std::string TextOf(const Label* label) { return label ? label->Text() : std::str
 // The element's centre in canvas pixels with the origin top left, as the page measures them.
 nlohmann::json PagePoint(const Scene& scene, const GameObject& element) {
     const PixelRect rect = element.GetComponent<ElementRect>()->ScreenRect();
-    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const glm::vec2 centre = rect.Centre();
     return {centre.x, static_cast<float>(scene.Screen().height) - centre.y};
 }
 

@@ -33,8 +33,6 @@ TextAlign AlignFor(float pivotX) {
 
 glm::vec4 Faded(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
-glm::vec2 Centre(const PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }
-
 // Quads drawn `scale` times their size about `centre`, faded by `alpha` and lifted toward white
 // by `lift`: what a motion does to a drawn element and everything on it.
 void Shape(std::span<UiQuad> quads, glm::vec2 centre, float scale, float alpha, float lift) {
@@ -96,7 +94,7 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     } else if (const Button* button = animated_ ? object.GetComponent<Button>() : nullptr) {
         const PressLook::Look look = press_.Of(*button);
         if (look.scale != 1.0f || look.lift != 0.0f)
-            Shape(std::span(quads_).subspan(first), Centre(rect), look.scale, 1.0f, look.lift);
+            Shape(std::span(quads_).subspan(first), rect.Centre(), look.scale, 1.0f, look.lift);
     }
 }
 
@@ -131,7 +129,7 @@ void UiDrawList::FadePopup(const Popup& popup, std::size_t first, std::size_t ow
     const bool drawn = quads_.size() > first;
     const float openness = fade.Update(drawn, now_, frame_);
     if (drawn) {
-        fade.Remember(std::span(quads_).subspan(first), own - first, Centre(rect));
+        fade.Remember(std::span(quads_).subspan(first), own - first, rect.Centre());
     } else if (openness > 0.0f) {
         quads_.insert(quads_.end(), fade.Picture().begin(), fade.Picture().end());
         own = first + fade.Backdrop();

@@ -13,6 +13,7 @@ struct PixelRect {
     glm::vec2 max{0.0f};
 
     glm::vec2 Size() const { return max - min; }
+    glm::vec2 Centre() const { return (min + max) * 0.5f; }
     bool Contains(glm::vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
     }
