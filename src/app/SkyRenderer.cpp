@@ -13,7 +13,10 @@ constexpr int kCells = 24;  // per cube face: the clouds are soft, a few degrees
 constexpr int kStars = 2400;
 constexpr int kDriftingPerLayer = 160;
 const std::vector<float> kDriftDepths{90.0f, 180.0f, 360.0f};  // below the eye
-constexpr float kFlownPerSecond = 14.0f;                       // the drift's own pace: presentation, not the lane's
+// A drifting layer repeats along the lane every kRepeat times its depth (kDriftVertex says the
+// same number).
+constexpr float kRepeat = 1.6f;
+constexpr float kFlownPerSecond = 14.0f;  // the drift's own pace: presentation, not the lane's
 constexpr std::size_t kMostSkies = 8;
 constexpr GLenum kProgramPointSize = 0x8642;  // desktop GL only: lets the shader size its points
 
@@ -63,7 +66,7 @@ uniform float uFlown;
 uniform float uTime;
 out float vBrightness;
 void main() {
-    float depth = aSpot.y, repeat = 1.6 * depth;
+    float depth = aSpot.y, repeat = 1.6 * depth;  // kRepeat
     float z = mod(aSpot.z * repeat - uFlown, repeat) - 0.5 * repeat;
     float twinkle = 0.75 + 0.25 * sin(uTime * (1.5 + 3.0 * aSpot.z) + 40.0 * aSpot.x);
     vBrightness = aBrightness * twinkle;
@@ -89,6 +92,15 @@ void Upload(GLuint& array, GLuint& buffer, const std::vector<Item>& items) {
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), GL_STATIC_DRAW);
+}
+
+// The points' two attributes, a place (0) and a brightness (1), at their offsets in a Point.
+template <class Point>
+void PointAttributes(std::size_t place, std::size_t brightness) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Point), Offset(place));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Point), Offset(brightness));
 }
 }  // namespace
 
@@ -119,22 +131,13 @@ SkyRenderer::SkyRenderer(GlApi api)
     const std::vector<SkyGeometry::Star> stars = SkyGeometry::Stars(kStars);
     starCount_ = static_cast<GLsizei>(stars.size());
     Upload(stars_, starBuffer_, stars);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
-                          Offset(offsetof(SkyGeometry::Star, direction)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::Star),
-                          Offset(offsetof(SkyGeometry::Star, brightness)));
+    PointAttributes<SkyGeometry::Star>(offsetof(SkyGeometry::Star, direction), offsetof(SkyGeometry::Star, brightness));
 
     const std::vector<SkyGeometry::DriftingStar> drifting = SkyGeometry::DriftingStars(kDriftingPerLayer, kDriftDepths);
     driftCount_ = static_cast<GLsizei>(drifting.size());
     Upload(drift_, driftBuffer_, drifting);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::DriftingStar),
-                          Offset(offsetof(SkyGeometry::DriftingStar, spot)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(SkyGeometry::DriftingStar),
-                          Offset(offsetof(SkyGeometry::DriftingStar, brightness)));
+    PointAttributes<SkyGeometry::DriftingStar>(offsetof(SkyGeometry::DriftingStar, spot),
+                                               offsetof(SkyGeometry::DriftingStar, brightness));
     glBindVertexArray(0);
     painted_.reserve(kMostSkies);
 }
@@ -206,7 +209,7 @@ int SkyRenderer::Draw(const Material& sky, const glm::mat4& view, const glm::mat
     glUniform1f(driftPointScale_, pointScale);
     // Kept small for the float's precision: the layers repeat, so a whole number of the farthest
     // layer's repeats can go at any time (every nearer one's repeat divides it).
-    const float longest = 1.6f * kDriftDepths.back();
+    const float longest = kRepeat * kDriftDepths.back();
     glUniform1f(driftFlown_, std::fmod(time * kFlownPerSecond, longest));
     glUniform1f(driftTime_, std::fmod(time, 1000.0f * 6.2831853f));
     glBindVertexArray(drift_);
