@@ -17,7 +17,8 @@ namespace {
 constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
-// Threads that make the distance fields at start-up: they are most of the time it takes.
+// Threads that make the distance fields of a large batch (every glyph at once, before a
+// screenshot or in tests): they are most of the time it takes.
 constexpr unsigned kMostBakers = 8;
 // Fields a thread is worth starting for: a frame's few later letters are made on the spot.
 constexpr std::size_t kFieldsPerBaker = 32;
@@ -90,7 +91,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const FontFiles& files, Atlas& atlas,
             throw std::runtime_error("the font " + path.string() + " cannot be read");
         loaded->scale = stbtt_ScaleForMappingEmToPixels(&loaded->info, kBakeSize);
         fonts->faces_[face] = std::move(loaded);
-        // Room for all at once: baking later moves nothing a frame's text may be pointing at.
+        // Room for all at once: baking later never reallocates. A glyph found stays valid until
+        // the next batch is baked, which happens before any text of a frame is laid out.
         fonts->extras_[face].reserve(now.size() + later.size());
         fonts->Bake(face, now, atlas);
         if (!fonts->ascii_[face]['?']) throw std::runtime_error("the font " + path.string() + " cannot be read");

@@ -54,7 +54,8 @@ public:
     // Before each Draw, for the UI's own motions: see UiDrawList::Animate.
     void AnimateUi(double now, const Button* held) { uiList_.Animate(now, held); }
 
-    // Waits until the GPU has drawn everything: only for measuring, it stalls the pipeline.
+    // Waits until the GPU has drawn everything: for measuring, and for the window's pacer, which
+    // sleeps until the swap only once the frame's GL work is done.
     void Finish() const { glFinish(); }
 
 private:

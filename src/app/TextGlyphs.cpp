@@ -42,10 +42,7 @@ std::vector<char32_t> All() {
 
 Split ForFirstFrames(Language first) {
     std::vector<char32_t> now{U' ', U'?'};
-    for (const TextKey key : {TextKey::Title, TextKey::Loading}) {
-        const std::string_view text = Texts::Get(key, first);
-        for (std::size_t at = 0; at < text.size();) now.push_back(Utf8::Next(text, at));
-    }
+    for (const TextKey key : {TextKey::Title, TextKey::Loading}) Add(now, Texts::Get(key, first));
     Split split{Sorted(std::move(now)), All()};
     const auto known = std::remove_if(split.later.begin(), split.later.end(), [&split](char32_t c) {
         return std::binary_search(split.now.begin(), split.now.end(), c);
