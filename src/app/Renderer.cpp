@@ -166,6 +166,19 @@ void Renderer::UploadInstances() {
                         staging_.data());
 }
 
+int Renderer::DrawByShape(const std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount>& byShape,
+                          std::size_t& first) {
+    int calls = 0;
+    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+        const std::size_t count = byShape[static_cast<std::size_t>(s)].size();
+        if (count == 0) continue;
+        meshes_.Draw(static_cast<MeshShape>(s), instances_, first, count);
+        first += count;
+        ++calls;
+    }
+    return calls;
+}
+
 int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix();
@@ -192,17 +205,10 @@ int Renderer::DrawWorld(const Camera& camera, ScreenSize screen, bool withSky) {
     glCullFace(GL_BACK);
     glFrontFace(ShapeMeshes::kFrontFacesClockwise ? GL_CW : GL_CCW);
 
-    int calls = 0;
     std::size_t first = 0;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
-        const std::size_t count = list_.Opaque()[static_cast<std::size_t>(s)].size();
-        if (count == 0) continue;
-        meshes_.Draw(static_cast<MeshShape>(s), instances_, first, count);
-        first += count;
-        ++calls;
-    }
+    int calls = DrawByShape(list_.Opaque(), first);
     // The sky after the opaque shapes, behind them: the pixels they cover cost nothing more.
     if (withSky && settings && settings->Sky()) {
         calls += sky_.Draw(*settings->Sky(), view, projection, screen, list_.Time());
@@ -282,15 +288,8 @@ int Renderer::DrawGlow(const Camera& camera, ScreenSize screen) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    int calls = 0;
     std::size_t first = glowFirst_;
-    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
-        const std::size_t count = list_.Glowing()[static_cast<std::size_t>(s)].size();
-        if (count == 0) continue;
-        meshes_.Draw(static_cast<MeshShape>(s), instances_, first, count);
-        first += count;
-        ++calls;
-    }
+    int calls = DrawByShape(list_.Glowing(), first);
     calls += billboards_.DrawParticles(view, projection, atlasTexture_);
     return calls + glow_.Blur();
 }

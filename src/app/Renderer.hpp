@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,9 @@ private:
     // The meshes as `camera` sees them, and the sky behind them if `withSky`; returns the draw
     // calls made.
     int DrawWorld(const Camera& camera, ScreenSize screen, bool withSky);
+    // One instanced draw a shape of `byShape`, whose instances lie in the instance buffer from
+    // `first` on in shape order; `first` moves past them. Returns the draws made.
+    int DrawByShape(const std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount>& byShape, std::size_t& first);
     // This frame's instances into the instance buffer, for every camera's view.
     void UploadInstances();
     // What glows, into the glow's target, blurred there; before anything else, so that the
