@@ -1,8 +1,11 @@
 #include "BrowserPage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
+#include <string>
 
 #include "Window.hpp"
 
@@ -23,14 +26,16 @@ glm::ivec2 CanvasSize() {
 }  // namespace
 
 BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
-    Listen(this, OnTouch, OnMouse, OnVisibility, OnResize);
+    Listen(true);
     FitCanvas();
 }
 
-BrowserPage::~BrowserPage() { Listen(nullptr, nullptr, nullptr, nullptr, nullptr); }
+BrowserPage::~BrowserPage() { Listen(false); }
 
-void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility,
-                         ResizeCallback resize) {
+void BrowserPage::Listen(bool on) {
+    void* page = on ? this : nullptr;
+    const auto touch = on ? OnTouch : nullptr;
+    const auto mouse = on ? OnMouse : nullptr;
     emscripten_set_touchstart_callback(kCanvas, page, true, touch);
     emscripten_set_touchmove_callback(kCanvas, page, true, touch);
     emscripten_set_touchend_callback(kCanvas, page, true, touch);
@@ -38,20 +43,60 @@ void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback m
     emscripten_set_mousedown_callback(kCanvas, page, true, mouse);
     emscripten_set_mousemove_callback(kCanvas, page, true, mouse);
     emscripten_set_mouseup_callback(kCanvas, page, true, mouse);
-    emscripten_set_visibilitychange_callback(page, true, visibility);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, resize);
+    emscripten_set_visibilitychange_callback(page, true, on ? OnVisibility : nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnResize : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnFocus : nullptr);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnFocus : nullptr);
+    const auto context = on ? OnContext : nullptr;
+    emscripten_set_webglcontextlost_callback(kCanvas, page, true, context);
+    emscripten_set_webglcontextrestored_callback(kCanvas, page, true, context);
 }
 
 void BrowserPage::FitCanvas() {
+    // The page's script counts the safe area's moves (a rotation, a new inset) that come
+    // without a resize.
+    if (EM_ASM_INT({
+            const moved = Module.safeAreaMoved;
+            Module.safeAreaMoved = false;
+            return moved ? 1 : 0;
+        }))
+        unfitted_ = true;
     if (!unfitted_) return;
     const glm::vec2 css = CssSize();
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio);
     const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
     if (wanted.x <= 0 || wanted.y <= 0) return;  // not laid out yet: the next frame measures again
     unfitted_ = false;
+    // CSS pixels from the top, right, bottom and left, as the page's probe element holds them.
+    double inset[4] = {0.0, 0.0, 0.0, 0.0};
+    EM_ASM(
+        {
+            const probe = document.getElementById('safe-area');
+            if (!probe) return;
+            const style = getComputedStyle(probe);
+            [ 'paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft' ].forEach(
+                (side, i) = > { HEAPF64[($0 >> 3) + i] = parseFloat(style[side]) || 0; });
+        },
+        inset);
+    const glm::vec2 scale = glm::vec2(wanted) / css;
+    safeArea_ = {static_cast<float>(inset[0] * scale.y), static_cast<float>(inset[2] * scale.y),
+                 static_cast<float>(inset[3] * scale.x), static_cast<float>(inset[1] * scale.x)};
+    sideways_ = css.x > css.y && EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
     if (wanted == CanvasSize()) return;
     // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
     EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);
+}
+
+void BrowserPage::ShowNotice(std::string_view text) {
+    const std::string line(text);
+    EM_ASM(
+        {
+            const notice = document.getElementById('notice');
+            if (!notice) return;
+            notice.textContent = UTF8ToString($0);
+            notice.hidden = notice.textContent.length == 0;
+        },
+        line.c_str());
 }
 
 glm::vec2 BrowserPage::CanvasPixels(long x, long y) const {
@@ -120,4 +165,23 @@ int BrowserPage::OnResize(int, const EmscriptenUiEvent*, void* userData) {
 int BrowserPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
     static_cast<BrowserPage*>(userData)->events_.OnVisible(!event->hidden);
     return EM_FALSE;
+}
+
+int BrowserPage::OnFocus(int type, const EmscriptenFocusEvent*, void* userData) {
+    static_cast<BrowserPage*>(userData)->events_.OnFocus(type == EMSCRIPTEN_EVENT_FOCUS);
+    return EM_FALSE;
+}
+
+int BrowserPage::OnContext(int type, const void*, void* userData) {
+    BrowserPage& page = *static_cast<BrowserPage*>(userData);
+    const bool lost = type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST;
+    // A new context has none of the old one's extensions: enabled again before anything is made.
+    if (!lost)
+        EM_ASM({
+            GL.currentContext.initExtensionsDone = false;
+            GL.initExtensions(GL.currentContext);
+        });
+    page.events_.OnGraphicsLost(lost);
+    // Taken: the browser is asked for a new context instead of leaving the canvas without one.
+    return EM_TRUE;
 }

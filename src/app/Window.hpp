@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "GamepadState.hpp"
 #include "Gl.hpp"
 #include "WindowKey.hpp"
+#include "platform/core/ScreenInsets.hpp"
 #include "platform/core/ScreenSize.hpp"
 
 struct GLFWwindow;
@@ -23,6 +25,8 @@ public:
     virtual void OnFocus(bool focused) = 0;
     // Minimised or restored; in the browser, the page hidden or shown again.
     virtual void OnVisible(bool visible) = 0;
+    // The browser took the graphics context away (every GPU resource with it), or gave a new one.
+    virtual void OnGraphicsLost(bool lost) = 0;
 };
 
 // The game's window with its OpenGL context: ES 3.0 where the system has it, else desktop 3.3
@@ -58,6 +62,13 @@ public:
     // The drawing surface in pixels, and the window in the units the pointer comes in.
     ScreenSize Pixels() const;
     glm::vec2 Size() const;
+    // The surface's safe area, in its pixels (a phone's notch and home bar; none on the desktop).
+    ScreenInsets SafeArea() const;
+    // A phone's screen turned on its side (never on the desktop).
+    bool Sideways() const;
+    // A line over the page where the canvas cannot show one (the graphics lost); empty: none.
+    // Nothing on the desktop, where the context stays.
+    void ShowNotice(std::string_view text);
 
 private:
     static Window& From(GLFWwindow* window);
