@@ -196,6 +196,12 @@ void App::OpenSoundAfterFirstFrame() {
     // Opening the device (in the browser, an audio context) takes a while: the first frame shows
     // without waiting for it, and the game is silent for that one frame.
     if (framesShown_ > 1 || framesShown_++ == 0) return;
+    // A browser lets a page's audio start only after a gesture it counts: opened before, the
+    // device would stay silent (and the browser warn). Asked again next frame.
+    if (!window_->SoundAllowed()) {
+        framesShown_ = 1;
+        return;
+    }
     SoundMixer* mixer = game().scene().FindComponent<SoundMixer>();
     if (!mixer) return;
     std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();

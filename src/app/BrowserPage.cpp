@@ -18,6 +18,16 @@ glm::vec2 CssSize() {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// One side of the safe area in CSS pixels, as the page's probe element holds it in its padding.
+double SafeInset(const char* side) {
+    return EM_ASM_DOUBLE(
+        {
+            const probe = document.getElementById('safe-area');
+            return probe ? parseFloat(getComputedStyle(probe)[UTF8ToString($0)]) || 0 : 0;
+        },
+        side);
+}
+
 glm::ivec2 CanvasSize() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -53,7 +63,7 @@ void BrowserPage::Listen(bool on) {
 }
 
 void BrowserPage::FitCanvas() {
-    // The page's script counts the safe area's moves (a rotation, a new inset) that come
+    // The page's script notes the safe area's moves (a rotation, a new inset) that come
     // without a resize.
     if (EM_ASM_INT({
             const moved = Module.safeAreaMoved;
@@ -67,24 +77,19 @@ void BrowserPage::FitCanvas() {
     const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
     if (wanted.x <= 0 || wanted.y <= 0) return;  // not laid out yet: the next frame measures again
     unfitted_ = false;
-    // CSS pixels from the top, right, bottom and left, as the page's probe element holds them.
-    double inset[4] = {0.0, 0.0, 0.0, 0.0};
-    EM_ASM(
-        {
-            const probe = document.getElementById('safe-area');
-            if (!probe) return;
-            const style = getComputedStyle(probe);
-            [ 'paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft' ].forEach(
-                (side, i) = > { HEAPF64[($0 >> 3) + i] = parseFloat(style[side]) || 0; });
-        },
-        inset);
     const glm::vec2 scale = glm::vec2(wanted) / css;
-    safeArea_ = {static_cast<float>(inset[0] * scale.y), static_cast<float>(inset[2] * scale.y),
-                 static_cast<float>(inset[3] * scale.x), static_cast<float>(inset[1] * scale.x)};
+    safeArea_ = {static_cast<float>(SafeInset("paddingTop") * scale.y),
+                 static_cast<float>(SafeInset("paddingBottom") * scale.y),
+                 static_cast<float>(SafeInset("paddingLeft") * scale.x),
+                 static_cast<float>(SafeInset("paddingRight") * scale.x)};
     sideways_ = css.x > css.y && EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
     if (wanted == CanvasSize()) return;
     // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
     EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);
+}
+
+bool BrowserPage::Activated() const {
+    return EM_ASM_INT({ return Module.gestured ? 1 : 0; }) != 0;
 }
 
 void BrowserPage::ShowNotice(std::string_view text) {

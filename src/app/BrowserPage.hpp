@@ -40,6 +40,8 @@ public:
     bool Sideways() const { return sideways_; }
     // See Window::ShowNotice.
     void ShowNotice(std::string_view text);
+    // The player has made a gesture the browser counts as one, as the page's script notes.
+    bool Activated() const;
 
     // A phone draws this many pixels per CSS pixel at most: a ratio of 3 has more than twice the
     // pixels of 2 to fill for a picture few can tell from it.

@@ -240,3 +240,11 @@ void Window::ShowNotice([[maybe_unused]] std::string_view text) {
     page_->ShowNotice(text);
 #endif
 }
+
+bool Window::SoundAllowed() const {
+#ifdef __EMSCRIPTEN__
+    return page_->Activated();
+#else
+    return true;
+#endif
+}

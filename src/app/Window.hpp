@@ -66,6 +66,9 @@ public:
     ScreenInsets SafeArea() const;
     // A phone's screen turned on its side (never on the desktop).
     bool Sideways() const;
+    // Whether sound may start: in the browser, once the player has made a gesture it counts (the
+    // end of a tap, a click, a key); on the desktop always.
+    bool SoundAllowed() const;
     // A line over the page where the canvas cannot show one (the graphics lost); empty: none.
     // Nothing on the desktop, where the context stays.
     void ShowNotice(std::string_view text);
