@@ -94,6 +94,21 @@ void Frame(void*) {
     ++frames;
     if (firstFrameMs < 0.0) firstFrameMs = emscripten_get_now();
 }
+
+// Builds the game and hands the frames to the browser.
+void Start(void*) {
+    try {
+        // `?autopilot` in the page's address: the demo, the bot flying run after run, as
+        // `--autopilot` opens it in the window; the page's tests time a busy lane with it.
+        CommandLine options;
+        options.autopilot = EM_ASM_INT({ return new URLSearchParams(location.search).has('autopilot') ? 1 : 0; }) != 0;
+        app = std::make_unique<App>(options);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return;
+    }
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+}
 }  // namespace
 
 // What the page's tests see of the game, as JSON: frames drawn, the time of the first one (ms
@@ -153,16 +168,8 @@ int main() {
             line.c_str());
         return 1;
     }
-    try {
-        // `?autopilot` in the page's address: the demo, the bot flying run after run, as
-        // `--autopilot` opens it in the window; the page's tests time a busy lane with it.
-        CommandLine options;
-        options.autopilot = EM_ASM_INT({ return new URLSearchParams(location.search).has('autopilot') ? 1 : 0; }) != 0;
-        app = std::make_unique<App>(options);
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "starlane: %s\n", failure.what());
-        return 1;
-    }
-    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    // In a task of its own, apart from the one that compiled the program: each stays short
+    // enough for the page to answer a touch meanwhile.
+    emscripten_async_call(Start, nullptr, 0);
     return 0;
 }
