@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "ButtonDispatch.hpp"
-#include "CommandLine.hpp"
-#include "FontFiles.hpp"
-#include "FrameClock.hpp"
-#include "FrameReport.hpp"
-#include "PauseScreen.hpp"
-#include "PauseState.hpp"
-#include "PictureSharing.hpp"
-#include "Renderer.hpp"
-#include "UiOverlay.hpp"
-#include "Window.hpp"
+#include "app/cli/CommandLine.hpp"
+#include "app/input/ButtonDispatch.hpp"
+#include "app/render/Renderer.hpp"
+#include "app/share/PictureSharing.hpp"
+#include "app/text/FontFiles.hpp"
+#include "app/ui/PauseScreen.hpp"
+#include "app/ui/UiOverlay.hpp"
+#include "app/window/FrameClock.hpp"
+#include "app/window/FrameReport.hpp"
+#include "app/window/PauseState.hpp"
+#include "app/window/Window.hpp"
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 
