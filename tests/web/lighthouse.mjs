@@ -20,7 +20,7 @@ try {
   const flags = chromiumArgs.filter((flag) => flag !== '--disable-gpu').join(' ');
   execFileSync(join(here, 'node_modules/.bin/lighthouse'), [
     `http://127.0.0.1:${server.address().port}/`, '--quiet', '--output=json', `--output-path=${report}`,
-    '--form-factor=mobile', '--throttling-method=devtools', `--chrome-flags=${flags}`,
+    '--form-factor=mobile', '--throttling-method=devtools', `--chrome-flags=${flags}`, '--max-wait-for-load=20000',
     '--only-categories=performance,accessibility,best-practices,seo',
   ], { env: { ...process.env, CHROME_PATH: findChromium() }, stdio: ['ignore', 'inherit', 'inherit'] });
   const result = JSON.parse(readFileSync(report, 'utf8'));

@@ -1,5 +1,6 @@
 #include "app/ui/PauseScreen.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "app/ui/PictureBook.hpp"
@@ -15,7 +16,8 @@ constexpr float kPauseMargin = 28.0f;
 constexpr float kPauseTop = 170.0f;  // under the multiplier in the top right corner
 constexpr glm::vec2 kCardButton{640.0f, 150.0f};
 constexpr float kCardGap = 40.0f;
-constexpr float kCardTop = 160.0f;  // the first button's centre above the middle
+constexpr float kCardTop = 160.0f;        // the first button's centre above the middle
+constexpr float kTurnCardSpan = 1000.0f;  // reference units across the screen's short side
 constexpr std::array kCardTargets{PauseScreen::Target::GoOn, PauseScreen::Target::Sound, PauseScreen::Target::Settings};
 
 PictureStyle Style(PictureStyle::Kind kind, float radius, float rim) {
@@ -106,9 +108,13 @@ void PauseScreen::AddTo(UiDrawList& list, const Look& look, const PixelRect& can
         list.AddText(text, rect, color, scale, TextAlign::Center);
     };
     if (look.turnPhone) {
-        const PixelRect card = Centred(canvas, scale, {0.0f, 0.0f}, {860.0f, 420.0f});
-        list.AddPicture(Style(PictureStyle::Kind::Box, 48.0f, 6.0f), card, UiStyle::kPanel, scale);
-        line(Texts::Get(TextKey::TurnPhone), 0.0f, UiStyle::Type::kHeading, UiStyle::kWhite);
+        // Sized by the screen's short side, not the canvas, which a phone on its side shrinks to
+        // half: the card reads at the size it would upright.
+        const float cardScale = std::min(whole.Size().x, whole.Size().y) / kTurnCardSpan;
+        const PixelRect card = Centred(whole, cardScale, {0.0f, 0.0f}, {860.0f, 420.0f});
+        list.AddPicture(Style(PictureStyle::Kind::Box, 48.0f, 6.0f), card, UiStyle::kSheet, cardScale);
+        const PixelRect text = Centred(whole, cardScale, {0.0f, 0.0f}, {860.0f, 2.0f * UiStyle::Type::kHeading});
+        list.AddText(Texts::Get(TextKey::TurnPhone), text, UiStyle::kWhite, cardScale, TextAlign::Center);
         return;
     }
     if (look.count > 0) {
