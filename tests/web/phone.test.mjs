@@ -3,7 +3,9 @@
 // pause button pauses, Go on counts 3-2-1 before the lane moves again; one tap on the background
 // starts the sound without a warning; without WebGL 2 the page says so in words; a lost graphics
 // context pauses with a readable notice and comes back as a real picture; the first visit's
-// bytes on the wire, counted at the server, stay under 600 KB.
+// bytes on the wire, counted at the server, stay under 600 KB. Prints those bytes and, side by side
+// in one run at 390 x 844 @3, the busy lane's frames within 20 ms drawn at the full pixel ratio
+// and at the page's cap (a measurement, not a pass or fail).
 //   node phone.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -212,6 +214,41 @@ try {
     } finally {
       await plain.close();
     }
+  }
+  // The demo's busy lane on a phone of ratio 3, drawn at 3 (`?pixelratio=3`) and at the cap, one
+  // after the other in the same browser, compositing on the (software) GPU as a phone does.
+  const gpu = await chromium.launch({
+    executablePath: findChromium(),
+    args: [...chromiumArgs.filter((arg) => arg !== '--disable-gpu'), '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    figures.busyLaneAt390x844x3 = {};
+    for (const [name, query] of [['ratio3', '?autopilot&pixelratio=3'], ['capped', '?autopilot']]) {
+      const context = await gpu.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await context.addInitScript(([key, text]) => { if (!localStorage.getItem(key)) localStorage.setItem(key, text); }, [saveKey, returningPlayer]);
+      const page = await context.newPage();
+      const { waitFor } = probing(page, []);
+      await page.goto(`${url}${query}`);
+      const run = await waitFor('the demo starts a run', (s) => s.screen === 'run', 30);
+      await page.waitForTimeout(3000);
+      const intervals = await page.evaluate(() => new Promise((done) => {
+        const times = [];
+        const step = (time) => {
+          times.push(time);
+          if (time - times[0] < 8000) requestAnimationFrame(step);
+          else done(times.slice(1).map((t, i) => t - times[i]));
+        };
+        requestAnimationFrame(step);
+      }));
+      figures.busyLaneAt390x844x3[name] = {
+        canvas: run.canvas.join('x'),
+        fps: Number(((intervals.length * 1000) / intervals.reduce((sum, ms) => sum + ms, 0)).toFixed(1)),
+        within20ms: Number((intervals.filter((ms) => ms <= 20).length / intervals.length).toFixed(3)),
+      };
+      await context.close();
+    }
+  } finally {
+    await gpu.close();
   }
   console.log(JSON.stringify(figures));
   console.log('web: the browser build is a phone game');

@@ -36,6 +36,9 @@ glm::ivec2 CanvasSize() {
 }  // namespace
 
 BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
+    // Anything but a ratio from 1 to 4 leaves the cap as it is.
+    const double asked = EM_ASM_DOUBLE({ return Number(new URLSearchParams(location.search).get('pixelratio')) || 0; });
+    if (asked >= 1.0 && asked <= 4.0) mostRatio_ = asked;
     Listen(true);
     FitCanvas();
 }
@@ -73,7 +76,7 @@ void BrowserPage::FitCanvas() {
         unfitted_ = true;
     if (!unfitted_) return;
     const glm::vec2 css = CssSize();
-    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio);
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), mostRatio_);
     const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
     if (wanted.x <= 0 || wanted.y <= 0) return;  // not laid out yet: the next frame measures again
     unfitted_ = false;

@@ -28,7 +28,8 @@ public:
     BrowserPage& operator=(const BrowserPage&) = delete;
 
     // Gives the canvas as many pixels as it covers on the screen (its size on the page times the
-    // device pixel ratio, at most kMostPixelRatio), and follows the page as it resizes or turns,
+    // device pixel ratio, at most kMostPixelRatio or the page address's `?pixelratio=N`, which
+    // measurements use to compare), and follows the page as it resizes or turns,
     // its safe area with it. Asked every frame; measures the page only after it resized (or the
     // safe area moved), since a measure can make the browser lay the page out again.
     void FitCanvas();
@@ -62,6 +63,7 @@ private:
     WindowEvents& events_;
     long finger_ = -1;      // the touch that steers, -1 when no finger is down
     bool unfitted_ = true;  // the page resized (or was not laid out yet) since the canvas last fitted it
+    double mostRatio_ = kMostPixelRatio;
     ScreenInsets safeArea_;
     bool sideways_ = false;
 };
