@@ -17,7 +17,7 @@ const server = await serve(buildDir, 0);
 const scratch = mkdtempSync(join(tmpdir(), 'starlane-lighthouse-'));
 try {
   const report = join(scratch, 'report.json');
-  const flags = chromiumArgs.filter((flag) => flag !== '--disable-gpu').join(' ');
+  const flags = chromiumArgs.join(' ');
   execFileSync(join(here, 'node_modules/.bin/lighthouse'), [
     `http://127.0.0.1:${server.address().port}/`, '--quiet', '--output=json', `--output-path=${report}`,
     '--form-factor=mobile', '--throttling-method=devtools', `--chrome-flags=${flags}`, '--max-wait-for-load=20000',
