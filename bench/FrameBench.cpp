@@ -44,6 +44,7 @@ public:
     void OnPointerMove(glm::vec2) override {}
     void OnFocus(bool) override {}
     void OnVisible(bool) override {}
+    void OnGraphicsLost(bool) override {}
 };
 
 // Every parked member of the pools, spread over the visible lane.
