@@ -55,6 +55,7 @@ public:
     // could not be: what to tell the player, a text with "{0}" for `place` (a file, a folder).
     Signal<int> achievementUnlocked;
     Signal<TextKey, std::string_view> pictureShared;
-    // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
+    // The player's lasting progress changed (a run settled, a purchase, a reward, a setting): the
+    // one way to ask for a save, which follows at once.
     Signal<> progressChanged;
 };

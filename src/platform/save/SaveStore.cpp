@@ -26,6 +26,11 @@ SaveStore::SaveStore(std::filesystem::path folder, const Clock& clock)
 
 SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : medium_(std::move(medium)) {
     ReadSave(clock);
+    if (medium_->HeldBy() == SaveMedium::Holder::Another) {
+        owner_ = Owner::Another;
+        Log::Line("save: " + Name() + " is " + medium_->HolderText() +
+                  "; playing without saving, so that the two never write over each other");
+    }
 }
 
 std::string SaveStore::Quoted(std::string_view text) {
@@ -67,11 +72,20 @@ void SaveStore::ReadSave(const Clock& clock) {
             "); playing with the start values and saving nothing until the next launch, so that it stays as it is");
         return;
     }
+    if (content.outcome == SaveContent::Outcome::NotAFile) {
+        // The player's own doing (a link to /dev/null to keep the game from saving, say), or a
+        // mistake that is theirs to mend: what is there stays there.
+        writable_ = false;
+        Log::Line("save: " + Name() + " is " + content.failure +
+                  "; playing with the start values and saving nothing, so that it stays as it is");
+        return;
+    }
     stamp_ = clock.Now().Stamp();
     std::optional<std::string> problem = content.failure;
     if (content.outcome == SaveContent::Outcome::Read) {
         problem = TakeRecords(content.bytes);
         if (!problem) {
+            onMedium_ = content.bytes;
             original_ = std::move(content.bytes);
             return;
         }
@@ -143,8 +157,64 @@ std::optional<std::string> SaveStore::SetDamagedAside(std::string& keptAs) {
     return failure;
 }
 
+bool SaveStore::TakeOver() {
+    if (owner_ != Owner::Another || !medium_->TakeOver()) return false;
+    owner_ = Owner::ThisGame;
+    Log::Line("save: took " + Name() + " over; the other game stops saving at its next save");
+    // What the other game wrote since this one read the save is the player's too.
+    if (!damagedInTheWay_) ChangedOnMedium();
+    return true;
+}
+
+bool SaveStore::TakeChangedOutside() { return std::exchange(changedOutside_, false); }
+
+bool SaveStore::ChangedOnMedium() {
+    SaveContent content = medium_->Read(kMaxSaveBytes);
+    switch (content.outcome) {
+        case SaveContent::Outcome::Missing:
+        case SaveContent::Outcome::Denied:
+        case SaveContent::Outcome::Failed:
+            return false;  // nothing of anyone's to keep; the write says what goes wrong
+        case SaveContent::Outcome::NotAFile:
+            // Never replaced; the records stay in memory for a write once it is a file again.
+            Log::Line("save: could not write " + Name() + " (it is now " + content.failure +
+                      ", which stays as it is); keeping the records in memory");
+            lastFailure_ = content.failure;
+            return true;
+        case SaveContent::Outcome::Read:
+            break;
+    }
+    if (onMedium_ && content.bytes == *onMedium_) return false;
+    const nlohmann::json mine = std::exchange(records_, nlohmann::json::object());
+    repaired_ = false;
+    if (const std::optional<std::string> problem = TakeRecords(content.bytes)) {
+        // Not a save at all: set aside before this game's is written, as at the start.
+        records_ = mine;
+        damagedInTheWay_ = true;
+        Log::Line("save: " + Name() + " was written by something else and is damaged (" + *problem + ")");
+        return false;
+    }
+    Log::Line("save: " + Name() +
+              " was written by another game since this one last read or wrote it; "
+              "taking its progress in before writing");
+    onMedium_ = content.bytes;
+    original_ = std::move(content.bytes);
+    changedOutside_ = true;
+    return true;
+}
+
 bool SaveStore::Write() {
-    if (!writable_) return false;  // said once, when the save could not be read
+    if (!writable_) return false;                // said once, when the save could not be read
+    if (owner_ == Owner::Another) return false;  // said at the start
+    if (medium_->HeldBy() == SaveMedium::Holder::TakenOver) {
+        owner_ = Owner::TakenOver;
+        writable_ = false;
+        Log::Line("save: " + Name() + " was " + medium_->HolderText() + "; saving nothing more from this game");
+        return false;
+    }
+    // The file must still be the one this store last read or wrote; a stale copy would put the
+    // other writer's runs and purchases back.
+    if (!damagedInTheWay_ && ChangedOnMedium()) return false;
     std::optional<std::string> failure;
     std::string keptAs;
     if (damagedInTheWay_) {
@@ -157,14 +227,19 @@ bool SaveStore::Write() {
             original_.reset();
         }
     }
+    std::string bytes;
     if (!failure) {
         const nlohmann::json root = {{"version", kFormatVersion}, {"records", records_}};
-        failure = medium_->Replace(Text(root) + "\n");
+        bytes = Text(root) + "\n";
+        failure = medium_->Replace(bytes);
     }
     if (!failure) {
         original_.reset();  // the save in place is now this store's own
+        onMedium_ = std::move(bytes);
+        lastFailure_.reset();
         return true;
     }
+    lastFailure_ = failure;
     Log::Line("save: could not write " + Name() + " (" + *failure + "); keeping the records in memory");
     return false;
 }

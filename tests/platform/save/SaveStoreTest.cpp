@@ -258,7 +258,7 @@ const Blocker kBlockers[] = {
     {"ParentIsARegularFile", [](const fs::path& folder) { WriteBytes(folder.parent_path(), "not a folder"); },
      [](const fs::path& folder) { fs::remove(folder.parent_path()); }, "Not a directory", false},
     {"FileIsAFolder", [](const fs::path& folder) { fs::create_directories(folder / "save.json" / "inside"); },
-     [](const fs::path& folder) { fs::remove_all(folder / "save.json"); }, "Is a directory", false},
+     [](const fs::path& folder) { fs::remove_all(folder / "save.json"); }, "a folder, not a file", false},
 };
 void PrintTo(const Blocker& blocker, std::ostream* out) { *out << blocker.name; }
 }  // namespace
