@@ -104,6 +104,7 @@ std::optional<std::string> SaveStore::TakeRecords(const std::string& bytes) {
     if (bytes.empty()) return "the file is empty";
     BoundedJson::Parsed parsed = BoundedJson::Parse(bytes, kMaxDepth);
     if (!parsed.error.empty()) return "not valid JSON: " + parsed.error;
+
     nlohmann::json& root = parsed.tree;
     if (!root.is_object()) return "not a JSON object";
     const auto version = root.find("version");
@@ -113,23 +114,34 @@ std::optional<std::string> SaveStore::TakeRecords(const std::string& bytes) {
     const auto records = root.find("records");
     if (records == root.end() || !records->is_object()) return "the records are not an object";
     records_ = std::move(*records);
+    if (parsed.unreadable > 0) {
+        Log::Line("save: " + Name() + " holds " + std::to_string(parsed.unreadable) + " value" +
+                  (parsed.unreadable == 1 ? "" : "s") + " this game cannot read (the first: " + parsed.firstUnreadable +
+                  "); each costs only its own field");
+        NoteRepair();
+    }
     for (const auto& [name, part] : root.items()) {
         if (name == "version" || name == "records") continue;
         Log::Line("save: " + Name() + " holds " + Quoted(name) + " beside the records, which this game does not keep");
         NoteRepair();
     }
-    DropOutsizeRecords();
+    boundsDue_ = true;
     return std::nullopt;
 }
 
 void SaveStore::DropOutsizeRecords() {
+    // At the write, not at the read: by then the game has put its own records in place of what it
+    // read (a run list of any length keeps its best runs), and what is left are records of another
+    // version, kept as they are when they can be written whole and within the bound.
+    if (!std::exchange(boundsDue_, false)) return;
     std::vector<std::pair<std::size_t, std::string>> sizes;
     std::size_t total = 0;
     for (auto record = records_.begin(); record != records_.end();) {
         if (BoundedJson::HasCut(*record)) {
             const std::string key = record.key();
             ++record;
-            Drop(key, "nests deeper than " + std::to_string(kMaxDepth) + " levels");
+            Drop(key,
+                 "holds values this game cannot read or nests deeper than " + std::to_string(kMaxDepth) + " levels");
             continue;
         }
         sizes.emplace_back(record.key().size() + Text(*record).size(), record.key());
@@ -215,6 +227,7 @@ bool SaveStore::Write() {
     // The file must still be the one this store last read or wrote; a stale copy would put the
     // other writer's runs and purchases back.
     if (!damagedInTheWay_ && ChangedOnMedium()) return false;
+    DropOutsizeRecords();
     std::optional<std::string> failure;
     std::string keptAs;
     if (damagedInTheWay_) {

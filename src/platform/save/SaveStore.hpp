@@ -36,10 +36,12 @@
 class SaveStore {
 public:
     static constexpr int kFormatVersion = 1;
-    // What the store keeps of a save: a record that nests deeper than this many arrays and
-    // objects, counted from the top of the file, is dropped, and so are the largest records, one
-    // by one, while all of them together would write more bytes than the second bound. The game's own records take a
-    // few hundred bytes; the bounds are for records of other versions, kept as they are, and for damage.
+    // What the store keeps of a save: a value that nests deeper than this many arrays and
+    // objects, counted from the top of the file, is cut (it costs only its field, see
+    // BoundedJson). At the first write, a record the game left as read that still holds a cut is
+    // dropped, and so are the largest such records, one by one, while all of them together would
+    // write more bytes than the second bound. The game's own records take a few kilobytes; the
+    // bounds are for records of other versions, kept as they are, and for damage.
     static constexpr std::size_t kMaxDepth = 64;
     static constexpr std::size_t kMaxRecordsBytes = 1u << 20;
 
@@ -126,6 +128,7 @@ private:
     bool damagedInTheWay_ = false;         // a save that could not be read still sits in place
     std::optional<std::string> original_;  // the save as read, until the first write replaces it
     bool repaired_ = false;                // what was read needed repairs: keep `original_` first
+    bool boundsDue_ = false;               // records were read: the next write drops the unwritable
     bool writable_ = true;                 // false when the save may not be read: nothing goes over it
     std::optional<std::string> onMedium_;  // the bytes last read or written; nothing: none were there
     bool changedOutside_ = false;          // another game's records came in at the last write
