@@ -1,6 +1,7 @@
 #include "platform/save/SaveFolderLock.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +12,11 @@
 #include "platform/core/Log.hpp"
 #include "platform/save/DiskFile.hpp"
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : file_(folder / "save.json.lock") {
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder)
+    : file_(folder / "save.json.lock"),
+      // The process, and which of its locks: two games in one process (tests) tell each other apart.
+      mark_(std::to_string(::getpid()) + " " +
+            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -55,12 +60,7 @@ void SaveFolderLock::Try() {
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             state_ = State::HeldElsewhere;
-            char owner[32] = {};
-            const ssize_t got = ::pread(fd_, owner, sizeof owner - 1, 0);
-            const std::string pid = got > 0 ? std::string(owner, static_cast<std::size_t>(got)) : std::string();
-            why_ = pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos
-                       ? std::string("held by another Starlane")
-                       : "held by another Starlane (process " + pid + ")";
+            why_ = "held by " + ProcessOf(Held());
         } else {
             state_ = State::Unavailable;
             why_ = "cannot lock " + file_.string() + ": " + std::strerror(errno);
@@ -69,27 +69,39 @@ void SaveFolderLock::Try() {
     }
     state_ = State::Owned;
     why_.clear();
-    WritePid();  // for the other game's line and for StillOurs; the lock holds without it
+    WriteMark();  // for the other game's line and for StillOurs; the lock holds without it
 }
 
-bool SaveFolderLock::WritePid() {
-    const std::string pid = std::to_string(::getpid());
-    return ::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+bool SaveFolderLock::WriteMark() {
+    return ::ftruncate(fd_, 0) == 0 &&
+           ::pwrite(fd_, mark_.data(), mark_.size(), 0) == static_cast<ssize_t>(mark_.size());
+}
+
+std::string SaveFolderLock::Held() const {
+    char held[64] = {};
+    const ssize_t got = ::pread(fd_, held, sizeof held - 1, 0);
+    return got > 0 ? std::string(held, static_cast<std::size_t>(got)) : std::string();
+}
+
+std::string SaveFolderLock::ProcessOf(const std::string& mark) {
+    const std::string pid = mark.substr(0, mark.find(' '));
+    return pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos
+               ? std::string("another Starlane")
+               : "another Starlane (process " + pid + ")";
 }
 
 bool SaveFolderLock::StillOurs() {
     if (lost_) return false;
     if (state_ != State::Owned) return true;
-    char held[32] = {};
-    const ssize_t got = ::pread(fd_, held, sizeof held - 1, 0);
+    const std::string held = Held();
     // An unreadable or empty file is no claim by anyone.
-    if (got <= 0 || std::string(held, static_cast<std::size_t>(got)) == std::to_string(::getpid())) return true;
+    if (held.empty() || held == mark_) return true;
     lost_ = true;
     ::close(fd_);  // lets the game that claimed the folder have the lock too
     fd_ = -1;
     state_ = State::HeldElsewhere;
-    why_ = "taken over by another Starlane (process " + std::string(held, static_cast<std::size_t>(got)) + ")";
+    why_ = "taken over by " + ProcessOf(held);
     return false;
 }
 
-bool SaveFolderLock::Claim() { return fd_ >= 0 && WritePid(); }
+bool SaveFolderLock::Claim() { return fd_ >= 0 && WriteMark(); }

@@ -6,7 +6,8 @@
 // One game at a time on a save folder: an advisory lock (flock) on the file `save.json.lock`
 // beside the save, held for as long as the object lives, and released by the kernel when the
 // process ends however it ends, so that a crash never leaves the folder locked. The lock file holds
-// the owner's process id, for the line that names it to a second game.
+// the owner's process id, for the line that names it to a second game, and which of the process's
+// locks it is.
 class SaveFolderLock {
 public:
     enum class State {
@@ -37,9 +38,14 @@ public:
 
 private:
     void Try();
-    bool WritePid();
+    bool WriteMark();
+    // What the lock file says: "<process id> <which lock>", empty when it cannot be read.
+    std::string Held() const;
+    // "another Starlane (process 4242)", from what the lock file says.
+    static std::string ProcessOf(const std::string& mark);
 
     std::filesystem::path file_;
+    std::string mark_;  // what this lock writes into the file
     int fd_ = -1;
     State state_ = State::Unavailable;
     std::string why_;

@@ -480,6 +480,40 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
     EXPECT_EQ(PlayerInfo.totalMoney, bank);
 }
 
+// Another game wrote the save while this one played (a run banked and a purchase there): this
+// game's purchase is saved on top of that progress, not in place of it, and the game shows the two.
+TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
+    Build();
+    RunFor(0.2f);
+    saves().SaveGame();
+    const RunRecord theirRun{777, DateTime(2026, 12, 23, 11, 0, 0), 1, 300, 40};
+    {
+        SaveStore other(folder.Path(), *clock);
+        nlohmann::json player = *other.Record("PlayerInfo");
+        player["totalMoney"] = PlayerInfoRecord{}.totalMoney + 300;
+        player["curRecord"] = 777;
+        nlohmann::json history = *other.Record(PlayerRecords::kHistoryKey);
+        history["runs"].push_back(theirRun);
+        nlohmann::json ship = *other.Record("Taxi");
+        ship["taxiUpgrades"]["upgrade"][1]["specUnlocked"][1] = true;  // they bought the second track's first level
+        ASSERT_TRUE(other.Save({{"PlayerInfo", player}, {PlayerRecords::kHistoryKey, history}, {"Taxi", ship}}));
+    }
+    const int price = scene().FindComponent<UpgradesControl>()->mainSpeed.GetCost();
+    BuyMainEngine(game());
+    EXPECT_TRUE(log.Contains("written by another game"));
+
+    const std::unique_ptr<SaveStore> file = Reread();
+    EXPECT_EQ(file->Record("PlayerInfo")->at("totalMoney"), PlayerInfoRecord{}.totalMoney + 300 - price);
+    EXPECT_EQ(file->Record("PlayerInfo")->at("curRecord"), 777);
+    EXPECT_EQ(file->Record(PlayerRecords::kHistoryKey)->at("runs").size(), 1u);
+    const nlohmann::json& tracks = file->Record("Taxi")->at("taxiUpgrades").at("upgrade");
+    EXPECT_EQ(tracks[0]["specUnlocked"][1], true);  // this game's purchase
+    EXPECT_EQ(tracks[1]["specUnlocked"][1], true);  // the other game's
+    EXPECT_EQ(PlayerInfo.totalMoney, PlayerInfoRecord{}.totalMoney + 300 - price);
+    ASSERT_EQ(saves().records.history.Runs().size(), 1u);
+    EXPECT_EQ(saves().records.history.Runs()[0], theirRun);
+}
+
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
 // bank from before the purchase.
 TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
