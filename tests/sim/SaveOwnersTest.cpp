@@ -48,55 +48,56 @@ TEST_P(TwoOwners, NeverWriteOverEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoOwners,
-    ::testing::Values(
-        Owners{"ASecondWindowPlaysWithoutSaving",
-               [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
-                   const std::unique_ptr<SaveStore> second = Game(folder);
-                   EXPECT_EQ(second->Ownership(), SaveStore::Owner::Another);
-                   EXPECT_TRUE(log.Contains("held by another Starlane (process"));
-                   EXPECT_TRUE(log.Contains("playing without saving"));
-                   EXPECT_FALSE(second->Save("PlayerInfo", Bank(1)));
-                   EXPECT_TRUE(first.Save("PlayerInfo", Bank(200)));
-                   EXPECT_EQ(StoredBank(folder), 200);
-               }},
-        Owners{"AHeadlessRunOnAHeldFolderIsRefused",
-               [](const ScratchFolder& folder, SaveStore&, const Log::Capture&) {
-                   HeadlessRunner::Options options;
-                   options.saveDir = folder.Path();
-                   options.seconds = 1.0;
-                   try {
-                       HeadlessRunner(options).Run();
-                       ADD_FAILURE() << "played on a held folder";
-                   } catch (const HeadlessRunner::Refused& refused) {
-                       EXPECT_THAT(refused.what(), HasSubstr("in use by another Starlane"));
-                   }
-                   EXPECT_EQ(StoredBank(folder), 100);
-               }},
-        Owners{"TakingOverStopsTheFirstAndKeepsWhatItSaved",
-               [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
-                   const std::unique_ptr<SaveStore> second = Game(folder);
-                   ASSERT_TRUE(first.Save("PlayerInfo", Bank(300)));  // a run banked after the second opened
-                   ASSERT_TRUE(second->TakeOver());
-                   EXPECT_EQ(second->Ownership(), SaveStore::Owner::ThisGame);
-                   EXPECT_TRUE(second->TakeChangedOutside());  // the first's run comes in
-                   EXPECT_EQ(second->Record("PlayerInfo")->at("totalMoney"), 300);
-                   EXPECT_FALSE(first.Save("PlayerInfo", Bank(1)));
-                   EXPECT_EQ(first.Ownership(), SaveStore::Owner::TakenOver);
-                   EXPECT_TRUE(log.Contains("taken over by another Starlane"));
-                   EXPECT_TRUE(second->Save("PlayerInfo", Bank(400)));
-                   EXPECT_EQ(StoredBank(folder), 400);
-               }},
-        Owners{"AWriterWithoutTheLockIsTakenInNotOverwritten",
-               [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
-                   ASSERT_TRUE(SaveStore(folder.Path()).Save("PlayerInfo", Bank(500)));
-                   EXPECT_FALSE(first.Save("PlayerInfo", Bank(150)));  // stale: not written
-                   EXPECT_TRUE(log.Contains("written by another game"));
-                   EXPECT_EQ(StoredBank(folder), 500);
-                   EXPECT_TRUE(first.TakeChangedOutside());
-                   EXPECT_EQ(first.Record("PlayerInfo")->at("totalMoney"), 500);
-                   EXPECT_TRUE(first.Save("PlayerInfo", Bank(550)));  // the game's change on top of theirs
-                   EXPECT_EQ(StoredBank(folder), 550);
-               }}),
+    ::testing::Values(Owners{"ASecondWindowPlaysWithoutSaving",
+                             [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
+                                 const std::unique_ptr<SaveStore> second = Game(folder);
+                                 EXPECT_EQ(second->Ownership(), SaveStore::Owner::Another);
+                                 EXPECT_TRUE(log.Contains("held by another Starlane (process"));
+                                 EXPECT_TRUE(log.Contains("playing without saving"));
+                                 EXPECT_FALSE(second->Save("PlayerInfo", Bank(1)));
+                                 EXPECT_TRUE(first.Save("PlayerInfo", Bank(200)));
+                                 EXPECT_EQ(StoredBank(folder), 200);
+                             }},
+                      Owners{"AHeadlessRunOnAHeldFolderIsRefused",
+                             [](const ScratchFolder& folder, SaveStore&, const Log::Capture&) {
+                                 HeadlessRunner::Options options;
+                                 options.saveDir = folder.Path();
+                                 options.seconds = 1.0;
+                                 try {
+                                     HeadlessRunner(options).Run();
+                                     ADD_FAILURE() << "played on a held folder";
+                                 } catch (const HeadlessRunner::Refused& refused) {
+                                     EXPECT_THAT(refused.what(), HasSubstr("in use by another Starlane"));
+                                 }
+                                 EXPECT_EQ(StoredBank(folder), 100);
+                             }},
+                      Owners{"TakingOverStopsTheFirstAndKeepsWhatItSaved",
+                             [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
+                                 const std::unique_ptr<SaveStore> second = Game(folder);
+                                 ASSERT_TRUE(
+                                     first.Save("PlayerInfo", Bank(300)));  // a run banked after the second opened
+                                 ASSERT_TRUE(second->TakeOver());
+                                 EXPECT_EQ(second->Ownership(), SaveStore::Owner::ThisGame);
+                                 EXPECT_TRUE(second->TakeChangedOutside());  // the first's run comes in
+                                 EXPECT_EQ(second->Record("PlayerInfo")->at("totalMoney"), 300);
+                                 EXPECT_FALSE(first.Save("PlayerInfo", Bank(1)));
+                                 EXPECT_EQ(first.Ownership(), SaveStore::Owner::TakenOver);
+                                 EXPECT_TRUE(log.Contains("taken over by another Starlane"));
+                                 EXPECT_TRUE(second->Save("PlayerInfo", Bank(400)));
+                                 EXPECT_EQ(StoredBank(folder), 400);
+                             }},
+                      Owners{"AWriterWithoutTheLockIsTakenInNotOverwritten",
+                             [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
+                                 ASSERT_TRUE(SaveStore(folder.Path()).Save("PlayerInfo", Bank(500)));
+                                 EXPECT_FALSE(first.Save("PlayerInfo", Bank(150)));  // stale: not written
+                                 EXPECT_TRUE(log.Contains("written by another game"));
+                                 EXPECT_EQ(StoredBank(folder), 500);
+                                 EXPECT_TRUE(first.TakeChangedOutside());
+                                 EXPECT_EQ(first.Record("PlayerInfo")->at("totalMoney"), 500);
+                                 EXPECT_TRUE(
+                                     first.Save("PlayerInfo", Bank(550)));  // the game's change on top of theirs
+                                 EXPECT_EQ(StoredBank(folder), 550);
+                             }}),
     [](const ::testing::TestParamInfo<Owners>& test) { return std::string(test.param.name); });
 
 TEST(TwoOwners, AClosedGameLeavesTheFolderFree) {

@@ -104,6 +104,9 @@ enum class TextKey {
     PictureNotSaved,
     PictureShareSheet,
     PictureDownloaded,
+    SaveNotWritten,
+    SaveHeldElsewhere,
+    SaveTakenOver,
     // The achievements' titles and goals, in AchievementList's order.
     FirstFare,
     FirstFareGoal,

@@ -1,6 +1,8 @@
 #include "game/save/SaveManager.hpp"
 
 #include <cassert>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/core/GameEvents.hpp"
@@ -116,7 +118,7 @@ void SaveManager::SaveGame() {
     }
     StoredProgress now = Collect();
     if (Write(now)) return;
-    if (!store->TakeChangedOutside()) return;
+    if (!store->TakeChangedOutside()) return TellWhyNotSaved();
     // Another game wrote the save since this one last did: its progress, with this game's own
     // since then on top, is what both have earned.
     const SavedGame saved =
@@ -131,7 +133,26 @@ void SaveManager::SaveGame() {
     if (saved.settings) theirs.settings = *saved.settings;
     now = StoredProgress::Merge(theirs, stored_, now);
     Apply(now);
-    Write(now);
+    if (!Write(now)) TellWhyNotSaved();
+}
+
+void SaveManager::TellWhyNotSaved() {
+    if (!events_) return;
+    // Once for a save that is not this game's; at every failed write for one that is, since the
+    // next write may succeed (space freed) and the player should know until then.
+    const SaveStore::Owner owner = store->Ownership();
+    if (owner != SaveStore::Owner::ThisGame) {
+        if (std::exchange(toldOwner_, true)) return;
+        events_->saveTrouble.Send(
+            owner == SaveStore::Owner::Another ? TextKey::SaveHeldElsewhere : TextKey::SaveTakenOver, {});
+        return;
+    }
+    if (const std::optional<std::string>& failure = store->LastFailure()) {
+        // The medium's words: enough for the player to see why (a full storage, a full disk).
+        constexpr std::size_t kShown = 90;
+        events_->saveTrouble.Send(TextKey::SaveNotWritten,
+                                  failure->size() > kShown ? failure->substr(0, kShown) + "…" : *failure);
+    }
 }
 
 StoredProgress SaveManager::Collect() const {
@@ -191,4 +212,6 @@ void SaveManager::ResetProgress() {
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");
+    // Said as the hold screen comes up, where the player sees it.
+    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
 }
