@@ -26,11 +26,22 @@ SaveStore::SaveStore(std::filesystem::path folder, const Clock& clock)
 
 SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : medium_(std::move(medium)) {
     ReadSave(clock);
-    if (medium_->HeldBy() == SaveMedium::Holder::Another) {
+    Ownership();
+}
+
+SaveStore::Owner SaveStore::Ownership() {
+    // Asked anew each time: in the browser the answer comes a moment after the page starts, and
+    // another game may take the save over at any time.
+    const SaveMedium::Holder holder = medium_->HeldBy();
+    if (holder == SaveMedium::Holder::Another && owner_ == Owner::ThisGame && !tookOver_) {
         owner_ = Owner::Another;
         Log::Line("save: " + Name() + " is " + medium_->HolderText() +
                   "; playing without saving, so that the two never write over each other");
+    } else if (holder == SaveMedium::Holder::TakenOver && owner_ != Owner::TakenOver) {
+        owner_ = Owner::TakenOver;
+        Log::Line("save: " + Name() + " was " + medium_->HolderText() + "; saving nothing more from this game");
     }
+    return owner_;
 }
 
 std::string SaveStore::Quoted(std::string_view text) {
@@ -52,8 +63,33 @@ void SaveStore::LogWrongShape(std::string_view key, const char* what) const {
 }
 
 bool SaveStore::Save(Records records) {
-    for (const auto& [key, record] : records) records_[std::string(key)] = record;
+    for (const auto& [key, record] : records) {
+        records_[std::string(key)] = record;
+        own_.emplace(key);
+    }
     return Write();
+}
+
+bool SaveStore::RoomWanted(const std::string& failure) {
+    for (const char* full : {"Quota", "quota", "No space left", "full"})
+        if (failure.find(full) != std::string::npos) return true;
+    return false;
+}
+
+bool SaveStore::DropLargestUnknown(const std::string& failure) {
+    std::optional<std::string> largest;
+    std::size_t largestSize = 0;
+    for (auto record = records_.begin(); record != records_.end(); ++record) {
+        if (own_.contains(record.key())) continue;
+        const std::size_t size = Text(*record).size();
+        if (!largest || size > largestSize) {
+            largest = record.key();
+            largestSize = size;
+        }
+    }
+    if (!largest) return false;
+    Drop(*largest, "is not one this game knows, and there is no room for it (" + failure + ")");
+    return true;
 }
 
 bool SaveStore::Delete(std::initializer_list<std::string_view> keys) {
@@ -170,8 +206,9 @@ std::optional<std::string> SaveStore::SetDamagedAside(std::string& keptAs) {
 }
 
 bool SaveStore::TakeOver() {
-    if (owner_ != Owner::Another || !medium_->TakeOver()) return false;
+    if (Ownership() != Owner::Another || !medium_->TakeOver()) return false;
     owner_ = Owner::ThisGame;
+    tookOver_ = true;
     Log::Line("save: took " + Name() + " over; the other game stops saving at its next save");
     // What the other game wrote since this one read the save is the player's too.
     if (!damagedInTheWay_) ChangedOnMedium();
@@ -216,14 +253,8 @@ bool SaveStore::ChangedOnMedium() {
 }
 
 bool SaveStore::Write() {
-    if (!writable_) return false;                // said once, when the save could not be read
-    if (owner_ == Owner::Another) return false;  // said at the start
-    if (medium_->HeldBy() == SaveMedium::Holder::TakenOver) {
-        owner_ = Owner::TakenOver;
-        writable_ = false;
-        Log::Line("save: " + Name() + " was " + medium_->HolderText() + "; saving nothing more from this game");
-        return false;
-    }
+    if (!writable_) return false;                      // said once, when the save could not be read
+    if (Ownership() != Owner::ThisGame) return false;  // said once, when it came to be
     // The file must still be the one this store last read or wrote; a stale copy would put the
     // other writer's runs and purchases back.
     if (!damagedInTheWay_ && ChangedOnMedium()) return false;
@@ -238,13 +269,23 @@ bool SaveStore::Write() {
         if (!failure) {
             Log::Line("save: kept " + Name() + " as it was read, before its repairs, in " + keptAs);
             original_.reset();
+        } else if (RoomWanted(*failure)) {
+            // The progress comes before a copy of what was read: the save goes on without it.
+            Log::Line("save: no room to keep " + Name() + " as it was read (" + *failure +
+                      "); writing the progress without that copy");
+            original_.reset();
+            failure.reset();
         }
     }
     std::string bytes;
-    if (!failure) {
+    while (!failure) {
         const nlohmann::json root = {{"version", kFormatVersion}, {"records", records_}};
         bytes = Text(root) + "\n";
         failure = medium_->Replace(bytes);
+        // Where space is short, a record this game does not know (of another version) goes
+        // before the progress is at risk, the largest first.
+        if (!failure || !RoomWanted(*failure) || !DropLargestUnknown(*failure)) break;
+        failure.reset();
     }
     if (!failure) {
         original_.reset();  // the save in place is now this store's own

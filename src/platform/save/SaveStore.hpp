@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,7 +93,7 @@ public:
     // saving until it takes the save over); another game that took it over from this one (this
     // one saves nothing more).
     enum class Owner { ThisGame, Another, TakenOver };
-    Owner Ownership() const { return owner_; }
+    Owner Ownership();
     // Makes the save this game's while another holds it (the player's choice); that one stops at
     // its next write. What it wrote meanwhile comes in as TakeChangedOutside() says. False when
     // the save was not another's or the medium cannot.
@@ -121,6 +122,10 @@ private:
     // Whether the save on the medium is no longer what this store last read or wrote; when it is
     // another game's save, its records replace the store's (changedOutside_).
     bool ChangedOnMedium();
+    // Whether a write failed for want of space (a full disk, a full browser storage).
+    static bool RoomWanted(const std::string& failure);
+    // Drops the largest record no Save has named, with a line; false when there is none.
+    bool DropLargestUnknown(const std::string& failure);
     bool Write();
 
     std::unique_ptr<SaveMedium> medium_;
@@ -133,6 +138,8 @@ private:
     std::optional<std::string> onMedium_;  // the bytes last read or written; nothing: none were there
     bool changedOutside_ = false;          // another game's records came in at the last write
     Owner owner_ = Owner::ThisGame;
+    bool tookOver_ = false;  // this game took the save over: it is its own whatever the medium said
     std::optional<std::string> lastFailure_;
     nlohmann::json records_ = nlohmann::json::object();
+    std::set<std::string, std::less<>> own_;  // the keys this game has saved: the others are of another version
 };

@@ -61,11 +61,11 @@ TEST_F(SaveStoreOnMemory, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOverAndT
     SaveStore store = Open();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("memory/save.json is damaged"));
-    EXPECT_THAT(log.Lines()[0], HasSubstr("the shelf is full, so it stays in place"));
+    EXPECT_THAT(log.Lines()[0], HasSubstr("the shelf is out of order, so it stays in place"));
 
     EXPECT_FALSE(store.Save("PlayerInfo", 1));
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_THAT(log.Lines()[1], HasSubstr("could not write memory/save.json (the shelf is full)"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("could not write memory/save.json (the shelf is out of order)"));
     EXPECT_EQ(medium.content, "damaged bytes");
     EXPECT_TRUE(medium.writes.empty());
 
@@ -90,7 +90,7 @@ TEST_F(SaveStoreOnMemory, ASaveReadWithRepairsIsCopiedAsItWasReadBeforeTheFirstW
     ASSERT_EQ(log.Lines().size(), 1u);  // the wrong shape
 
     EXPECT_FALSE(store.Save("PlayerInfo", 1));
-    EXPECT_THAT(log.Lines().back(), HasSubstr("could not write memory/save.json (the shelf is full)"));
+    EXPECT_THAT(log.Lines().back(), HasSubstr("could not write memory/save.json (the shelf is out of order)"));
     EXPECT_TRUE(medium.writes.empty());
 
     EXPECT_TRUE(store.Save("PlayerInfo", 2));
