@@ -10,7 +10,7 @@ namespace {
 EM_JS(char*, PageLanguage, (), {
     try {
         const language = navigator.language;
-        return typeof language == = 'string' && language ? allocateUTF8(language) : 0;
+        return typeof language == 'string' && language ? allocateUTF8(language) : 0;
     } catch (error) {
         return 0;
     }
