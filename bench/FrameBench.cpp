@@ -129,8 +129,9 @@ BENCHMARK(DrawBusyLane)
     ->MeasureProcessCPUTime()
     ->Iterations(600);
 
-// The glow's own passes with nothing glowing: clearing its target, the blur, and the add over the
-// whole (cleared) window, which is the part that grows with the screen. What glows costs on top.
+// The glow's own passes as if light could be anywhere: clearing its target, the blur, and the add
+// over the whole (cleared) window, which is the part that grows with the screen. What glows costs
+// on top; where nothing glows, the add costs nothing.
 void GlowPasses(benchmark::State& state) {
     const ScreenSize screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     NoEvents events;
@@ -139,6 +140,7 @@ void GlowPasses(benchmark::State& state) {
     GlowPass glow(window->Api());
     const auto draw = [&] {
         glow.Begin(screen);
+        glow.CoverAll();
         glow.Blur();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen.width, screen.height);
