@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
             if (kill(child, SIGKILL) == 0) ++kills;
             waitpid(child, &status, 0);
         }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) std::fprintf(stderr, "kill_soak: session %d refused\n", session);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+            std::fprintf(stderr, "kill_soak: session %d refused\n", session);
 
         const Stored after = Read(folder->Path());
         if (!after.whole) {
@@ -110,8 +111,8 @@ int main(int argc, char** argv) {
         }
         if (after.bank < before.bank || after.cash.size() < before.cash.size()) {
             ++lost;
-            std::fprintf(stderr, "kill_soak: session %d lost progress (bank %lld -> %lld, history %zu -> %zu)\n", session,
-                         before.bank, after.bank, before.cash.size(), after.cash.size());
+            std::fprintf(stderr, "kill_soak: session %d lost progress (bank %lld -> %lld, history %zu -> %zu)\n",
+                         session, before.bank, after.bank, before.cash.size(), after.cash.size());
         }
         long long gained = 0;
         for (std::size_t i = before.cash.size(); i < after.cash.size(); ++i) gained += after.cash[i];
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
         }
         if (after.cash.size() >= kFreshFolderAfter) folder = std::make_unique<ScratchFolder>();
     }
-    std::printf("{\"sessions\":%d,\"kills\":%d,\"runsRecorded\":%d,\"lost\":%d,\"torn\":%d,\"orphanRuns\":%d}\n", sessions,
-                kills, banked, lost, torn, orphans);
+    std::printf("{\"sessions\":%d,\"kills\":%d,\"runsRecorded\":%d,\"lost\":%d,\"torn\":%d,\"orphanRuns\":%d}\n",
+                sessions, kills, banked, lost, torn, orphans);
     return lost || torn || orphans ? 1 : 0;
 }

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/Screenshot.hpp"
+#include "app/render/Screenshot.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/save/ScratchFolder.hpp"
 
