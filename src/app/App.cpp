@@ -17,6 +17,7 @@
 #include "app/window/WindowSession.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/UiStyle.hpp"
+#include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Texts.hpp"
 #include "game/save/SaveManager.hpp"
@@ -30,6 +31,7 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/SystemLanguage.hpp"
 #include "platform/save/SaveFolder.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/ui/Button.hpp"
@@ -88,7 +90,10 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     // A page has no folder of its own that outlives it: the save lives in the browser's storage.
     store_ = std::make_unique<SaveStore>(std::make_unique<BrowserStorageMedium>());
 #else
-    store_ = std::make_unique<SaveStore>(saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir);
+    // Locked: a second window on the same folder plays without saving (and says so) until the
+    // player takes the save over.
+    store_ = std::make_unique<SaveStore>(std::make_unique<SaveFolderMedium>(
+        saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir, SaveFolderMedium::Sharing::Locked));
 #endif
     // Before the window: without its font the game cannot be played, and says so without a flash.
     fonts_ = FontFiles::Locate();
@@ -179,8 +184,9 @@ int App::Play() {
             report_.AddInterval(Milliseconds(shown - lastShown_), 1000.0 / rate);
         lastShown_ = playing_ ? shown : SteadyClock::time_point{};
     }
-    // While the scene still stands; without it, what the player did since the last save (cash
-    // banked in the two seconds before the restart saves, say) would leave with the window.
+    // While the scene still stands: a run whose double-cash offer is still open is banked as
+    // declined, and whatever else changed since the last save goes with it.
+    game().Manager().BankOpenOffer();
     game().Saves().SaveGame();
     return 0;
 }

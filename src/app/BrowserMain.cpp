@@ -144,6 +144,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
         probe["hold"] = PagePoint(scene, game.HoldButton());
         if (const GameObject* share = ShareButton(scene)) probe["share"] = PagePoint(scene, *share);
         if (const GameObject* decline = OfferDecline(game)) probe["decline"] = PagePoint(scene, *decline);
+        // The notice on screen (a shared picture, a save that failed), empty when none shows.
+        const GameObject* notice = scene.Find("shareToast");
+        const GameObject* message = notice && notice->ActiveInHierarchy() ? notice->FindChild("message") : nullptr;
+        probe["notice"] = TextOf(message ? message->GetComponent<Label>() : nullptr);
     }
     text = probe.dump();
     return text.c_str();

@@ -104,6 +104,9 @@ enum class TextKey {
     PictureNotSaved,
     PictureShareSheet,
     PictureDownloaded,
+    SaveNotWritten,
+    SaveHeldElsewhere,
+    SaveTakenOver,
     // The pause and what the browser's page says when it cannot show the game.
     Paused,
     GoOn,
