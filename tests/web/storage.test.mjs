@@ -5,33 +5,21 @@
 //
 //   node storage.test.mjs [build-web folder]
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
+import { chromiumArgs, findChromium, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
 const saveKey = 'starlane/save.json';
 const returningPlayer = readFileSync(join(here, 'returning-player.json'), 'utf8');
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v "$0"', name], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  throw new Error('no chromium on PATH (scripts/install-deps installs it; or set CHROMIUM)');
-}
-
 const server = await serve(buildDir, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: findChromium(), args });
+const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs });
 
 // A fresh origin's storage holding `stored` (none when null), with `before` run ahead of the page.
 async function open(context, seed, before = () => {}) {
@@ -46,16 +34,9 @@ async function open(context, seed, before = () => {}) {
   page.on('console', (message) => lines.push(message.text()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  const probe = async () =>
-    JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
-  const waitFor = async (what, test, seconds = 30) => {
-    for (const end = Date.now() + seconds * 1000; ; await page.waitForTimeout(100)) {
-      const state = await probe();
-      if (test(state)) return state;
-      assert.ok(errors.length === 0, `${what}: page error ${errors.join('; ')}`);
-      assert.ok(Date.now() < end, `${what}: not within ${seconds} s (${JSON.stringify(state)})`);
-    }
-  };
+  const probed = probing(page, errors);
+  const probe = probed.probe;
+  const waitFor = (what, test, seconds = 30) => probed.waitFor(what, test, seconds);
   const hide = () => page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
