@@ -79,6 +79,8 @@ void SaveManager::LoadGame() {
     static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
+    if (saved.ship) loadedShip_ = *saved.ship;
+    if (saved.powerUps) loadedPowerUps_ = *saved.powerUps;
     if (saved.ship)
         cars->taxi->LoadSave(*saved.ship);
     else
@@ -112,8 +114,8 @@ void SaveManager::SaveGame() {
         Log::Line("save: not written, the saved game has not been loaded yet");
         return;
     }
-    carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
-    static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades(), loadedShip_.taxiUpgrades);
+    static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades(), loadedPowerUps_);
     playerInfoSave = Record();
     // One write: a crash leaves the records of before or those of now, never bought upgrades
     // beside the bank from before the purchase.
@@ -136,6 +138,8 @@ void SaveManager::ResetProgress() {
     // and the write would lose the settings and the records the reset keeps.
     if (!loaded_) return;
     PlayerInfo = startPlayer_;
+    loadedShip_ = startShip_;
+    loadedPowerUps_ = startPowerUps_;
     cars->taxi->LoadSave(startShip_);
     guc->LoadSave(startPowerUps_);
     if (LevelGeneration::instance) LevelGeneration::instance->StartOver();

@@ -42,14 +42,17 @@ void ShowCost(const Upgrade& track, Label* cost) {
     cost->SetText(price == -1 ? std::string(Texts::Get(TextKey::Max)) : std::to_string(price));
 }
 
-UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks, const UpgradeSave& loaded) {
     UpgradeSave save;
-    save.upgrade.reserve(tracks.size());
+    save.upgrade.reserve(std::max(tracks.size(), loaded.upgrade.size()));
     for (const Upgrade* track : tracks) {
         UpgradeSpecsSave& specs = save.upgrade.emplace_back();
+        specs.track = track->name;
         specs.specUnlocked.reserve(track->specs.size());
         for (const Upgrade::UpgradeSpecs& level : track->specs) specs.specUnlocked.push_back(level.unlocked);
     }
+    for (std::size_t kept = tracks.size(); kept < loaded.upgrade.size(); ++kept)
+        save.upgrade.push_back(loaded.upgrade[kept]);
     return save;
 }
 
