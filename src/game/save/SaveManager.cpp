@@ -98,10 +98,10 @@ void SaveManager::LoadGame() {
     if (saved.achievements) records.achievements = *saved.achievements;
     if (saved.settings) GameSettings = *saved.settings;
     // The defaults of a save from before the settings need applying as much as stored ones.
-    if (events_) events_->settingsChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
     loaded_ = true;
     if (LevelGeneration::instance) LevelGeneration::instance->Init();
     if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
@@ -144,7 +144,7 @@ void SaveManager::ResetProgress() {
     guc->LoadSave(startPowerUps_);
     if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
     SaveGame();
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
 }
 
 void SaveManager::EndLoadScreen() {

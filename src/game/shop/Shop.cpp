@@ -29,7 +29,7 @@ bool BuyNextLevel(Upgrade& track, GameEvents* events) {
     assert(next < track.specs.size() && "the owned levels of a track must form a prefix");
     track.specs[next].unlocked = true;
     PlayerInfo.totalMoney -= price;
-    if (events) events->cashChanged.Send();
+    if (events) events->cashChanged.Send(PlayerInfo.totalMoney);
     if (events) events->upgradeBought.Send();
     // At once: a purchase is cash the player spent, and the next save after a run may never come.
     if (events) events->progressChanged.Send();
