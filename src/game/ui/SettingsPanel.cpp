@@ -71,7 +71,7 @@ void SettingsPanel::CancelReset() {
 
 void SettingsPanel::Changed() {
     if (events_) events_->settingsChanged.Send(GameSettings);
-    if (saves) saves->SaveGame();
+    if (events_) events_->progressChanged.Send();
 }
 
 void SettingsPanel::Show(const GameSettingsRecord& settings) {
