@@ -1,0 +1,169 @@
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ServerFixture.hpp"
+#include "game/level/LevelGeneration.hpp"
+#include "server/LaneOfDay.hpp"
+#include "sim/ReplayFormat.hpp"
+
+namespace {
+int Space() { return *LevelGeneration::RunStageNamed("Space"); }
+
+std::string RunId(const httplib::Result& result) { return nlohmann::json::parse(result->body)["run"]; }
+
+// The recording with its frames after the first `kept` frame lines replaced by a pointer held
+// still (which a lane soon runs into), its frame count and hash made good again, as a forger would.
+std::string HeldStillAfter(const std::string& recording, int kept) {
+    std::istringstream in(recording);
+    std::string out, line;
+    bool frames = false;
+    int frameLines = 0;
+    std::uint64_t count = 0, hash = ReplayFormat::kHashStart;
+    const auto add = [&](const std::string& text) {
+        out += text + "\n";
+        if (frames) hash = ReplayFormat::Hash(hash, text + "\n");
+    };
+    while (std::getline(in, line)) {
+        if (line == "frames") {
+            out += line + "\n";
+            frames = true;
+            hash = ReplayFormat::Hash(hash, line + "\n");
+            continue;
+        }
+        if (!frames || line.rfind("delta", 0) == 0) {
+            if (line.rfind("end ", 0) != 0) add(line);
+            continue;
+        }
+        if (line.rfind("end ", 0) == 0 || frameLines == kept) break;
+        if (line.rfind("* ", 0) == 0)
+            count += std::stoull(line.substr(2));
+        else if (line.rfind("click", 0) != 0 && line != "stop")
+            ++count, ++frameLines;
+        add(line);
+    }
+    add("H 540 900");
+    add("* 3000");
+    count += 3001;
+    char end[64];
+    std::snprintf(end, sizeof end, "end %llu %016llx", static_cast<unsigned long long>(count),
+                  static_cast<unsigned long long>(hash));
+    return out + end + "\n";
+}
+
+struct Forged {
+    const char* name;
+    std::function<std::string(const TestRun&)> body;
+    const char* reason;  // part of the refusal the player sees
+};
+
+const Forged kForged[] = {
+    {"EditedScore", [](const TestRun& run) { return ServerFixture::RunBody(run, run.score + 500); }, "claimed"},
+    {"EditedInputs",
+     [](const TestRun& run) {
+         return ServerFixture::RunBody({HeldStillAfter(run.recording, 300), run.score}, run.score);
+     },
+     ""},
+    {"UnknownGameVersion",
+     [](const TestRun& run) {
+         nlohmann::json body = nlohmann::json::parse(ServerFixture::RunBody(run, run.score));
+         body["game"] = "0.1.0";
+         return body.dump();
+     },
+     "game version"},
+    {"AnotherDaysLane",
+     [](const TestRun&) {
+         const auto today = LaneOfDay::Today();
+         static const TestRun yesterday = ServerFixture::Record(LaneOfDay::Seed(today - std::chrono::days(1)), 15, -1);
+         return ServerFixture::RunBody(yesterday, yesterday.score, "daily", LaneOfDay::Format(today));
+     },
+     "not the lane of"},
+};
+
+class ForgedRun : public ServerFixture, public ::testing::WithParamInterface<Forged> {};
+}  // namespace
+
+// Each is taken (202) and refused once replayed, with the reason for its player to read, and
+// stays off the boards.
+TEST_P(ForgedRun, IsRefusedByTheReplay) {
+    static const TestRun run = Record(21, 60.0, Space());
+    ServerProcess& server = StartServer();
+    const TestPlayer player = NewPlayer(server);
+    const auto sent = Signed(server, player, "POST", "/runs", GetParam().body(run));
+    ASSERT_EQ(sent->status, 202) << sent->body;
+    const nlohmann::json judged = WaitJudged(server, player, RunId(sent));
+    EXPECT_EQ(judged["status"], "refused");
+    EXPECT_NE(judged["reason"].get<std::string>().find(GetParam().reason), std::string::npos) << judged.dump();
+    EXPECT_EQ(Query("SELECT count(*) FROM board_entries"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForgedRun, ::testing::ValuesIn(kForged),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+using RunQueueTest = ServerFixture;
+
+// The day's lane flown and sent for its day counts on that day's board and not the all-time one.
+TEST_F(RunQueueTest, DailyLaneCountsOnItsDay) {
+    const auto today = LaneOfDay::Today();
+    const TestRun run = Record(LaneOfDay::Seed(today), 15, -1);
+    ServerProcess& server = StartServer();
+    const TestPlayer player = NewPlayer(server);
+    const auto sent = Signed(server, player, "POST", "/runs", RunBody(run, run.score, "daily", LaneOfDay::Format(today)));
+    ASSERT_EQ(sent->status, 202) << sent->body;
+    EXPECT_EQ(WaitJudged(server, player, RunId(sent))["status"], "verified");
+    const auto board = Client(server).Get(("/boards/daily/" + LaneOfDay::Format(today)).c_str());
+    EXPECT_EQ(nlohmann::json::parse(board->body)["top"].size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Client(server).Get("/boards/all-time")->body)["top"].size(), 0u);
+}
+
+// Two servers on one database share its queue: every run is judged, each exactly once.
+TEST_F(RunQueueTest, TwoServersJudgeEachRunOnce) {
+    ServerProcess& one = StartServer({"--verifiers", "2", "--player-rate", "600"});
+    ServerProcess& two = StartServer({"--verifiers", "2", "--player-rate", "600"});
+    const TestPlayer players[] = {NewPlayer(one, "One"), NewPlayer(two, "Two")};
+    constexpr int kRuns = 16;
+    for (int i = 0; i < kRuns; ++i) {
+        const TestRun run = Record(100 + i, 10.0, Space());
+        const auto sent = Signed(i % 2 ? one : two, players[i % 2], "POST", "/runs", RunBody(run, run.score));
+        ASSERT_EQ(sent->status, 202) << sent->body;
+    }
+    for (int i = 0; i < 600 && Query("SELECT count(*) FROM runs WHERE status = 'queued'") != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Query("SELECT count(*) FROM runs WHERE status = 'verified'"), std::to_string(kRuns));
+    EXPECT_EQ(Query("SELECT sum(verifications) FROM runs"), std::to_string(kRuns));
+    EXPECT_EQ(Query("SELECT max(verifications) FROM runs"), "1");
+}
+
+// A server killed outright while it replays a run leaves the run queued, and a server started
+// afterwards judges it, once.
+TEST_F(RunQueueTest, RunOfAKilledServerIsJudgedOnceAfterTheRestart) {
+    // Some twenty minutes of flight: long enough a replay to catch it in the middle.
+    const TestRun longRun = Record(47, 3600.0, Space());
+    auto first = std::make_unique<ServerProcess>(database_, std::vector<std::string>{"--verifiers", "1"});
+    const TestPlayer player = NewPlayer(*first);
+    const auto sent = Signed(*first, player, "POST", "/runs", RunBody(longRun, longRun.score));
+    ASSERT_EQ(sent->status, 202) << sent->body;
+    // Queued and held by a verifier: being replayed.
+    bool replaying = false;
+    for (int i = 0; i < 2000 && !replaying; ++i) {
+        replaying = Query("SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
+                          " FOR UPDATE SKIP LOCKED) AS free") == "0" &&
+                    Query("SELECT count(*) FROM runs WHERE status = 'queued'") == "1";
+        if (!replaying) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(replaying);
+    first->KillHard();
+    EXPECT_EQ(Query("SELECT status FROM runs"), "queued");
+    EXPECT_EQ(Query("SELECT verifications FROM runs"), "0");
+
+    ServerProcess& second = StartServer({"--verifiers", "1"});
+    const nlohmann::json judged = WaitJudged(second, player, RunId(sent));
+    EXPECT_EQ(judged["status"], "verified") << judged.dump();
+    EXPECT_EQ(judged["score"], longRun.score);
+    EXPECT_EQ(Query("SELECT verifications FROM runs"), "1");
+}
