@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
     server.set_read_timeout(options->readTimeout);
     server.set_write_timeout(options->readTimeout);
     server.set_keep_alive_timeout(options->readTimeout);
+    // The library listens with a backlog of 5: clients that reconnect after every fifth request
+    // (its default) overflow it under load and wait a second for their SYN to be sent again.
+    server.set_keep_alive_max_count(1000);
     ScoreApi api(pool, *options);
     api.Mount(server);
     const int port = options->port == 0 ? server.bind_to_any_port(options->host)
