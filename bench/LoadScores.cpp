@@ -6,24 +6,23 @@
 // was judged exactly once.
 //
 //   load_scores PORT SERVER_PID DATABASE_URI RUN_FOLDER [runs players clients seconds]
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <httplib.h>
 #include <mutex>
+#include <pqxx/pqxx>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <pqxx/pqxx>
 
 #include "game/level/LevelGeneration.hpp"
 #include "server/Crypto.hpp"
@@ -106,7 +105,8 @@ struct Player {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: load_scores PORT SERVER_PID DATABASE_URI RUN_FOLDER [runs players clients seconds]\n");
+        std::fprintf(stderr,
+                     "usage: load_scores PORT SERVER_PID DATABASE_URI RUN_FOLDER [runs players clients seconds]\n");
         return 2;
     }
     const int port = std::atoi(argv[1]);
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<Player>> players;
     httplib::Client setup("127.0.0.1", port);
     for (int i = 0; i < playerCount; ++i) {
-        const auto made = setup.Post("/players", nlohmann::json{{"name", "Pilot " + std::to_string(i)}}.dump(),
-                                     "application/json");
+        const auto made =
+            setup.Post("/players", nlohmann::json{{"name", "Pilot " + std::to_string(i)}}.dump(), "application/json");
         if (!made || made->status != 201) {
             std::fprintf(stderr, "load_scores: no player %d\n", i);
             return 1;
@@ -148,14 +148,18 @@ int main(int argc, char** argv) {
         threads.emplace_back([&] {
             httplib::Client client("127.0.0.1", port);
             client.set_read_timeout(30);
+            // Connected before the clock starts: the library listens with a backlog of 5, so
+            // of 32 connections opened at once some wait a second for their SYN to be sent again.
+            client.Get("/health");
             std::vector<double> posts, boards;
             for (int i; (i = next++) < runCount && Clock::now() - start < kLongest;) {
                 Player& player = *players[std::size_t(i % playerCount)];
-                const std::string body = nlohmann::json{{"recording", runs[std::size_t(i)].recording},
-                                                        {"score", runs[std::size_t(i)].score},
-                                                        {"board", "all-time"},
-                                                        {"game", STARLANE_VERSION}}
-                                             .dump();
+                const std::string body = nlohmann::json{
+                    {"recording", runs[std::size_t(i)].recording},
+                    {"score", runs[std::size_t(i)].score},
+                    {"board", "all-time"},
+                    {"game",
+                     STARLANE_VERSION}}.dump();
                 for (int attempt = 0; attempt < 20; ++attempt) {
                     const std::uint64_t nonce = ++player.nonce;
                     const httplib::Headers headers = {
@@ -194,7 +198,9 @@ int main(int argc, char** argv) {
     const double sendSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 
     pqxx::connection connection(database);
-    const auto count = [&](const char* sql) { return pqxx::nontransaction(connection).exec(sql)[0][0].as<long long>(); };
+    const auto count = [&](const char* sql) {
+        return pqxx::nontransaction(connection).exec(sql)[0][0].as<long long>();
+    };
     while (count("SELECT count(*) FROM runs WHERE status = 'queued'") > 0 && Clock::now() - start < kLongest)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const double allSeconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -203,9 +209,8 @@ int main(int argc, char** argv) {
     const long long judged = count("SELECT count(*) FROM runs WHERE status <> 'queued'");
     const long long verified = count("SELECT count(*) FROM runs WHERE status = 'verified'");
     const long long once = count("SELECT count(*) FROM runs WHERE verifications = 1");
-    const double gameSeconds = pqxx::nontransaction(connection)
-                                   .exec("SELECT coalesce(sum(game_seconds), 0) FROM runs")[0][0]
-                                   .as<double>();
+    const double gameSeconds =
+        pqxx::nontransaction(connection).exec("SELECT coalesce(sum(game_seconds), 0) FROM runs")[0][0].as<double>();
 
     std::printf("load_scores: %d runs from %d players on %d connections: %d accepted, %d refused, %d sent again\n",
                 runCount, playerCount, clients, accepted.load(), refused.load(), retried.load());
@@ -213,10 +218,16 @@ int main(int argc, char** argv) {
                 Quantile(postMs, 0.99), postMs.size(), sendSeconds);
     std::printf("load_scores: GET /boards/all-time p50 %.1f ms, p99 %.1f ms (%zu requests)\n", Quantile(boardMs, 0.5),
                 Quantile(boardMs, 0.99), boardMs.size());
-    std::printf("load_scores: %lld of %lld stored runs judged (%lld verified), %lld exactly once, in %.1f s: %.0f runs/s\n",
-                judged, stored, verified, once, allSeconds, double(judged) / allSeconds);
-    std::printf("load_scores: the server used %.1f CPU s (replays included): %.0f runs and %.0f game s verified per CPU s\n",
-                cpu, double(judged) / cpu, gameSeconds / cpu);
+    std::printf(
+        "load_scores: %lld of %lld stored runs judged (%lld verified), %lld exactly once, in %.1f s: %.0f runs/s\n",
+        judged, stored, verified, once, allSeconds, double(judged) / allSeconds);
+    std::printf(
+        "load_scores: the server used %.1f CPU s (replays included): %.0f runs and %.0f game s verified per CPU s\n",
+        cpu, double(judged) / cpu, gameSeconds / cpu);
+    for (const pqxx::row& row : pqxx::nontransaction(connection)
+                                    .exec("SELECT reason, count(*) FROM runs WHERE status = 'refused'"
+                                          " GROUP BY reason ORDER BY count(*) DESC LIMIT 5"))
+        std::printf("load_scores: refused %lld: %s\n", row[1].as<long long>(), row[0].c_str());
     const bool whole = stored == accepted && judged == stored && once == stored;
     std::printf("load_scores: %s\n", whole ? "nothing lost, every run judged once" : "RUNS LOST OR JUDGED TWICE");
     return whole ? 0 : 1;

@@ -2,11 +2,10 @@
 // minutes each) replayed as the server judges them, in this process (ReplayVerifier) and in a
 // child process a run, as the server does (ReplayProcess, the program's start included).
 // Reports game seconds replayed per wall second on one core.
-#include <sys/resource.h>
-
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>

@@ -29,11 +29,16 @@ nlohmann::json Boards::Read(pqxx::transaction_base& work, const std::string& lan
     if (own.empty()) return board;
     const int score = own[0]["score"].as<int>();
     const long long tie = own[0]["tie"].as<long long>();
-    // The entries above sort after it in the index: a count of one range of it.
-    const long long place =
-        1 + work.exec_params("SELECT count(*) FROM board_entries WHERE lane = $1 AND (score, tie) > ($2, $3)", lane,
-                             score, tie)[0][0]
-                .as<long long>();
+    // The stretches of the board above the player's, counted by the trigger of board_counts,
+    // and the entries above them in their own stretch, from the index.
+    const long long place = 1 + work.exec_params(
+                                        "SELECT coalesce((SELECT sum(entries) FROM board_counts WHERE lane = $1 AND "
+                                        "bucket > $2::integer / $4::integer), 0)"
+                                        " + (SELECT count(*) FROM board_entries WHERE lane = $1 AND score < "
+                                        "($2::integer / $4::integer + 1) * $4::integer"
+                                        " AND (score, tie) > ($2, $3))",
+                                        lane, score, tie, kStretch)[0][0]
+                                    .as<long long>();
     board["you"] = Entry(own[0], place);
 
     const pqxx::result above = work.exec_params(

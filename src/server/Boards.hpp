@@ -12,6 +12,8 @@ namespace Boards {
 
 inline constexpr int kTop = 100;
 inline constexpr int kAround = 2;
+// The points of one stretch of board_counts (its migration's 256).
+inline constexpr int kStretch = 256;
 
 // `lane`: "all-time", or a day's date for that day's lane.
 nlohmann::json Read(pqxx::transaction_base& work, const std::string& lane, std::optional<long long> player);

@@ -1,6 +1,6 @@
-#include "server/DisplayName.hpp"
-
 #include <gtest/gtest.h>
+
+#include "server/DisplayName.hpp"
 
 namespace {
 struct Name {
@@ -22,12 +22,13 @@ TEST_P(DisplayNameCase, IsNormalisedOrRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DisplayNameCase,
-    ::testing::Values(Name{"Ann", "Ann"}, Name{"  Ann   Lee  ", "Ann Lee"}, Name{"Zoë 2", "Zoë 2"},
-                      // e and a combining diaeresis: one letter once composed
-                      Name{"Zoe\xcc\x88", "Zo\xc3\xab"}, Name{"Анна Каренина", "Анна Каренина"},
-                      Name{"Sixteen letters!", nullptr}, Name{"Sixteen  letters", "Sixteen letters"},
-                      Name{"Seventeen letters", nullptr}, Name{"", nullptr}, Name{"   ", nullptr},
-                      Name{"Ann\tLee", nullptr}, Name{"Ann\x01", nullptr}, Name{"Anna Анна", nullptr},
-                      Name{"x'; DROP--", nullptr}, Name{"\xff\xfe", nullptr}, Name{"1234", "1234"}));
+INSTANTIATE_TEST_SUITE_P(Table, DisplayNameCase,
+                         ::testing::Values(Name{"Ann", "Ann"}, Name{"  Ann   Lee  ", "Ann Lee"}, Name{"Zoë 2", "Zoë 2"},
+                                           // e and a combining diaeresis: one letter once composed
+                                           Name{"Zoe\xcc\x88", "Zo\xc3\xab"}, Name{"Анна Каренина", "Анна Каренина"},
+                                           Name{"Sixteen letters!", nullptr},
+                                           Name{"Sixteen  letters", "Sixteen letters"},
+                                           Name{"Seventeen letters", nullptr}, Name{"", nullptr}, Name{"   ", nullptr},
+                                           Name{"Ann\tLee", nullptr}, Name{"Ann\x01", nullptr},
+                                           Name{"Anna Анна", nullptr}, Name{"x'; DROP--", nullptr},
+                                           Name{"\xff\xfe", nullptr}, Name{"1234", "1234"}));

@@ -1,9 +1,8 @@
-#include "server/RequestSignature.hpp"
-
 #include <gtest/gtest.h>
 
 #include "server/Crypto.hpp"
 #include "server/RateLimiter.hpp"
+#include "server/RequestSignature.hpp"
 
 // RFC 4231, test case 2.
 TEST(Crypto, HmacSha256MatchesTheStandardsVector) {

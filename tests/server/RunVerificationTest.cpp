@@ -113,7 +113,8 @@ TEST_F(RunQueueTest, DailyLaneCountsOnItsDay) {
     const TestRun run = Record(LaneOfDay::Seed(today), 15, -1);
     ServerProcess& server = StartServer();
     const TestPlayer player = NewPlayer(server);
-    const auto sent = Signed(server, player, "POST", "/runs", RunBody(run, run.score, "daily", LaneOfDay::Format(today)));
+    const auto sent =
+        Signed(server, player, "POST", "/runs", RunBody(run, run.score, "daily", LaneOfDay::Format(today)));
     ASSERT_EQ(sent->status, 202) << sent->body;
     EXPECT_EQ(WaitJudged(server, player, RunId(sent))["status"], "verified");
     const auto board = Client(server).Get(("/boards/daily/" + LaneOfDay::Format(today)).c_str());
@@ -151,8 +152,9 @@ TEST_F(RunQueueTest, RunOfAKilledServerIsJudgedOnceAfterTheRestart) {
     // Queued and held by a verifier: being replayed.
     bool replaying = false;
     for (int i = 0; i < 2000 && !replaying; ++i) {
-        replaying = Query("SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
-                          " FOR UPDATE SKIP LOCKED) AS free") == "0" &&
+        replaying = Query(
+                        "SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
+                        " FOR UPDATE SKIP LOCKED) AS free") == "0" &&
                     Query("SELECT count(*) FROM runs WHERE status = 'queued'") == "1";
         if (!replaying) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

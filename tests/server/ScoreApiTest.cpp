@@ -1,12 +1,11 @@
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <map>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,7 +63,8 @@ TEST_F(ScoreApi, RunIsReplayedAndRanked) {
     EXPECT_EQ(shown["you"]["place"], bobPlace);
     EXPECT_EQ(shown["around"].size(), 2u);
 
-    const auto renamed = Signed(server, bob, "PUT", "/players/" + std::to_string(bob.id) + "/name", R"({"name":"Robert"})");
+    const auto renamed =
+        Signed(server, bob, "PUT", "/players/" + std::to_string(bob.id) + "/name", R"({"name":"Robert"})");
     EXPECT_EQ(renamed->status, 200);
     const auto mine = Signed(server, bob, "GET", "/players/" + std::to_string(bob.id) + "/runs");
     ASSERT_EQ(mine->status, 200);
@@ -160,15 +160,17 @@ const Refused kRefused[] = {
          const std::string signature =
              RequestSignature::Sign(RequestSignature::KeyOf(player.secret), "PUT", path, 777, body);
          const httplib::Headers headers = {{"Starlane-Player", std::to_string(player.id)},
-                    {"Starlane-Nonce", "777"},
-                    {"Starlane-Signature", signature}};
+                                           {"Starlane-Nonce", "777"},
+                                           {"Starlane-Signature", signature}};
          httplib::Client client("127.0.0.1", server.Port());
          auto first = client.Put(path.c_str(), headers, body, "application/json");
          if (!first || first->status != 200) return first;
          return client.Put(path.c_str(), headers, body, "application/json");
      }},
     {"NameWithControlCharacter", 400,
-     [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) { return NewNamed(server, "Ann\aLee"); }},
+     [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) {
+         return NewNamed(server, "Ann\aLee");
+     }},
     {"NameTooLong", 400,
      [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) {
          return NewNamed(server, "Seventeen Letters");
@@ -178,7 +180,9 @@ const Refused kRefused[] = {
          return Rename(test, server, player, "   ");
      }},
     {"NameInTwoScripts", 400,
-     [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) { return NewNamed(server, "Anna Анна"); }},
+     [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) {
+         return NewNamed(server, "Anna Анна");
+     }},
     {"SqlInName", 400,
      [](ServerFixture&, ServerProcess& server, const TestPlayer&, const TestRun&) {
          return NewNamed(server, "x'); DROP TABLE runs;--");
@@ -249,4 +253,31 @@ TEST_F(ScoreApi, SlowClientTimesOut) {
     close(socket);
     EXPECT_LT(seconds, 5.0);
     EXPECT_EQ(Query("SELECT count(*) FROM runs"), "0");
+}
+
+// A player's place far down a long board, with ties and scores on the stretches' edges, is the
+// count of the entries above, before and after players improve.
+TEST_F(ScoreApi, PlaceOnALongBoardIsTheCountAbove) {
+    ServerProcess& server = StartServer({"--address-rate", "100000"});
+    Query(
+        "WITH p AS (INSERT INTO players (key_hash, name) SELECT sha256(int8send(g)), 'P' || g"
+        " FROM generate_series(1, 3000) g RETURNING id),"
+        " r AS (INSERT INTO runs (id, player_id, lane, claimed_score, game_version, recording, status, score)"
+        " SELECT encode(sha256(int8send(id)), 'hex'), id, 'all-time', 0, '-', '', 'verified',"
+        " CASE WHEN id % 7 = 0 THEN 512 ELSE (id * 7919) % 5000 END FROM p RETURNING id, seq, player_id, score)"
+        " INSERT INTO board_entries SELECT 'all-time', player_id, score, -seq, id FROM r RETURNING 1");
+    Query("UPDATE board_entries SET score = score + 300 WHERE player_id % 11 = 0 RETURNING 1");
+    for (const int player : {1, 7, 14, 700, 1500, 2999}) {
+        const auto board = Client(server).Get(("/boards/all-time?player=" + std::to_string(player)).c_str());
+        ASSERT_EQ(board->status, 200);
+        const nlohmann::json shown = nlohmann::json::parse(board->body);
+        const std::string above = Query(
+            "SELECT count(*) FROM board_entries b, board_entries me WHERE me.player_id = " + std::to_string(player) +
+            " AND (b.score > me.score OR (b.score = me.score AND b.tie > me.tie))");
+        EXPECT_EQ(shown["you"]["place"].get<long long>(), std::stoll(above) + 1) << player;
+        ASSERT_FALSE(shown["around"].empty());
+        for (std::size_t i = 1; i < shown["around"].size(); ++i)
+            EXPECT_EQ(shown["around"][i]["place"], shown["around"][i - 1]["place"].get<long long>() + 1);
+    }
+    EXPECT_EQ(nlohmann::json::parse(Client(server).Get("/boards/all-time")->body)["top"].size(), 100u);
 }

@@ -1,18 +1,16 @@
 #include "ServerFixture.hpp"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <thread>
-
 #include <pqxx/pqxx>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/save/ScratchFolder.hpp"
 #include "server/Crypto.hpp"
@@ -111,12 +109,14 @@ httplib::Result ServerFixture::Signed(const ServerProcess& server, const TestPla
 }
 
 std::string ServerFixture::RunBody(const TestRun& run, int score, const std::string& board, const std::string& date) {
-    nlohmann::json body = {{"recording", run.recording}, {"score", score}, {"board", board}, {"game", STARLANE_VERSION}};
+    nlohmann::json body = {
+        {"recording", run.recording}, {"score", score}, {"board", board}, {"game", STARLANE_VERSION}};
     if (!date.empty()) body["date"] = date;
     return body.dump();
 }
 
-nlohmann::json ServerFixture::WaitJudged(const ServerProcess& server, const TestPlayer& player, const std::string& run) {
+nlohmann::json ServerFixture::WaitJudged(const ServerProcess& server, const TestPlayer& player,
+                                         const std::string& run) {
     for (int i = 0; i < 600; ++i) {
         const auto result = Signed(server, player, "GET", "/runs/" + run);
         if (result && result->status == 200) {

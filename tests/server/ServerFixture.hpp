@@ -1,15 +1,14 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
+#include <httplib.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 // One real starlane-server process on a test's database, on a free port of 127.0.0.1.
