@@ -148,8 +148,11 @@ int main(int argc, char** argv) {
         threads.emplace_back([&] {
             httplib::Client client("127.0.0.1", port);
             client.set_read_timeout(30);
-            // Connected before the clock starts: the library listens with a backlog of 5, so
-            // of 32 connections opened at once some wait a second for their SYN to be sent again.
+            // One connection each, opened before the clock starts, as a reverse proxy keeps
+            // them: the library listens with a backlog of 5, and of 32 clients connecting
+            // anew for every request some wait a second for their SYN to be sent again.
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             client.Get("/health");
             std::vector<double> posts, boards;
             for (int i; (i = next++) < runCount && Clock::now() - start < kLongest;) {

@@ -57,7 +57,10 @@ void ScoreApi::Mount(httplib::Server& server) {
     server.set_payload_max_length(kLargestBody);
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/health") return httplib::Server::HandlerResponse::Unhandled;
-        if (const int wait = addresses_.Take(request.remote_addr)) {
+        // Behind a reverse proxy every request comes from it: the proxy names the client instead.
+        const std::string& header = options_.addressHeader;
+        const std::string address = header.empty() ? request.remote_addr : request.get_header_value(header.c_str());
+        if (const int wait = addresses_.Take(address)) {
             response.set_header("Retry-After", std::to_string(wait));
             Reply(response, 429, {{"error", "too many requests from this address"}});
             return httplib::Server::HandlerResponse::Handled;

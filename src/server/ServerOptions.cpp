@@ -64,6 +64,10 @@ void Declare(CLI::App& app, ServerOptions& options) {
         ->type_name("S")
         ->check(CLI::Range(1.0, 1e6))
         ->envname("STARLANE_LONGEST_RUN");
+    app.add_option("--address-header", options.addressHeader,
+                   "behind a reverse proxy: the header it names the client's address in (X-Real-IP)")
+        ->type_name("NAME")
+        ->envname("STARLANE_ADDRESS_HEADER");
     app.add_flag("--verify-run", options.verifyRun,
                  "(the server's own) replay the recording on standard input, print the verdict");
     app.footer(

@@ -17,6 +17,7 @@ struct ServerOptions {
     double playerRate = 30;        // signed requests a minute, per player
     double addressRate = 120;      // requests a minute, per address
     double longestRun = 3 * 3600;  // game seconds of one recording at most
+    std::string addressHeader;     // the header a reverse proxy names the client in; empty: none
 
     bool help = false;
     bool version = false;

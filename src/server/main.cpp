@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     // The library listens with a backlog of 5: clients that reconnect after every fifth request
     // (its default) overflow it under load and wait a second for their SYN to be sent again.
     server.set_keep_alive_max_count(1000);
+    // An answer goes out in a few writes: Nagle's wait for the ACK the client delays costs 40 ms.
+    server.set_tcp_nodelay(true);
     ScoreApi api(pool, *options);
     api.Mount(server);
     const int port = options->port == 0 ? server.bind_to_any_port(options->host)
