@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <iterator>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +70,8 @@ nlohmann::json VerdictJson(const Verdict& verdict) {
 Verdict ReplayProcess::Verify(const std::string& recording) {
     Pipe in;
     Pipe out;
-    if (!in.Ok() || !out.Ok()) return Failed("the server could not start a replay");
+    // The server's own trouble, not the run's: the run stays queued for another try.
+    if (!in.Ok() || !out.Ok()) throw std::runtime_error("no pipe for a replay child");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in.End(0), 0);
@@ -82,7 +85,7 @@ Verdict ReplayProcess::Verify(const std::string& recording) {
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program_.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return Failed("the server could not start a replay");
+    if (spawned != 0) throw std::runtime_error("cannot start a replay child: " + std::string(std::strerror(spawned)));
     in.Close(0);
     out.Close(1);
 

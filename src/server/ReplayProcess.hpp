@@ -14,6 +14,7 @@ public:
     ReplayProcess(std::string program, double longestRun, std::chrono::seconds limit)
         : program_(std::move(program)), longestRun_(longestRun), limit_(limit) {}
 
+    // Throws std::runtime_error when no child can be started (the run is not to blame).
     Verdict Verify(const std::string& recording) override;
 
     // The child's side: reads the recording from standard input, replays it and writes the

@@ -6,6 +6,7 @@
 #include <pqxx/pqxx>
 
 #include "server/LaneOfDay.hpp"
+#include "server/OneLine.hpp"
 #include "server/RunRules.hpp"
 
 RunQueue::RunQueue(std::string uri, int threads, MakeVerifier make) : uri_(std::move(uri)) {
@@ -32,11 +33,13 @@ void RunQueue::Work(RunVerifier& verifier) {
                 if (!JudgeOne(connection, verifier)) Pause(100);
         } catch (const pqxx::broken_connection& failure) {
             // The database went away: the run in hand stays queued; try again, less often.
-            std::fprintf(stderr, "starlane-server: verifier lost the database (%s); retrying\n", failure.what());
+            std::fprintf(stderr, "starlane-server: verifier lost the database (%s); retrying\n",
+                         OneLine(failure.what()).c_str());
             Pause(backoff);
             backoff = std::min(backoff * 2, 5000);
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "starlane-server: verifier: %s\n", failure.what());
+            // The run in hand goes back to the queue with the transaction.
+            std::fprintf(stderr, "starlane-server: verifier: %s\n", OneLine(failure.what()).c_str());
             Pause(1000);
         }
     }

@@ -18,5 +18,6 @@ struct Verdict {
 class RunVerifier {
 public:
     virtual ~RunVerifier() = default;
+    // Throws std::runtime_error for a failure of the verifier's own, which says nothing of the run.
     virtual Verdict Verify(const std::string& recording) = 0;
 };

@@ -9,6 +9,7 @@
 #include "server/Crypto.hpp"
 #include "server/DisplayName.hpp"
 #include "server/LaneOfDay.hpp"
+#include "server/OneLine.hpp"
 #include "server/ReplayVerifier.hpp"
 #include "server/RequestSignature.hpp"
 
@@ -116,7 +117,7 @@ void ScoreApi::Guarded(const httplib::Request& request, httplib::Response& respo
         Reply(response, 503, {{"error", "the database cannot be reached; try again"}});
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane-server: %s %s: %s\n", request.method.c_str(), request.path.c_str(),
-                     failure.what());
+                     OneLine(failure.what()).c_str());
         Reply(response, 500, {{"error", "the server failed; the request was not kept"}});
     }
 }

@@ -13,6 +13,7 @@
 
 #include "server/ConnectionPool.hpp"
 #include "server/Migrations.hpp"
+#include "server/OneLine.hpp"
 #include "server/ReplayProcess.hpp"
 #include "server/RunQueue.hpp"
 #include "server/ScoreApi.hpp"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "starlane-server: schema at migration %d (%d applied now)\n",
                      Migrations::Files().back().number, applied);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "starlane-server: cannot use the database: %s\n", failure.what());
+        std::fprintf(stderr, "starlane-server: cannot use the database: %s\n", OneLine(failure.what()).c_str());
         return 1;
     }
 

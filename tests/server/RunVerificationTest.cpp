@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -168,4 +170,43 @@ TEST_F(RunQueueTest, RunOfAKilledServerIsJudgedOnceAfterTheRestart) {
     EXPECT_EQ(judged["status"], "verified") << judged.dump();
     EXPECT_EQ(judged["score"], longRun.score);
     EXPECT_EQ(Query("SELECT verifications FROM runs"), "1");
+}
+
+// PostgreSQL restarted under requests: those it catches get 503 with Retry-After (never a 500),
+// the server reconnects by itself, and its verifiers judge the next run.
+TEST_F(RunQueueTest, DatabaseRestartedUnderLoadIsRiddenOut) {
+    const char* restart = std::getenv("STARLANE_TEST_RESTART_DATABASE");
+    if (!restart) GTEST_SKIP() << "no command to restart the database (scripts/test-server gives one)";
+    ServerProcess& server = StartServer({"--address-rate", "1000000"});
+    const TestPlayer player = NewPlayer(server);
+    std::atomic<bool> stop{false};
+    std::atomic<int> served{0}, unavailable{0}, other{0}, servedAfter{0};
+    std::atomic<bool> restarted{false};
+    std::thread load([&] {
+        httplib::Client client("127.0.0.1", server.Port());
+        while (!stop) {
+            const auto answer = client.Post("/players", R"({"name":"Load"})", "application/json");
+            if (answer && answer->status == 201) {
+                ++served;
+                if (restarted) ++servedAfter;
+            } else if (answer && answer->status == 503 && answer->has_header("Retry-After")) {
+                ++unavailable;
+            } else {
+                ++other;
+            }
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(std::system(restart), 0);
+    restarted = true;
+    for (int i = 0; i < 100 && servedAfter < 20; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+    load.join();
+    EXPECT_EQ(other, 0);
+    EXPECT_GE(servedAfter, 20);
+
+    const TestRun run = Record(61, 10.0, Space());
+    const auto sent = Signed(server, player, "POST", "/runs", RunBody(run, run.score));
+    ASSERT_EQ(sent->status, 202) << sent->body;
+    EXPECT_EQ(WaitJudged(server, player, RunId(sent))["status"], "verified");
 }

@@ -1,7 +1,6 @@
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
