@@ -98,6 +98,12 @@ void ScoreApi::Mount(httplib::Server& server) {
 
 void ScoreApi::Guarded(const httplib::Request& request, httplib::Response& response, const Handler& handler) {
     std::optional<ConnectionPool::Lease> lease;
+    // The transaction went with the connection: nothing of the request was kept.
+    const auto unavailable = [&] {
+        if (lease) lease->Broken();
+        response.set_header("Retry-After", "2");
+        Reply(response, 503, {{"error", "the database cannot be reached; try again"}});
+    };
     try {
         lease.emplace(pool_.Acquire());
         pqxx::work work(**lease);
@@ -107,14 +113,9 @@ void ScoreApi::Guarded(const httplib::Request& request, httplib::Response& respo
         if (refusal.retryAfter > 0) response.set_header("Retry-After", std::to_string(refusal.retryAfter));
         Reply(response, refusal.status, {{"error", refusal.error}});
     } catch (const pqxx::broken_connection&) {
-        // The transaction is gone with the connection: nothing of the request was kept.
-        if (lease) lease->Broken();
-        response.set_header("Retry-After", "2");
-        Reply(response, 503, {{"error", "the database cannot be reached; try again"}});
-    } catch (const pqxx::in_doubt_error&) {
-        if (lease) lease->Broken();
-        response.set_header("Retry-After", "2");
-        Reply(response, 503, {{"error", "the database cannot be reached; try again"}});
+        unavailable();
+    } catch (const pqxx::in_doubt_error&) {  // the connection went during the commit
+        unavailable();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane-server: %s %s: %s\n", request.method.c_str(), request.path.c_str(),
                      OneLine(failure.what()).c_str());
