@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/core/PortableMath.hpp"
 
 namespace {
 // The finger is held this many times further out than the goal, so that the damped sideways
@@ -105,7 +106,7 @@ void Autopilot::Score(float shipZ, float radius, float elapsed) {
     constexpr float horizon = kStep * static_cast<float>(kSteps);
     constexpr float kNever = 1e9f;
     cost_.fill(0.0f);
-    const float fade = std::exp(-elapsed / kHeatMemory);
+    const float fade = PortableMath::Exp(-elapsed / kHeatMemory);
     for (float& heat : heat_) heat *= fade;
     for (const LaneView::Seen& seen : view_.Objects()) {
         const bool danger = seen.kind == LaneView::Kind::Obstacle;

@@ -1,6 +1,5 @@
 #include "game/content/LaneTemplates.hpp"
 
-#include <cmath>
 
 #include <glm/trigonometric.hpp>
 
@@ -25,6 +24,7 @@
 #include "platform/render/AnimationController.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/core/PortableMath.hpp"
 
 namespace {
 using ModelParts::Child;
@@ -126,7 +126,7 @@ void ManModel(GameObject& root, const Palette& palette, float height, float bulk
             const bool rightArm = side > 0.0f && limb.z > 0.0f;
             GameObject& joint = Child(figure, rightArm ? "armRight" : "joint", {side * limb.x, 0.0f, limb.z});
             const float turn = glm::radians(side * limb.turn);
-            const glm::vec3 toward(std::sin(turn), 0.0f, std::cos(turn));
+            const glm::vec3 toward(PortableMath::Sin(turn), 0.0f, PortableMath::Cos(turn));
             Add(joint, MeshShape::Prism, palette.suit, toward * (0.5f * limb.length), {0.28f, limb.length, 0.28f},
                 {90.0f, side * limb.turn, 0.0f});
         }

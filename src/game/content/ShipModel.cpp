@@ -9,6 +9,7 @@
 #include "game/player/ModelControls.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/core/PortableMath.hpp"
 
 namespace {
 constexpr float kMainNacelleX = 1.2f;
@@ -132,7 +133,7 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     for (int i = 0; i < kOrbs; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kOrbs;
         Translucent(ModelParts::Add(ring, MeshShape::Octahedron, palette.magnet,
-                                    {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)}, glm::vec3(0.45f)),
+                                    {3.2f * PortableMath::Cos(angle), 0.0f, 3.2f * PortableMath::Sin(angle)}, glm::vec3(0.45f)),
                     0.7f);
     }
     ring.SetActive(false);
