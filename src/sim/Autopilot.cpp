@@ -7,12 +7,12 @@
 #include "game/content/Game.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/ui/UIManager.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/core/PortableMath.hpp"
 
 namespace {
 // The finger is held this many times further out than the goal, so that the damped sideways

@@ -10,7 +10,8 @@
 // would part from its replay in another. The inputs reach each function's hard places: whole
 // multiples of pi/2, huge angles, subnormals, the ends of asin and acos.
 enum PinnedFunction { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kExp, kFmod };
-inline constexpr std::array<const char*, 8> kPinnedMathNames{"Sin", "Cos", "Tan", "Asin", "Acos", "Atan2", "Exp", "Fmod"};
+inline constexpr std::array<const char*, 8> kPinnedMathNames{"Sin",  "Cos",   "Tan", "Asin",
+                                                             "Acos", "Atan2", "Exp", "Fmod"};
 
 struct PinnedMath {
     PinnedFunction function;
@@ -20,14 +21,22 @@ struct PinnedMath {
 
 inline float PinnedMathValue(const PinnedMath& row) {
     switch (row.function) {
-        case kSin: return PortableMath::Sin(row.x);
-        case kCos: return PortableMath::Cos(row.x);
-        case kTan: return PortableMath::Tan(row.x);
-        case kAsin: return PortableMath::Asin(row.x);
-        case kAcos: return PortableMath::Acos(row.x);
-        case kAtan2: return PortableMath::Atan2(row.x, row.y);
-        case kExp: return PortableMath::Exp(row.x);
-        case kFmod: return PortableMath::Fmod(row.x, row.y);
+        case kSin:
+            return PortableMath::Sin(row.x);
+        case kCos:
+            return PortableMath::Cos(row.x);
+        case kTan:
+            return PortableMath::Tan(row.x);
+        case kAsin:
+            return PortableMath::Asin(row.x);
+        case kAcos:
+            return PortableMath::Acos(row.x);
+        case kAtan2:
+            return PortableMath::Atan2(row.x, row.y);
+        case kExp:
+            return PortableMath::Exp(row.x);
+        case kFmod:
+            return PortableMath::Fmod(row.x, row.y);
     }
     return 0.0f;
 }

@@ -1,6 +1,5 @@
 #include "game/content/LaneTemplates.hpp"
 
-
 #include <glm/trigonometric.hpp>
 
 #include "game/content/ModelParts.hpp"
@@ -18,13 +17,13 @@
 #include "game/world/Rotation.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "platform/audio/SoundSource.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/core/PortableMath.hpp"
 
 namespace {
 using ModelParts::Child;

@@ -8,9 +8,9 @@
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
-#include "platform/core/PortableMath.hpp"
 
 void LevelGeneration::Asters::Init() {
     gm = owner_.scene().FindComponent<GameMngr>();

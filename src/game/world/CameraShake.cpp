@@ -1,10 +1,9 @@
 #include "game/world/CameraShake.hpp"
 
-
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameSettings.hpp"
-#include "platform/scene/Scene.hpp"
 #include "platform/core/PortableMath.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace {
 constexpr float kTau = 6.2831853f;

@@ -5,11 +5,11 @@
 #include <glm/geometric.hpp>
 
 #include "game/core/GameInfo.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/core/PortableMath.hpp"
 
 namespace {
 // Turns the direction of `from` toward that of `to` by the fraction t of the angle between

@@ -86,9 +86,9 @@ Reduced Reduce(float x) {
 double SinNear(double r) {
     const double r2 = r * r;
     double sum = 1.0 / 355687428096000.0;  // 1/17!
-    constexpr std::array<double, 7> kTerms{-1.0 / 1307674368000.0, 1.0 / 6227020800.0, -1.0 / 39916800.0,
-                                           1.0 / 362880.0,         -1.0 / 5040.0,      1.0 / 120.0,
-                                           -1.0 / 6.0};
+    constexpr std::array<double, 7> kTerms{
+        -1.0 / 1307674368000.0, 1.0 / 6227020800.0, -1.0 / 39916800.0, 1.0 / 362880.0,
+        -1.0 / 5040.0,          1.0 / 120.0,        -1.0 / 6.0};
     for (const double term : kTerms) sum = sum * r2 + term;
     return r * (1.0 + r2 * sum);  // a zero keeps its sign
 }
@@ -96,9 +96,9 @@ double SinNear(double r) {
 double CosNear(double r) {
     const double r2 = r * r;
     double sum = 1.0 / 6402373705728000.0;  // 1/18!
-    constexpr std::array<double, 8> kTerms{-1.0 / 20922789888000.0, 1.0 / 87178291200.0, -1.0 / 479001600.0,
-                                           1.0 / 3628800.0,         -1.0 / 40320.0,     1.0 / 720.0,
-                                           -1.0 / 24.0,             0.5};
+    constexpr std::array<double, 8> kTerms{
+        -1.0 / 20922789888000.0, 1.0 / 87178291200.0, -1.0 / 479001600.0, 1.0 / 3628800.0,
+        -1.0 / 40320.0,          1.0 / 720.0,         -1.0 / 24.0,        0.5};
     for (const double term : kTerms) sum = sum * r2 + term;
     return 1.0 - r2 * sum;
 }
@@ -123,10 +123,14 @@ float Sin(float x) {
     if (x != x || x - x != 0.0f) return kNan;  // NaN, infinity
     const Reduced reduced = Reduce(x);
     switch (reduced.quarter) {
-        case 0: return static_cast<float>(SinNear(reduced.r));
-        case 1: return static_cast<float>(CosNear(reduced.r));
-        case 2: return static_cast<float>(-SinNear(reduced.r));
-        default: return static_cast<float>(-CosNear(reduced.r));
+        case 0:
+            return static_cast<float>(SinNear(reduced.r));
+        case 1:
+            return static_cast<float>(CosNear(reduced.r));
+        case 2:
+            return static_cast<float>(-SinNear(reduced.r));
+        default:
+            return static_cast<float>(-CosNear(reduced.r));
     }
 }
 
@@ -134,10 +138,14 @@ float Cos(float x) {
     if (x != x || x - x != 0.0f) return kNan;
     const Reduced reduced = Reduce(x);
     switch (reduced.quarter) {
-        case 0: return static_cast<float>(CosNear(reduced.r));
-        case 1: return static_cast<float>(-SinNear(reduced.r));
-        case 2: return static_cast<float>(-CosNear(reduced.r));
-        default: return static_cast<float>(SinNear(reduced.r));
+        case 0:
+            return static_cast<float>(CosNear(reduced.r));
+        case 1:
+            return static_cast<float>(-SinNear(reduced.r));
+        case 2:
+            return static_cast<float>(-CosNear(reduced.r));
+        default:
+            return static_cast<float>(SinNear(reduced.r));
     }
 }
 
@@ -193,9 +201,9 @@ float Exp(float x) {
     const double k = std::floor(d * 0x1.71547652b82fep0 + 0.5);
     const double r = (d - k * kLn2High) - k * kLn2Low;
     double sum = 1.0 / 6227020800.0;  // 1/13!
-    constexpr std::array<double, 12> kTerms{1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0,
-                                            1.0 / 40320.0,     1.0 / 5040.0,     1.0 / 720.0,     1.0 / 120.0,
-                                            1.0 / 24.0,        1.0 / 6.0,        0.5,             1.0};
+    constexpr std::array<double, 12> kTerms{
+        1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0,
+        1.0 / 720.0,       1.0 / 120.0,      1.0 / 24.0,      1.0 / 6.0,      0.5,           1.0};
     for (const double term : kTerms) sum = sum * r + term;
     const double value = 1.0 + r * sum;
     // Scaling by 2^k is exact (k is within a double's exponents).

@@ -7,9 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/core/PortableMath.hpp"
 
 namespace {
 Camera* FindTagged(const GameObject& at) {

@@ -1,10 +1,11 @@
 #include "platform/scene/Euler.hpp"
-#include "platform/core/PortableMath.hpp"
 
 #include <cmath>
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/mat3x3.hpp>
+
+#include "platform/core/PortableMath.hpp"
 
 namespace Euler {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "golden/PortableMathTable.hpp"
 #include "platform/core/PortableMath.hpp"
@@ -101,7 +101,8 @@ TEST(PortableMath, FmodIsExact) {
             if (std::isnan(expected))
                 ASSERT_TRUE(std::isnan(got)) << x << " mod " << y;
             else
-                ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected)) << x << " mod " << y;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected))
+                    << x << " mod " << y;
             ++count;
         });
     });
