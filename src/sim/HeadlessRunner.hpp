@@ -36,6 +36,7 @@ public:
         std::filesystem::path record{};  // write the session's seed and input here
         std::filesystem::path replay{};  // play this recording back; it holds the other options
         int stage = -1;                  // every run begins with this stage of kRunStages; -1: drawn
+        std::string daily{};             // fly the daily lane of this UTC day ("2027-01-04") instead of the seed
     };
 
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}
