@@ -63,7 +63,7 @@ bool WriteAll(int fd, const std::string& data) {
 
 nlohmann::json VerdictJson(const Verdict& verdict) {
     return {{"played", verdict.played},   {"reason", verdict.reason}, {"score", verdict.score},
-            {"seconds", verdict.seconds}, {"seed", verdict.seed},     {"stage", verdict.stage}};
+            {"seconds", verdict.seconds}, {"stage", verdict.stage},   {"lane", verdict.lane}};
 }
 }  // namespace
 
@@ -122,8 +122,8 @@ Verdict ReplayProcess::Verify(const std::string& recording) {
         verdict.reason = line.at("reason").get<std::string>();
         verdict.score = line.at("score").get<int>();
         verdict.seconds = line.at("seconds").get<double>();
-        verdict.seed = line.at("seed").get<std::uint64_t>();
         verdict.stage = line.at("stage").get<int>();
+        verdict.lane = line.at("lane").get<std::string>();
         return verdict;
     } catch (const nlohmann::json::exception&) {
         return Failed("the replay failed in the server");

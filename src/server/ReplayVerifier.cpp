@@ -37,8 +37,8 @@ Verdict ReplayVerifier::Verify(const std::string& recording) {
     Verdict verdict;
     try {
         ReplayFormat::Recording read = Check(recording, longestRun_);
-        verdict.seed = read.header.seed;
         verdict.stage = read.header.stage;
+        verdict.lane = read.header.lane;
         HeadlessRunner runner(std::move(read), "of the run");
         nlohmann::json last;
         runner.Run([&last](const std::string& line) { last = nlohmann::json::parse(line); });

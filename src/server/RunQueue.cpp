@@ -5,7 +5,7 @@
 #include <optional>
 #include <pqxx/pqxx>
 
-#include "server/LaneOfDay.hpp"
+#include "platform/device/DateTime.hpp"
 #include "server/OneLine.hpp"
 #include "server/RunRules.hpp"
 
@@ -56,7 +56,8 @@ bool RunQueue::JudgeOne(pqxx::connection& connection, RunVerifier& verifier) {
     const RunClaim claim{run["lane"].as<std::string>(), run["claimed_score"].as<int>(),
                          run["game_version"].as<std::string>()};
     const Verdict verdict = verifier.Verify(run["recording"].as<std::string>());
-    const std::string refusal = RunRules::Refusal(claim, verdict, LaneOfDay::Today());
+    const std::string refusal =
+        RunRules::Refusal(claim, verdict, DateTime::UtcFromTimePoint(std::chrono::system_clock::now()));
     if (refusal.empty()) {
         work.exec_params(
             "UPDATE runs SET status = 'verified', score = $2, game_seconds = $3, verifications = verifications + 1,"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // What replaying a recording found: the run's own score, computed, never taken from the player.
@@ -9,8 +8,8 @@ struct Verdict {
     std::string reason;  // when not played: why
     int score = 0;
     double seconds = 0.0;  // game seconds of the run
-    std::uint64_t seed = 0;
-    int stage = -1;  // the stage the run was set to begin with; -1: the game's own draw
+    int stage = -1;        // the stage the run was set to begin with; -1: the game's own draw
+    std::string lane;      // the daily lane's day the recording flies; empty: none
 };
 
 // Replays one run's recording. The one place that knows the recording's format and the game's

@@ -5,10 +5,10 @@
 #include <limits>
 #include <pqxx/pqxx>
 
+#include "game/core/DailyLane.hpp"
 #include "server/Boards.hpp"
 #include "server/Crypto.hpp"
 #include "server/DisplayName.hpp"
-#include "server/LaneOfDay.hpp"
 #include "server/OneLine.hpp"
 #include "server/ReplayVerifier.hpp"
 #include "server/RequestSignature.hpp"
@@ -81,9 +81,9 @@ void ScoreApi::Mount(httplib::Server& server) {
     });
     server.Get(R"(/boards/daily/([^/]{1,32}))", [this](const httplib::Request& request, httplib::Response& response) {
         Guarded(request, response, [this](auto& req, auto& res, auto& work) {
-            const auto day = LaneOfDay::Parse(req.matches[1].str());
+            const auto day = DailyLane::ParseDay(req.matches[1].str());
             if (!day) throw Refusal{400, "a day is written YYYY-MM-DD"};
-            ShowBoard(LaneOfDay::Format(*day), req, res, work);
+            ShowBoard(DailyLane::Day(*day), req, res, work);
         });
     });
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
@@ -194,9 +194,9 @@ void ScoreApi::SubmitRun(const httplib::Request& request, httplib::Response& res
     std::string lane = "all-time";
     if (board == "daily") {
         const std::string date = field("date", [](auto& v) { return v.is_string(); });
-        const auto day = LaneOfDay::Parse(date);
+        const auto day = DailyLane::ParseDay(date);
         if (!day) throw Refusal{400, "a day is written YYYY-MM-DD"};
-        lane = LaneOfDay::Format(*day);
+        lane = DailyLane::Day(*day);
     }
     try {
         ReplayVerifier::Check(recording, options_.longestRun);

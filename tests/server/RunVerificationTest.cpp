@@ -11,7 +11,6 @@
 
 #include "ServerFixture.hpp"
 #include "game/level/LevelGeneration.hpp"
-#include "server/LaneOfDay.hpp"
 #include "sim/ReplayFormat.hpp"
 
 namespace {
@@ -80,10 +79,18 @@ const Forged kForged[] = {
      "game version"},
     {"AnotherDaysLane",
      [](const TestRun&) {
-         const auto today = LaneOfDay::Today();
-         static const TestRun yesterday = ServerFixture::Record(LaneOfDay::Seed(today - std::chrono::days(1)), 15, -1);
-         return ServerFixture::RunBody(yesterday, yesterday.score, "daily", LaneOfDay::Format(today));
+         static const TestRun yesterday = ServerFixture::Record(0, 15, -1, ServerFixture::Day(-1));
+         return ServerFixture::RunBody(yesterday, yesterday.score, "daily", ServerFixture::Day());
      },
+     "not the lane of"},
+    {"DailyLaneOnTheAllTimeBoard",
+     [](const TestRun&) {
+         static const TestRun today = ServerFixture::Record(0, 15, -1, ServerFixture::Day());
+         return ServerFixture::RunBody(today, today.score);
+     },
+     "that day's board"},
+    {"NormalRunOnTheDailyBoard",
+     [](const TestRun& run) { return ServerFixture::RunBody(run, run.score, "daily", ServerFixture::Day()); },
      "not the lane of"},
 };
 
@@ -111,15 +118,14 @@ using RunQueueTest = ServerFixture;
 
 // The day's lane flown and sent for its day counts on that day's board and not the all-time one.
 TEST_F(RunQueueTest, DailyLaneCountsOnItsDay) {
-    const auto today = LaneOfDay::Today();
-    const TestRun run = Record(LaneOfDay::Seed(today), 15, -1);
+    const std::string today = Day();
+    const TestRun run = Record(0, 15, -1, today);
     ServerProcess& server = StartServer();
     const TestPlayer player = NewPlayer(server);
-    const auto sent =
-        Signed(server, player, "POST", "/runs", RunBody(run, run.score, "daily", LaneOfDay::Format(today)));
+    const auto sent = Signed(server, player, "POST", "/runs", RunBody(run, run.score, "daily", today));
     ASSERT_EQ(sent->status, 202) << sent->body;
     EXPECT_EQ(WaitJudged(server, player, RunId(sent))["status"], "verified");
-    const auto board = Client(server).Get(("/boards/daily/" + LaneOfDay::Format(today)).c_str());
+    const auto board = Client(server).Get(("/boards/daily/" + today).c_str());
     EXPECT_EQ(nlohmann::json::parse(board->body)["top"].size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Client(server).Get("/boards/all-time")->body)["top"].size(), 0u);
 }

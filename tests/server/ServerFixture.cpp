@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "game/core/DailyLane.hpp"
+#include "platform/device/DateTime.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "server/Crypto.hpp"
 #include "server/RequestSignature.hpp"
@@ -134,13 +136,18 @@ std::string ServerFixture::Query(const std::string& sql) const {
     return result[0][0].is_null() ? "" : result[0][0].as<std::string>();
 }
 
-TestRun ServerFixture::Record(std::uint64_t seed, double seconds, int stage) {
+std::string ServerFixture::Day(int offset) {
+    return DailyLane::Day(DateTime::UtcFromTimePoint(std::chrono::system_clock::now()).AddDays(offset));
+}
+
+TestRun ServerFixture::Record(std::uint64_t seed, double seconds, int stage, const std::string& daily) {
     ScratchFolder folder;
     HeadlessRunner::Options options;
     options.seed = seed;
     options.seconds = seconds;
     options.autopilot = true;
     options.stage = stage;
+    options.daily = daily;
     options.record = folder.Path() / "run.rec";
     const nlohmann::json line = nlohmann::json::parse(HeadlessRunner(options).Run());
     std::ifstream in(options.record);

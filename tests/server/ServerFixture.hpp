@@ -62,8 +62,11 @@ public:
     // SQL on the test's database: the first column of the first row, as text.
     std::string Query(const std::string& sql) const;
 
-    // The autopilot's single run of `seconds` from `stage` (-1: the game's own draw), recorded.
-    static TestRun Record(std::uint64_t seed, double seconds, int stage);
+    // The autopilot's single run of `seconds` from `stage` (-1: the game's own draw), recorded;
+    // with `daily`, the lane of that day instead of the seed.
+    static TestRun Record(std::uint64_t seed, double seconds, int stage, const std::string& daily = {});
+    // Today's UTC date, "2027-01-04", and the day `offset` days from it.
+    static std::string Day(int offset = 0);
 
     std::string database_;
 
