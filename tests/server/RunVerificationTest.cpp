@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <pqxx/pqxx>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -151,21 +152,23 @@ TEST_F(RunQueueTest, TwoServersJudgeEachRunOnce) {
 // A server killed outright while it replays a run leaves the run queued, and a server started
 // afterwards judges it, once.
 TEST_F(RunQueueTest, RunOfAKilledServerIsJudgedOnceAfterTheRestart) {
-    // Some twenty minutes of flight: long enough a replay to catch it in the middle.
-    const TestRun longRun = Record(47, 3600.0, Space());
+    // Some twenty minutes of flight (about 700 KB): long enough a replay to catch it in the middle.
+    const TestRun longRun = Record(63, 3600.0, Space());
     auto first = std::make_unique<ServerProcess>(database_, std::vector<std::string>{"--verifiers", "1"});
     const TestPlayer player = NewPlayer(*first);
     const auto sent = Signed(*first, player, "POST", "/runs", RunBody(longRun, longRun.score));
     ASSERT_EQ(sent->status, 202) << sent->body;
-    // Queued and held by a verifier: being replayed.
+    // Queued and held by a verifier: being replayed. (A free row is locked by this query only
+    // for its own moment.)
+    pqxx::connection watch(database_);
     bool replaying = false;
-    for (int i = 0; i < 2000 && !replaying; ++i) {
-        replaying = Query(
-                        "SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
-                        " FOR UPDATE SKIP LOCKED) AS free") == "0" &&
-                    Query("SELECT count(*) FROM runs WHERE status = 'queued'") == "1";
-        if (!replaying) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    for (int i = 0; i < 5000 && !replaying; ++i)
+        replaying = pqxx::nontransaction(watch)
+                        .exec(
+                            "SELECT (SELECT count(*) FROM runs WHERE status = 'queued') -"
+                            " (SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
+                            " FOR UPDATE SKIP LOCKED) AS free)")[0][0]
+                        .as<int>() == 1;
     ASSERT_TRUE(replaying);
     first->KillHard();
     EXPECT_EQ(Query("SELECT status FROM runs"), "queued");
