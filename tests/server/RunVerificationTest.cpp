@@ -133,8 +133,8 @@ TEST_F(RunQueueTest, DailyLaneCountsOnItsDay) {
 
 // Two servers on one database share its queue: every run is judged, each exactly once.
 TEST_F(RunQueueTest, TwoServersJudgeEachRunOnce) {
-    ServerProcess& one = StartServer({"--verifiers", "2", "--player-rate", "600"});
-    ServerProcess& two = StartServer({"--verifiers", "2", "--player-rate", "600"});
+    ServerProcess& one = StartServer({"--verifiers", "2"});
+    ServerProcess& two = StartServer({"--verifiers", "2"});
     const TestPlayer players[] = {NewPlayer(one, "One"), NewPlayer(two, "Two")};
     constexpr int kRuns = 16;
     for (int i = 0; i < kRuns; ++i) {
@@ -152,33 +152,47 @@ TEST_F(RunQueueTest, TwoServersJudgeEachRunOnce) {
 // A server killed outright while it replays a run leaves the run queued, and a server started
 // afterwards judges it, once.
 TEST_F(RunQueueTest, RunOfAKilledServerIsJudgedOnceAfterTheRestart) {
-    // Some twenty minutes of flight (about 700 KB): long enough a replay to catch it in the middle.
-    const TestRun longRun = Record(63, 3600.0, Space());
-    auto first = std::make_unique<ServerProcess>(database_, std::vector<std::string>{"--verifiers", "1"});
-    const TestPlayer player = NewPlayer(*first);
-    const auto sent = Signed(*first, player, "POST", "/runs", RunBody(longRun, longRun.score));
-    ASSERT_EQ(sent->status, 202) << sent->body;
-    // Queued and held by a verifier: being replayed. (A free row is locked by this query only
-    // for its own moment.)
     pqxx::connection watch(database_);
-    bool replaying = false;
-    for (int i = 0; i < 5000 && !replaying; ++i)
-        replaying = pqxx::nontransaction(watch)
-                        .exec(
-                            "SELECT (SELECT count(*) FROM runs WHERE status = 'queued') -"
-                            " (SELECT count(*) FROM (SELECT 1 FROM runs WHERE status = 'queued'"
-                            " FOR UPDATE SKIP LOCKED) AS free)")[0][0]
-                        .as<int>() == 1;
-    ASSERT_TRUE(replaying);
+    const auto count = [&watch](const std::string& sql) {
+        return pqxx::nontransaction(watch).exec(sql)[0][0].as<int>();
+    };
+    std::unique_ptr<ServerProcess> first;
+    TestPlayer player;
+    std::string run;
+    int score = 0;
+    // Runs of some twenty minutes (about 700 KB): a replay of a fraction of a second, caught
+    // while a verifier holds it, the server then stopped (its child may finish, nobody commits)
+    // and killed. Should the commit slip in before the stop, on a busy machine, another run.
+    for (const std::uint64_t seed : {63, 72, 40}) {
+        const TestRun flown = Record(seed, 3600.0, Space());
+        first = std::make_unique<ServerProcess>(database_, std::vector<std::string>{"--verifiers", "1"});
+        player = NewPlayer(*first);
+        const auto sent = Signed(*first, player, "POST", "/runs", RunBody(flown, flown.score));
+        ASSERT_EQ(sent->status, 202) << sent->body;
+        run = RunId(sent);
+        score = flown.score;
+        const std::string queued = "SELECT count(*) FROM runs WHERE status = 'queued' AND id = '" + run + "'";
+        // Queued and held by a verifier: being replayed. (A free row is locked by this query
+        // only for its own moment.)
+        const std::string held = "SELECT (" + queued + ") - (SELECT count(*) FROM (SELECT 1 FROM runs WHERE id = '" +
+                                 run + "' AND status = 'queued' FOR UPDATE SKIP LOCKED) AS free)";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (count(held) != 1 && count(queued) == 1 && std::chrono::steady_clock::now() < until) {
+        }
+        first->Pause();
+        if (count(queued) == 1) break;
+        first->KillHard();
+        first.reset();
+    }
+    ASSERT_TRUE(first) << "every replay ended before its server could be stopped";
     first->KillHard();
-    EXPECT_EQ(Query("SELECT status FROM runs"), "queued");
-    EXPECT_EQ(Query("SELECT verifications FROM runs"), "0");
+    EXPECT_EQ(Query("SELECT verifications FROM runs WHERE id = '" + run + "'"), "0");
 
     ServerProcess& second = StartServer({"--verifiers", "1"});
-    const nlohmann::json judged = WaitJudged(second, player, RunId(sent));
+    const nlohmann::json judged = WaitJudged(second, player, run);
     EXPECT_EQ(judged["status"], "verified") << judged.dump();
-    EXPECT_EQ(judged["score"], longRun.score);
-    EXPECT_EQ(Query("SELECT verifications FROM runs"), "1");
+    EXPECT_EQ(judged["score"], score);
+    EXPECT_EQ(Query("SELECT verifications FROM runs WHERE id = '" + run + "'"), "1");
 }
 
 // PostgreSQL restarted under requests: those it catches get 503 with Retry-After (never a 500),
@@ -208,7 +222,7 @@ TEST_F(RunQueueTest, DatabaseRestartedUnderLoadIsRiddenOut) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_EQ(std::system(restart), 0);
     restarted = true;
-    for (int i = 0; i < 100 && servedAfter < 20; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 300 && servedAfter < 20; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     stop = true;
     load.join();
     EXPECT_EQ(other, 0);

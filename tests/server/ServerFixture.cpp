@@ -1,5 +1,6 @@
 #include "ServerFixture.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,8 @@ ServerProcess::~ServerProcess() {
     waitpid(pid_, nullptr, 0);
 }
 
+void ServerProcess::Pause() { kill(pid_, SIGSTOP); }
+
 void ServerProcess::KillHard() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -79,6 +82,10 @@ void ServerFixture::TearDown() {
 }
 
 ServerProcess& ServerFixture::StartServer(std::vector<std::string> extra) {
+    // A test polls for its verdicts faster than a game would: players' limits out of the way
+    // unless the test is about them.
+    if (std::find(extra.begin(), extra.end(), "--player-rate") == extra.end())
+        extra.insert(extra.end(), {"--player-rate", "100000"});
     servers_.push_back(std::make_unique<ServerProcess>(database_, std::move(extra)));
     return *servers_.back();
 }

@@ -20,6 +20,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    // SIGSTOP: it holds everything where it is.
+    void Pause();
     // SIGKILL, as a crash or the OOM killer would end it.
     void KillHard();
 
@@ -47,7 +49,8 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    // A server on this test's database; `extra` are further options.
+    // A server on this test's database; `extra` are further options (players' rate limit high
+    // unless given).
     ServerProcess& StartServer(std::vector<std::string> extra = {});
     httplib::Client Client(const ServerProcess& server) const;
 
