@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -24,6 +25,12 @@
 class HeadlessRunner {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
+
+    // The run cannot start as asked, for a reason of the machine's rather than of the program's:
+    // the save folder is another game's. Exit code 2, as for a refused option.
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     struct Options {
         std::uint64_t seed = 1;
@@ -46,8 +53,8 @@ public:
         : recording_(std::move(recording)), source_(std::move(source)) {}
 
     // Plays, handing each JSON line to `emit` as soon as it is known. Throws ReplayFormat::Error
-    // when the recording to play is damaged or does not fit the game, std::runtime_error for
-    // other failures.
+    // when the recording to play is damaged or does not fit the game, Refused when the save folder
+    // is held by another game (nothing is played), std::runtime_error for other failures.
     void Run(const std::function<void(const std::string&)>& emit);
     // The lines, each ended by a newline but the last.
     std::string Run();
