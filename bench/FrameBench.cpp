@@ -41,6 +41,7 @@ public:
     void OnPointerMove(glm::vec2) override {}
     void OnFocus(bool) override {}
     void OnVisible(bool) override {}
+    void OnGraphicsLost(bool) override {}
 };
 
 std::unique_ptr<Window> OpenWindow(benchmark::State& state, ScreenSize screen, WindowEvents& events) {
