@@ -61,10 +61,15 @@ async function open(context, seed, before = () => {}) {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
+  const tap = async ([x, y]) => {
+    const box = await page.locator('#canvas').boundingBox();
+    const state = await probe();
+    await page.touchscreen.tap(box.x + (x * box.width) / state.canvas[0], box.y + (y * box.height) / state.canvas[1]);
+  };
   const stored = (key = saveKey) => page.evaluate((k) => localStorage.getItem(k), key);
   const asideKeys = () => page.evaluate((k) => Object.keys(localStorage).filter((name) => name.startsWith(`${k}.damaged-`)), saveKey);
   await page.goto(url);
-  return { page, lines, probe, waitFor, hide, stored, asideKeys };
+  return { page, lines, probe, waitFor, hide, tap, stored, asideKeys };
 }
 
 const cases = [
@@ -129,6 +134,22 @@ const cases = [
     await first.hide();
     await first.page.waitForTimeout(300);
     assert.ok(await first.stored(), 'the first tab still saves');
+  }],
+  ['a second tab that takes the save over saves, and the first stops', async (context) => {
+    const first = await open(context, returningPlayer);
+    await first.waitFor('the first tab loads', (s) => s.screen === 'hold');
+    const second = await open(context, null);
+    const asked = await second.waitFor('the second tab asks to take the save over', (s) => s.takeOver);
+    await second.tap(asked.takeOver);
+    await second.waitFor('the question goes', (s) => !s.takeOver, 5);
+    await second.page.evaluate((k) => localStorage.removeItem(k), saveKey);
+    await second.hide();
+    await second.page.waitForTimeout(300);
+    assert.ok(await second.stored(), 'the second tab saves once it took the save over');
+    await first.hide();
+    await first.page.waitForTimeout(300);
+    assert.ok(first.lines.some((line) => /taken over by another tab; saving nothing more/.test(line)),
+              `the first tab says it stopped (${first.lines.join(' | ')})`);
   }],
 ];
 

@@ -106,6 +106,9 @@ enum class TextKey {
     PictureDownloaded,
     SaveNotWritten,
     SaveHeldElsewhere,
+    SaveHeldQuestion,
+    TakeOver,
+    PlayWithoutSaving,
     SaveTakenOver,
     // The achievements' titles and goals, in AchievementList's order.
     FirstFare,
