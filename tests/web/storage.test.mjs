@@ -1,7 +1,8 @@
 // The browser build's storage as a careless or unlucky player meets it: a stored value with a
 // NUL is set aside exactly as stored; a full storage fails the save with a line, leaves the last
 // good save in place, and a later save succeeds once there is room; a throwing navigator.language
-// still draws the game (in English); a second tab on the same save plays without saving.
+// still draws the game (in English), and a share whose page calls all throw ends in a notice; a
+// second tab on the same save plays without saving, or takes the save over.
 //
 //   node storage.test.mjs [build-web folder]
 import assert from 'node:assert/strict';
@@ -115,11 +116,39 @@ const cases = [
     const after = JSON.parse(await tab.stored());
     assert.ok(after.records.RunHistory && after.records.Achievements, 'the next save is the game\'s whole save');
   }],
+  ['a save too large to copy within the quota is written all the same, without its unknown record', async (context) => {
+    const save = JSON.parse(returningPlayer);
+    save.records.Later = 'x'.repeat(4 * 1024 * 1024);
+    const tab = await open(context, JSON.stringify(save));
+    await tab.waitFor('the game loads', (s) => s.screen === 'hold');
+    tab.lines.length = 0;
+    await tab.hide();
+    await tab.page.waitForTimeout(300);
+    const written = JSON.parse(await tab.stored());
+    assert.ok(written.records.RunHistory, `the game's save is written (${tab.lines.join(' | ')})`);
+    assert.equal(written.records.Later, undefined, 'without the record it does not know');
+    assert.ok(tab.lines.some((line) => /record "Later"/.test(line)), `a line names the record (${tab.lines.join(' | ')})`);
+  }],
   ['a throwing navigator.language still draws the game', async (context) => {
     const tab = await open(context, null, () => {
       Object.defineProperty(Navigator.prototype, 'language', { get() { throw new Error('refused'); } });
     });
     await tab.waitFor('frames are drawn and the hold screen shows', (s) => s.frames > 5 && s.screen === 'hold');
+  }],
+  ['a share whose page calls all throw ends in a notice, and the game plays on', async (context) => {
+    const tab = await open(context, returningPlayer, () => {
+      const refuse = () => { throw new Error('refused'); };
+      Navigator.prototype.canShare = refuse;
+      Navigator.prototype.share = refuse;
+      URL.createObjectURL = refuse;
+    });
+    const loaded = await tab.waitFor('the game loads', (s) => s.screen === 'hold' && s.share);
+    await tab.tap(loaded.share);
+    const told = await tab.waitFor('a notice says the picture was not saved', (s) => /could not be saved/.test(s.notice ?? ''), 5);
+    assert.match(told.notice, /this browser/);
+    const later = await tab.probe();
+    await tab.page.waitForTimeout(300);
+    assert.ok((await tab.probe()).frames > later.frames, 'the main loop goes on');
   }],
   ['a second tab plays without saving and the first keeps saving', async (context) => {
     const first = await open(context, returningPlayer);
