@@ -110,6 +110,14 @@ enum class TextKey {
     TakeOver,
     PlayWithoutSaving,
     SaveTakenOver,
+    // The pause and what the browser's page says when it cannot show the game.
+    Paused,
+    GoOn,
+    SoundOn,
+    SoundOff,
+    TurnPhone,
+    GraphicsLost,
+    NoWebGl,
     // The achievements' titles and goals, in AchievementList's order.
     FirstFare,
     FirstFareGoal,

@@ -153,7 +153,9 @@ TEST_P(OutsizeRecords, AreDroppedAtTheFirstWriteWithALineEachAndTheOthersKept) {
     medium.content = bytes;
     SaveStore store = Open();
     ASSERT_EQ(log.Lines().size(), GetParam().cut ? 1u : 0u) << ::testing::PrintToString(log.Lines());
-    if (GetParam().cut) EXPECT_THAT(log.Lines()[0], HasSubstr("nested deeper than 64 levels"));
+    if (GetParam().cut) {
+        EXPECT_THAT(log.Lines()[0], HasSubstr("nested deeper than 64 levels"));
+    }
 
     const Log::Capture written;
     EXPECT_TRUE(store.Save("PlayerInfo", 1));
