@@ -6,67 +6,43 @@
 //
 //   node storage.test.mjs [build-web folder]
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
+import { chromiumArgs, findChromium, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
 const saveKey = 'starlane/save.json';
 const returningPlayer = readFileSync(join(here, 'returning-player.json'), 'utf8');
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v "$0"', name], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  throw new Error('no chromium on PATH (scripts/install-deps installs it; or set CHROMIUM)');
-}
-
 const server = await serve(buildDir, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: findChromium(), args });
+const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs });
 
-// A fresh origin's storage holding `stored` (none when null), with `before` run ahead of the page.
+// A tab on a fresh origin whose storage holds `seed` as the save (nothing when null), with
+// `before` run ahead of the page's own scripts.
 async function open(context, seed, before = () => {}) {
-  await context.addInitScript(([key, value, seeded]) => {
-    if (seeded === null || sessionStorage.getItem('seeded')) return;
-    localStorage.setItem(key, seeded);
+  await context.addInitScript(([key, save]) => {
+    if (save === null || sessionStorage.getItem('seeded')) return;
+    localStorage.setItem(key, save);
     sessionStorage.setItem('seeded', 'yes');
-  }, [saveKey, null, seed]);
+  }, [saveKey, seed]);
   await context.addInitScript(before);
   const page = await context.newPage();
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  const probe = async () =>
-    JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
-  const waitFor = async (what, test, seconds = 30) => {
-    for (const end = Date.now() + seconds * 1000; ; await page.waitForTimeout(100)) {
-      const state = await probe();
-      if (test(state)) return state;
-      assert.ok(errors.length === 0, `${what}: page error ${errors.join('; ')}`);
-      assert.ok(Date.now() < end, `${what}: not within ${seconds} s (${JSON.stringify(state)})`);
-    }
-  };
+  const { probe, waitFor: waitForWithin, tap } = probing(page, errors);
+  const waitFor = (what, test, seconds = 30) => waitForWithin(what, test, seconds);
   const hide = () => page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  const tap = async ([x, y]) => {
-    const box = await page.locator('#canvas').boundingBox();
-    const state = await probe();
-    await page.touchscreen.tap(box.x + (x * box.width) / state.canvas[0], box.y + (y * box.height) / state.canvas[1]);
-  };
   const stored = (key = saveKey) => page.evaluate((k) => localStorage.getItem(k), key);
   const asideKeys = () => page.evaluate((k) => Object.keys(localStorage).filter((name) => name.startsWith(`${k}.damaged-`)), saveKey);
   await page.goto(url);
