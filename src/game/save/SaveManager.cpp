@@ -20,6 +20,7 @@
 #include "platform/save/SaveStore.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Popup.hpp"
 
 namespace {
 void Apply(const PlayerInfoSave& saved) {
@@ -121,6 +122,20 @@ void SaveManager::SaveGame() {
     StoredProgress now = Collect();
     if (Write(now)) return;
     if (!store->TakeChangedOutside()) return TellWhyNotSaved();
+    TakeInOtherGame(now);
+    if (!Write(now)) TellWhyNotSaved();
+}
+
+void SaveManager::TakeOverSave() {
+    if (!loaded_ || !store->TakeOver()) return;
+    if (store->TakeChangedOutside()) {
+        StoredProgress now = Collect();
+        TakeInOtherGame(now);
+    }
+    SaveGame();
+}
+
+void SaveManager::TakeInOtherGame(StoredProgress& now) {
     // Another game wrote the save since this one last did: its progress, with this game's own
     // since then on top, is what both have earned.
     const SavedGame saved =
@@ -135,7 +150,6 @@ void SaveManager::SaveGame() {
     if (saved.settings) theirs.settings = *saved.settings;
     now = StoredProgress::Merge(theirs, stored_, now);
     Apply(now);
-    if (!Write(now)) TellWhyNotSaved();
 }
 
 void SaveManager::TellWhyNotSaved() {
@@ -218,6 +232,12 @@ void SaveManager::ResetProgress() {
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");
-    // Said as the hold screen comes up, where the player sees it.
-    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
+    // Asked as the hold screen comes up, where the player sees it.
+    if (store->Ownership() != SaveStore::Owner::Another) return;
+    if (heldPopup) {
+        heldPopup->Show();
+        toldOwner_ = true;
+    } else {
+        TellWhyNotSaved();
+    }
 }

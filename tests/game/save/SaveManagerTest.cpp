@@ -29,10 +29,12 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/save/MemoryMedium.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 using ::testing::HasSubstr;
 
@@ -513,6 +515,38 @@ TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
     EXPECT_EQ(PlayerInfo.totalMoney, PlayerInfoRecord{}.totalMoney + 300 - price);
     ASSERT_EQ(saves().records.history.Runs().size(), 1u);
     EXPECT_EQ(saves().records.history.Runs()[0], theirRun);
+}
+
+// A second game on a held save asks as its hold screen comes up; taking the save over stops the
+// first at its next save and brings in what the first saved meanwhile (a run banked there).
+TEST_F(SaveGame, ASecondGameAsksAndTakingOverKeepsWhatTheFirstSaved) {
+    const auto locked = [this] {
+        return std::make_unique<SaveStore>(
+            std::make_unique<SaveFolderMedium>(folder.Path(), SaveFolderMedium::Sharing::Locked), *clock);
+    };
+    PlayerInfoSave player;
+    player.totalMoney = 5000;
+    const std::unique_ptr<SaveStore> first = locked();
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    store = locked();
+    Build();
+    RunFor(5.5f);
+    ASSERT_TRUE(saves().heldPopup);
+    EXPECT_TRUE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 5000);
+    saves().SaveGame();  // playing without saving
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::ThisGame);
+
+    player.totalMoney = 6200;  // the first game banks a run
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    scene().Find("takeOver")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 6200);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
+    player.totalMoney = 1;
+    EXPECT_FALSE(first->Save("PlayerInfo", player));
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::TakenOver);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
 }
 
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
