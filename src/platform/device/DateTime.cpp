@@ -78,6 +78,8 @@ int DateTime::Minute() const { return static_cast<int>(TimeOfDay().minutes().cou
 int DateTime::Second() const { return static_cast<int>(TimeOfDay().seconds().count()); }
 int DateTime::Millisecond() const { return static_cast<int>(TimeOfDay().subseconds().count()); }
 
+DateTime DateTime::Midnight() const { return DateTime(Wall{floor<days>(wall_)}); }
+
 std::string DateTime::ToText() const {
     char text[32];
     int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),

@@ -35,6 +35,8 @@ public:
     int Millisecond() const;
 
     DateTime AddDays(int days) const { return DateTime(wall_ + std::chrono::days(days)); }
+    // The start of the same date: two times fall on the same day when their midnights are equal.
+    DateTime Midnight() const;
 
     friend Duration operator-(const DateTime& later, const DateTime& earlier) { return later.wall_ - earlier.wall_; }
     friend DateTime operator+(const DateTime& time, Duration offset) { return DateTime(time.wall_ + offset); }

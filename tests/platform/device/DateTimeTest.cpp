@@ -64,6 +64,14 @@ TEST(DateTime, DifferencesKeepTheMillisecondsForACountdown) {
     EXPECT_EQ(paid - next, -24h);  // a clock set back gives a negative difference
 }
 
+TEST(DateTime, MidnightTellsDaysApart) {
+    const DateTime morning(2026, 12, 31, 6, 30, 12, 500);
+    EXPECT_EQ(morning.Midnight(), DateTime(2026, 12, 31));
+    EXPECT_EQ(DateTime(2026, 12, 31, 23, 59, 59, 999).Midnight(), morning.Midnight());
+    EXPECT_NE(DateTime(2027, 1, 1).Midnight(), morning.Midnight());
+    EXPECT_EQ(DateTime(1969, 12, 31, 18).Midnight(), DateTime(1969, 12, 31));  // before the epoch too
+}
+
 class TextForm : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextForm, RoundTrips) {
