@@ -83,6 +83,8 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
         saveDir = scratch_->Path();
         // A picture shows a player past the tutorial, whose lane is busy.
         if (screenshot && !recording) PlayerInfo.tutorialWas = true;
+        // The daily lane is flown past the tutorial, as it was recorded.
+        if (recording && !recording->header.lane.empty()) PlayerInfo.tutorialWas = true;
     }
     if (recorded) Session::KeepToOneDate(device_);
     device_.SetLanguage(SystemLanguage::Current());
@@ -111,7 +113,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     UpdateScreen();
     fixedScreen_ = recorded;
     // A window's session has no run count or time limit: it lasts until the window closes.
-    ReplayFormat::Header header{options_.seed, 0, true, 0.0, options_.stage, scene.Screen()};
+    ReplayFormat::Header header{options_.seed, 0, true, 0.0, options_.stage, scene.Screen(), {}};
     if (recording) {
         header = recording->header;
         scene.SetScreen(header.screen);
