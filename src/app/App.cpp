@@ -437,9 +437,10 @@ void App::OnKey(WindowKey key, KeyChange change) {
 void App::OnPointerButton(bool down) {
     if (down && controls_) controls_->PointerUsed();
     if (TakePointer(down)) return;
-    // While no game time passes a press is nobody's; a release still reaches the game, so that
-    // no finger stays held through the pause.
-    if (down && !pause_.Playing()) return;
+    // In a pause a press is nobody's; a release still reaches the game, so that no finger stays
+    // held through it. During the count a press is the game's, which sees it as play goes on: the
+    // thumb put down to steer is steering from the first moment.
+    if (down && pause_.Current() == PauseState::Phase::Paused) return;
     pointer_->SetButton(down);
 }
 
