@@ -83,6 +83,8 @@ void SaveManager::LoadGame() {
     static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
+    if (saved.ship) loadedShip_ = *saved.ship;
+    if (saved.powerUps) loadedPowerUps_ = *saved.powerUps;
     if (saved.ship)
         cars->taxi->LoadSave(*saved.ship);
     else
@@ -101,10 +103,10 @@ void SaveManager::LoadGame() {
     if (saved.settings) GameSettings = *saved.settings;
     stored_ = Collect();
     // The defaults of a save from before the settings need applying as much as stored ones.
-    if (events_) events_->settingsChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
     loaded_ = true;
     if (LevelGeneration::instance) LevelGeneration::instance->Init();
     if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
@@ -172,8 +174,8 @@ void SaveManager::TellWhyNotSaved() {
 StoredProgress SaveManager::Collect() const {
     StoredProgress now;
     now.player = Record();
-    now.ship.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
-    static_cast<UpgradeSave&>(now.powerUps) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    now.ship.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades(), loadedShip_.taxiUpgrades);
+    static_cast<UpgradeSave&>(now.powerUps) = Shop::Snapshot(std::as_const(*guc).GetUpgrades(), loadedPowerUps_);
     now.records = records;
     now.settings = GameSettings;
     return now;
@@ -182,12 +184,14 @@ StoredProgress SaveManager::Collect() const {
 void SaveManager::Apply(const StoredProgress& progress) {
     playerInfoSave = progress.player;
     ::Apply(playerInfoSave);
+    loadedShip_ = progress.ship;
+    loadedPowerUps_ = progress.powerUps;
     cars->taxi->LoadSave(progress.ship);
     guc->LoadSave(progress.powerUps);
     records = progress.records;
     GameSettings = progress.settings;
-    if (events_) events_->settingsChanged.Send();
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
 }
 
 bool SaveManager::Write(const StoredProgress& progress) {
@@ -217,11 +221,13 @@ void SaveManager::ResetProgress() {
     // and the write would lose the settings and the records the reset keeps.
     if (!loaded_) return;
     PlayerInfo = startPlayer_;
+    loadedShip_ = startShip_;
+    loadedPowerUps_ = startPowerUps_;
     cars->taxi->LoadSave(startShip_);
     guc->LoadSave(startPowerUps_);
     if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
     SaveGame();
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
 }
 
 void SaveManager::EndLoadScreen() {

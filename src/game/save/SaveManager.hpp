@@ -82,6 +82,9 @@ private:
     PlayerInfoRecord startPlayer_;
     CarUpgradesSave startShip_;
     UpgradesSave startPowerUps_;
+    // The upgrade records as loaded: the tracks they hold that this game does not know are written back.
+    CarUpgradesSave loadedShip_;
+    UpgradesSave loadedPowerUps_;
     GameEvents* events_ = nullptr;
     Connection saveOnProgress_;
 };
