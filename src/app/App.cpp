@@ -19,6 +19,7 @@
 #include "game/content/UiStyle.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/ui/ScreenFlow.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #ifdef __EMSCRIPTEN__
 #include "game/core/GameEvents.hpp"
@@ -27,6 +28,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/SystemLanguage.hpp"
+#include "platform/save/MemoryMedium.hpp"
 #include "platform/save/SaveFolder.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
@@ -91,11 +93,16 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     if (!fonts) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
     renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts, LanguageForSystem(device_.Language()));
+    // A demo's bot plays on progress of its own, in memory, until it hands the ship over: what it
+    // earns, unlocks and achieves is never the player's.
+    const bool demo = options_.autopilot && !screenshot && !recorded;
+    if (demo) demoStore_ = std::make_unique<SaveStore>(std::make_unique<MemoryMedium>());
     const int stage = recording ? recording->header.stage : options_.stage;
-    Scene& scene = game_
-                       .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
-                              recording ? recording->header.seed : options_.seed)
-                       .scene();
+    Scene& scene =
+        game_
+            .Start(GameServices{device_, demo ? *demoStore_ : *store_, options_.developerKeys, 1, stage, &sharing_},
+                   recording ? recording->header.seed : options_.seed)
+            .scene();
 #ifdef __EMSCRIPTEN__
     if (GameEvents* events = scene.FindComponent<GameEvents>())
         vibration_ = std::make_unique<BrowserVibration>(*events);
@@ -114,6 +121,11 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     play.replay = std::move(recording);
     play.replaySource = options_.replay;
     play.record = options_.record;
+    if (demo)
+        play.handOver = [this] {
+            game().Saves().UseStore(*store_);
+            if (ScreenFlow::instance) ScreenFlow::instance->CloseResults();
+        };
     // The lines a headless replay of the session prints, to compare.
     if (recorded && !screenshot) play.emit = PrintLine;
     const bool replaying = play.replay.has_value();
@@ -144,7 +156,7 @@ void App::UpdateScreen() {
 void App::DrawFrame() {
     const SteadyClock::time_point start = SteadyClock::now();
     const bool over =
-        paused_ || (options_.screenshot.empty() && session_->Banner()) || (controls_ && controls_->Focused());
+        paused_ || (options_.screenshot.empty() && !session_->Banner().empty()) || (controls_ && controls_->Focused());
     renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
     if (options_.frameStats) renderer_->Finish();
@@ -360,7 +372,7 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
                              {canvas.max.x, centre.y + (y + size) * scale}};
         list.AddText(text, rect, color, scale, TextAlign::Center);
     };
-    if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
+    if (const std::string_view banner = session_->Banner(); !banner.empty() && options_.screenshot.empty()) {
         const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
         list.AddPicture(dim, strip, UiStyle::kBannerBack, scale);
         list.AddText(banner, strip, UiStyle::kGold, scale, TextAlign::Center);
@@ -378,14 +390,5 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
 void App::AddFocus(UiDrawList& list, float scale) const {
     const ElementRect* focused = controls_ ? controls_->Focused() : nullptr;
     if (!focused) return;
-    // A ring of four bars round the button, so that the button itself shows as it is.
-    const PixelRect button = focused->ScreenRect();
-    const glm::vec2 outer = glm::vec2(kFocusMargin + kFocusWidth) * scale, inner = glm::vec2(kFocusMargin) * scale;
-    const PixelRect ring{button.min - outer, button.max + outer};
-    const PixelRect hole{button.min - inner, button.max + inner};
-    const PictureStyle bar;  // square: the four meet at the corners
-    list.AddPicture(bar, {{ring.min.x, hole.max.y}, ring.max}, kFocusColor, scale);
-    list.AddPicture(bar, {ring.min, {ring.max.x, hole.min.y}}, kFocusColor, scale);
-    list.AddPicture(bar, {{ring.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, kFocusColor, scale);
-    list.AddPicture(bar, {{hole.max.x, hole.min.y}, {ring.max.x, hole.max.y}}, kFocusColor, scale);
+    list.AddOutline(focused->gameObject(), focused->ScreenRect(), kFocusColor, scale, kFocusMargin, kFocusWidth);
 }

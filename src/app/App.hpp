@@ -78,6 +78,7 @@ private:
     std::unique_ptr<ScratchFolder> scratch_;
     Device device_;
     std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<SaveStore> demoStore_;  // a demo's, until the hand-over
     // In this order: the game (and the sound device in it) goes first, the context last.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;

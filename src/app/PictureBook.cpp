@@ -134,6 +134,27 @@ float ChartIcon(float x, float y) {
     return Fill(std::min(axis, bars));
 }
 
+// Settings: a cog, eight teeth round a wheel with a hole.
+float CogIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const glm::vec2 d = p - 0.5f;
+    const float angle = std::atan2(d.y, d.x);
+    // The teeth stand out where the cosine of eight times the angle is near its top.
+    const float teeth = 0.36f + 0.08f * std::clamp(std::cos(8.0f * angle) * 2.5f, -1.0f, 1.0f);
+    const float wheel = glm::length(d) - teeth;
+    const float hole = 0.13f - glm::length(d);
+    return Fill(std::max(wheel, hole));
+}
+
+// Cash: a gold coin with its rim and a bar struck across its face.
+float CoinIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const float coin = Circle(p, {0.5f, 0.5f}, 0.46f);
+    const float rim = std::abs(Circle(p, {0.5f, 0.5f}, 0.34f)) - 0.035f;
+    const float mark = RoundBox(p, {0.5f, 0.5f}, {0.07f, 0.2f}, 0.03f);
+    return Fill(coin) * (1.0f - 0.45f * Fill(std::min(rim, mark)));
+}
+
 float Dot(float x, float y) {
     const float d = glm::length(glm::vec2(x, y) - 0.5f) * 2.0f;
     const float fall = std::clamp(1.0f - d, 0.0f, 1.0f);
@@ -155,7 +176,10 @@ PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim, glm::vec4 c
 PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box, 28.0f, 0.0f)) {
     entries_.push_back({"dim", Shape(PictureStyle::Kind::Box, 0.0f, 0.0f)});
     entries_.push_back({"panel", Shape(PictureStyle::Kind::Box, 48.0f, 6.0f)});
-    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f, UiStyle::kAction)});
+    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kAction)});
+    entries_.push_back({"button_quiet", Shape(PictureStyle::Kind::Box, 44.0f, 4.0f, UiStyle::kQuiet)});
+    entries_.push_back({"button_danger", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kDanger)});
+    entries_.push_back({"badge", Shape(PictureStyle::Kind::Pill, 0.0f, 3.0f)});
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);
     AddIcon(atlas, "dot", 32, Dot);
@@ -167,6 +191,8 @@ PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box
     AddIcon(atlas, "icon_signin", 64, PersonIcon);
     AddIcon(atlas, "icon_rate", 64, StarIcon);
     AddIcon(atlas, "icon_stats", 64, ChartIcon);
+    AddIcon(atlas, "icon_settings", 64, CogIcon);
+    AddIcon(atlas, "coin", 64, CoinIcon);
 }
 
 void PictureBook::AddIcon(Atlas& atlas, std::string name, int size, float (*coverage)(float, float)) {

@@ -145,11 +145,11 @@ void PicturedScreen::OnHoldScreen(ScriptedInput& finger) {
             game_.HoldButton().FindChild("shop")->GetComponent<Button>()->Click();
             return;
         case Name::DailyReward:
-            // What a watched video pays, as a real ads provider would report it.
-            game_.scene().FindComponent<AdsManager>()->DailyCashRewComp();
+            game_.Ui().dailyRewButton->Click();
             return;
         case Name::NoVideo:
-            game_.Ui().dailyRewButton->Click();
+            // A video the provider reports skipped, as a real one may.
+            game_.scene().FindComponent<AdsManager>()->DailyCashRewSkip();
             return;
         case Name::Reconnect:
             game_.Ui().ShowStartReconnect();

@@ -111,8 +111,8 @@ void ShopScreen::Build(GameObject& layer, GameObject& holdScreen, const Garage& 
             screen.SetActive(false);
         });
 
-    // Above the hold button, clear of the ship that waits between the two.
-    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {0.0f, 230.0f}, {360.0f, 120.0f}), TextKey::Shop,
+    // Above the hold button on the left, over the ship's left wing; the daily reward on the right.
+    Button& shop = PushButton(holdScreen, "shop", At({0.5f, 1.0f}, {-250.0f, 200.0f}, {400.0f, 132.0f}), TextKey::Shop,
                               Type::kHeading);
     shop.AddClickAction([&screen] { screen.SetActive(true); });
     GameObject& shopButton = shop.gameObject();

@@ -135,6 +135,18 @@ enum class TextKey {
     TopOfTheLineGoal,
     Regular,
     RegularGoal,
+    // Said beside play: an upgrade out of reach, the first run's lesson, and the line over a demo
+    // or a replay.
+    NotEnough,
+    NoConnection,
+    GameServices,
+    LessonSteer,
+    LessonPickUp,
+    LessonDeliver,
+    DemoClickToPlay,
+    DemoNextRunYours,
+    ReplaySpeed,
+    ReplayEnd,
     Count
 };
 

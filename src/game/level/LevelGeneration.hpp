@@ -56,6 +56,8 @@ public:
     // The next run's stage as for a launch on the progress as it stands: the lesson while it is
     // due (Init, and a reset of the progress).
     void StartOver();
+    // The score label of the HUD, as a run shows `shown`.
+    void ShowScore(int shown);
     void Score();
     void Bonuses();
     void StartLevelGeneration() override;

@@ -39,6 +39,10 @@ public:
     // progress back as this launch found it before the load (bank, upgrades, tutorial, rewards)
     // and writes that with the settings, which stay the player's. Does nothing before LoadGame.
     void ResetProgress();
+    // From now on the progress is `other`'s: the game takes up what it holds (or a fresh save's
+    // progress where it holds nothing) as a launch would, and writes there. What was played on
+    // the store before stays in it. A demo plays on a scratch store and hands the player theirs.
+    void UseStore(SaveStore& other);
     void EndLoadScreen();
 
     Cars* cars = nullptr;
@@ -53,6 +57,9 @@ public:
     bool developerKeys = false;
 
 private:
+    // Reads the store's records over the progress in memory, or sets up what it lacks.
+    void ApplySaved();
+
     bool loaded_ = false;
     // The progress before the load: a fresh save's.
     PlayerInfoRecord startPlayer_;

@@ -30,10 +30,12 @@ void AdsManager::ShowRewAd(AdOffer* from) {
     Log::Line("Rewarded ad has completed. The user should be rewarded now.");
 }
 
+// The same video as the double cash's: with no real provider it is watched at once, and the
+// day's reward is paid. A provider's skip would come through DailyCashRewSkip.
 void AdsManager::ShowDailyCashRewAd() {
     whatAd = 1;
-    Log::Line("Rewarded ad was skipped. The user should NOT be rewarded.");
-    DailyCashRewSkip();
+    DailyCashRewComp();
+    Log::Line("Rewarded ad has completed. The user should be rewarded now.");
 }
 
 void AdsManager::DailyCashRewSkip() {

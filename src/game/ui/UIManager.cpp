@@ -12,6 +12,7 @@
 #include "game/services/AdsManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ShareManager.hpp"
+#include "game/ui/GroupedNumber.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/device/Device.hpp"
@@ -44,8 +45,9 @@ void UIManager::OnStart() {
     stageHeaderAnim = stageHeader->gameObject().GetComponent<AnimationController>();
     am = scene().FindComponent<AdsManager>();
     if (!canvas) canvas = scene().FindComponent<Canvas>();
-    spaceMansImages.clear();
-    spaceMansImagesHolder->GetComponentsInChildren(spaceMansImages);
+    // Set by the designer, or the holder's images: a holder that shows only in a run may be
+    // out of sight now.
+    if (spaceMansImages.empty()) spaceMansImagesHolder->GetComponentsInChildren(spaceMansImages);
 }
 
 void UIManager::OnDestroy() {
@@ -75,8 +77,10 @@ void UIManager::ShowDailyAd() {
 }
 
 void UIManager::ChangeCashCount() {
-    gameCashCount->SetText(std::to_string(GameInfo.curMoney));
-    totalCashCount->SetText(std::to_string(PlayerInfo.totalMoney));
+    // Grouped as the device writes large numbers, beside a coin: amounts to read at a glance.
+    const std::string_view separator = device ? device->Numbers().groupSeparator : std::string_view(",");
+    gameCashCount->SetText(GroupedNumber(GameInfo.curMoney, separator));
+    totalCashCount->SetText(GroupedNumber(PlayerInfo.totalMoney, separator));
 }
 
 void UIManager::ChangeSpaceMansCount() {
