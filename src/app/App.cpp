@@ -220,6 +220,7 @@ void App::Step() {
     } else {
         if (controls_) pointer_->HoldAt(controls_->Frame(window_->Gamepad()));
         if (!session_->Play(delta, pointer_->Poll())) DrawFrame();
+        played_ = true;
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
@@ -278,6 +279,7 @@ void App::SetPaused(bool paused) {
     if (paused == paused_ || !options_.screenshot.empty()) return;
     paused_ = paused;
     pausedWhileHidden_ = false;
+    pausedForFocus_ = false;
     // A browser draws no frames while its page is hidden: the game goes on from where it stopped,
     // not a long frame later.
     if (!paused) lastFrameStart_ = SteadyClock::now();
@@ -343,8 +345,15 @@ void App::OnPointerMove(glm::vec2 windowPoint) {
 }
 
 void App::OnFocus(bool focused) {
-    if (focused) return;
+    if (focused) {
+        // A focus that goes and comes back before any play (a window manager, or none, settling
+        // the new window) was never the player's leaving: the game goes on by itself.
+        if (pausedForFocus_ && !played_) SetPaused(false);
+        return;
+    }
+    const bool wasPaused = paused_;
     SetPaused(true);
+    pausedForFocus_ = !wasPaused && paused_;
     if (controls_) controls_->ReleaseAll();
 }
 

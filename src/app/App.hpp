@@ -98,6 +98,8 @@ private:
     bool paused_ = false;
     int framesShown_ = 0;             // counted up to 2: the sound opens after the first
     bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
+    bool pausedForFocus_ = false;     // the pause a lost focus began
+    bool played_ = false;             // a frame of play has run
     SteadyClock::time_point lastFrameStart_;
     const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
     SteadyClock::time_point lastShown_;                           // the last frame of play put on the screen

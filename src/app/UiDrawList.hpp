@@ -43,8 +43,10 @@ class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;
     static constexpr float kRevealSlide = 60.0f;  // reference units
-    static constexpr float kOpenDelay = 0.7f;
-    static constexpr float kOpenSeconds = 0.4f;
+    // A crash's explosion burns for 1.5 s: the screen that opens over it waits out most of it,
+    // and is whole before the restart two seconds after the crash.
+    static constexpr float kOpenDelay = 1.2f;
+    static constexpr float kOpenSeconds = 0.5f;
 
     // `glyphs` may be null (no font): text is then left out.
     UiDrawList(const PictureBook& pictures, const GlyphSource* glyphs) : pictures_(pictures), glyphs_(glyphs) {}

@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RevealCase{"ShownAtOnceIsStillClear", "Show", 0.0f, 0.0f},
                       RevealCase{"ShowingHalfWay", "Show", 0.175f, 0.5f}, RevealCase{"Shown", "Show", 1.0f, 1.0f},
                       RevealCase{"HidingHalfWay", "Hide", 0.175f, 0.5f}, RevealCase{"Hidden", "Hide", 1.0f, 0.0f},
-                      RevealCase{"OpeningHeldBack", "Open", 0.5f, 0.0f},
-                      RevealCase{"OpeningHalfWay", "Open", 0.9f, 0.5f}, RevealCase{"Opened", "Open", 1.5f, 1.0f}),
+                      RevealCase{"OpeningHeldBackWhileTheExplosionBurns", "Open", 1.1f, 0.0f},
+                      RevealCase{"OpeningHalfWay", "Open", 1.45f, 0.5f}, RevealCase{"Opened", "Open", 1.75f, 1.0f}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A popup that animates its opening does so each time it opens, however long it was closed.
@@ -167,7 +167,7 @@ TEST_F(UiDrawing, AnOpeningThatRestartsOnEnableIsHeldBackAtEveryOpening) {
         popup.SetActive(true);
         scene.Tick(0.125f);
         EXPECT_THAT(Draw(), SizeIs(0)) << "opening " << opened;
-        for (int i = 0; i < 12; ++i) scene.Tick(0.125f);
+        for (int i = 0; i < 14; ++i) scene.Tick(0.125f);
         EXPECT_THAT(Draw(), SizeIs(1)) << "opening " << opened;
     }
 }

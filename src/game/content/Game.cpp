@@ -156,7 +156,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     wiring_.push_back(events.spaceManRefused.Connect([notice = notices.cantManCollected] { notice->ShowSprite(); }));
     wiring_.push_back(events.cashAwarded.Connect([notice = notices.cashText](int cash) { notice->ShowSprite(cash); }));
     const Garage garage = Garage::Build(scene_, *palette_);
-    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
+    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps, &services.device);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
     achievements.ship = garage.cars->taxi;
     achievements.powerUps = &powerUps;

@@ -188,13 +188,6 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     Picture(badge, "badge", kBadge);
     manager.curVisibleMult =
         &Text(badge, "multiplier", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f, Type::kHeading), "<size=40>x</size>1");
-    // The bank, on the hold screen only, where the multiplier stands in a run.
-    GameObject& bank = Element(root, "bank", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {480.0f, 110.0f}, {1.0f, 1.0f}));
-    Picture(bank, "badge", kBadge);
-    CoinMark(bank);
-    manager.totalCashCount = &Text(
-        bank, "totalCash", TextAt({0.0f, 0.5f}, {100.0f, 0.0f}, 350.0f, Type::kHeading, {0.0f, 0.5f}), "0", kGold);
-
     GameObject& seats = Element(root, "seats", At({0.5f, 1.0f}, {0.0f, -170.0f}, {500.0f, 90.0f}, {0.5f, 1.0f}));
     manager.spaceMansImagesHolder = &seats;
     // The ship's five seats, shown only in a run: known here, since the row is out of sight
@@ -239,6 +232,14 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     GameObject& services = BuildServiceButtons(holdLayer, manager);
     BuildNoVideoNotice(root);
     hud.shopLayer = &Element(root, "shop", kFill);
+    // The bank, on the hold screen only, where the multiplier stands in a run; over the shop,
+    // which spends it.
+    GameObject& bank = Element(root, "bank", At({1.0f, 1.0f}, {-40.0f, -50.0f}, {440.0f, 110.0f}, {1.0f, 1.0f}));
+    bank.GetComponent<ElementRect>()->SetHitTarget(false);
+    Picture(bank, "badge", kBadge);
+    CoinMark(bank);
+    manager.totalCashCount = &Text(
+        bank, "totalCash", TextAt({0.0f, 0.5f}, {100.0f, 0.0f}, 320.0f, Type::kHeading, {0.0f, 0.5f}), "0", kGold);
     hud.recordsLayer = &Element(root, "records", kFill);
     hud.serviceButtons = &services;
     BuildX3Money(root);
