@@ -6,6 +6,7 @@
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/ui/LessonPrompt.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -104,6 +105,20 @@ GameObject& BuildServiceButtons(GameObject& holdLayer, UIManager& manager) {
         Hud::AddServiceButton(row, service.name, service.caption, service.icon)
             .AddClickAction([&manager, press = service.press] { (manager.*press)(); });
     return row;
+}
+
+// The first run's words, in the lane's middle above the ship, where the eye is: clear of the HUD
+// along the top and of the stage header.
+void BuildLessonPrompt(GameObject& canvas) {
+    GameObject& holder = Element(canvas, "lesson", At({0.5f, 0.5f}, {0.0f, -120.0f}, {940.0f, 110.0f}));
+    holder.GetComponent<ElementRect>()->SetHitTarget(false);
+    GameObject& box = Element(holder, "box", kFill);
+    Picture(box, "badge", kBannerBack);
+    box.GetComponent<ElementRect>()->SetHitTarget(false);
+    LessonPrompt& prompt = holder.AddComponent<LessonPrompt>();
+    prompt.box = &box;
+    prompt.text = &Text(box, "text", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 880.0f, Type::kLabel), "");
+    box.SetActive(false);
 }
 
 // Over the middle of the hold screen, between the title and the shop button.
@@ -224,6 +239,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
     ShipHud::Build(root);
+    BuildLessonPrompt(root);
 
     // Later siblings are drawn over earlier ones: the title and the results card, the word that
     // no video is available, then the shop opened from them, then the popups, and the load screen
