@@ -229,12 +229,13 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     GameObject& hold = Element(root, "hold", At({0.5f, 0.5f}, {0.0f, -630.0f}, {760.0f, 260.0f}));
     hold.SetTag("hold");
     Picture(hold, "button_hold", kMainAction);
-    Text(hold, "caption", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 760.0f, Type::kBanner), TextKey::HoldToFly);
+    // Clear of the pill's round ends.
+    Text(hold, "caption", TextAt({0.5f, 0.5f}, {0.0f, 0.0f}, 620.0f, Type::kBanner), TextKey::HoldToFly);
     manager.bHold = &hold;
     hud.holdButton = &hold;
 
     // Beside the shop, over the ship's right wing: the day's gift is the hold screen's second offer.
-    Button& daily = PushButton(root, "daily", At({0.5f, 0.5f}, {250.0f, -300.0f}, {400.0f, 132.0f}), "");
+    Button& daily = PushButton(root, "daily", At({0.5f, 0.5f}, {250.0f, -300.0f}, {420.0f, 132.0f}), "", Type::kBody);
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });

@@ -96,7 +96,7 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
         .AddClickAction([&popup] { popup.Hide(); });
     settings.confirmReset = &BuildConfirmation(canvas, settings);
 
-    Button& open = IconButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -40.0f}, {180.0f, 140.0f}, {0.0f, 1.0f}),
+    Button& open = IconButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -40.0f}, {240.0f, 140.0f}, {0.0f, 1.0f}),
                               TextKey::Settings, "icon_settings");
     open.AddClickAction([&popup] { popup.Show(); });
     return open.gameObject();

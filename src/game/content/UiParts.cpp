@@ -72,7 +72,7 @@ Button& PushButton(GameObject& parent, const char* name, const RectLayout& layou
 }
 
 Button& IconButton(GameObject& parent, const char* name, const RectLayout& layout, TextKey caption, const char* icon) {
-    constexpr float kIcon = 64.0f, kIconTop = 14.0f, kCaptionBottom = 10.0f, kInset = 8.0f;
+    constexpr float kIcon = 64.0f, kIconTop = 14.0f, kCaptionBottom = 10.0f, kInset = 4.0f;
     Button& button = PushButton(parent, name, layout, caption, UiStyle::Type::kSmall, ButtonKind::Secondary);
     GameObject& element = button.gameObject();
     element.FindChild("caption")->GetComponent<ElementRect>()->SetLayout(
