@@ -1,7 +1,6 @@
 #include "app/ui/PictureBook.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -50,14 +49,6 @@ float ArrowDown(float x, float y) {
     return Fill(std::min(head, shaft));
 }
 
-// Distance to a convex outline wound counter-clockwise.
-template <std::size_t N>
-float Convex(glm::vec2 p, const std::array<glm::vec2, N>& corners) {
-    float distance = Edge(p, corners[N - 1], corners[0]);
-    for (std::size_t i = 1; i < N; ++i) distance = std::max(distance, Edge(p, corners[i - 1], corners[i]));
-    return distance;
-}
-
 // Distance to a stroke from a to b, `radius` thick on each side.
 float Stroke(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
     const glm::vec2 along = b - a;
@@ -95,32 +86,6 @@ float MedalIcon(float x, float y) {
     const float medal = Circle(p, {0.5f, 0.34f}, 0.27f);
     const float ring = std::abs(Circle(p, {0.5f, 0.34f}, 0.17f)) - 0.025f;
     return std::max(Fill(ribbon), Fill(medal) * (1.0f - 0.6f * Fill(ring)));
-}
-
-// Sign in: a person's head and shoulders.
-float PersonIcon(float x, float y) {
-    const glm::vec2 p(x, y);
-    const float head = Circle(p, {0.5f, 0.7f}, 0.19f);
-    const float shoulders = std::max(Circle(p, {0.5f, 0.06f}, 0.4f), 0.06f - p.y);
-    return Fill(std::min(head, shoulders));
-}
-
-// Rate: a five-pointed star, five kites from its middle.
-float StarIcon(float x, float y) {
-    const glm::vec2 p(x, y);
-    const glm::vec2 middle{0.5f, 0.47f};
-    constexpr float kOuter = 0.48f, kInner = 0.2f, kTurn = 6.2831853f / 5.0f;
-    auto at = [&middle](float angle, float radius) {
-        return middle + radius * glm::vec2(std::cos(angle), std::sin(angle));
-    };
-    float star = 1.0f;
-    for (int i = 0; i < 5; ++i) {
-        const float tip = 1.5707963f + kTurn * static_cast<float>(i);
-        const std::array<glm::vec2, 4> kite{middle, at(tip - kTurn / 2.0f, kInner), at(tip, kOuter),
-                                            at(tip + kTurn / 2.0f, kInner)};
-        star = std::min(star, Convex(p, kite));
-    }
-    return Fill(star);
 }
 
 // Stats: rising bars on an axis.
@@ -188,8 +153,6 @@ PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box
     AddIcon(atlas, "icon_share", 64, ShareIcon);
     AddIcon(atlas, "icon_ranks", 64, TrophyIcon);
     AddIcon(atlas, "icon_awards", 64, MedalIcon);
-    AddIcon(atlas, "icon_signin", 64, PersonIcon);
-    AddIcon(atlas, "icon_rate", 64, StarIcon);
     AddIcon(atlas, "icon_stats", 64, ChartIcon);
     AddIcon(atlas, "icon_settings", 64, CogIcon);
     AddIcon(atlas, "coin", 64, CoinIcon);

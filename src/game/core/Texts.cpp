@@ -25,8 +25,6 @@ constexpr Row kTable[] = {
     {TextKey::Share, {"Share", "Teilen", "Partager", "Enviar", "Снимок"}},
     {TextKey::Ranks, {"Ranks", "Ränge", "Scores", "Ranking", "Рейтинг"}},
     {TextKey::Awards, {"Awards", "Erfolge", "Succès", "Logros", "Награды"}},
-    {TextKey::SignIn, {"Sign in", "Anmelden", "Compte", "Entrar", "Войти"}},
-    {TextKey::Rate, {"Rate", "Bewerten", "Noter", "Valorar", "Оценить"}},
     {TextKey::Stats, {"Stats", "Verlauf", "Stats", "Datos", "Итоги"}},
     {TextKey::NoVideo,
      {"No video available right now", "Gerade ist kein Video verfügbar", "Aucune vidéo disponible pour l’instant",

@@ -21,8 +21,6 @@ enum class TextKey {
     Share,
     Ranks,
     Awards,
-    SignIn,
-    Rate,
     Stats,
     NoVideo,
     // The run's results and the popups around it.
