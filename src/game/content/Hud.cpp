@@ -49,7 +49,7 @@ void BuildX3Money(GameObject& canvas) {
     AnimationController& opening = root.AddComponent<AnimationController>();
     opening.AddState("Open");
     opening.SetRestartOnEnable(true);
-    GameObject& panel = Panel(root, {900.0f, 820.0f});
+    GameObject& panel = Panel(root, {900.0f, 860.0f});
     // The two amounts come first: the popup's labels are filled in tree order.
     Text(panel, "cash", TextAt({1.0f, 0.5f}, {-70.0f, 150.0f}, 360.0f, Type::kHeading, {1.0f, 0.5f}), "0");
     Text(panel, "doubled", TextAt({1.0f, 0.5f}, {-70.0f, 10.0f}, 360.0f, Type::kFigure, {1.0f, 0.5f}), "0", kGold);
@@ -60,10 +60,10 @@ void BuildX3Money(GameObject& canvas) {
          TextKey::WithVideo, kPale);
     Popup1Button& controller = root.AddComponent<Popup1Button>();
     controller.popup = root.GetComponent<Popup>();
-    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 260.0f}, {700.0f, 150.0f}), TextKey::DoubleIt,
+    Button& watch = PushButton(panel, "watch", At({0.5f, 0.0f}, {0.0f, 290.0f}, {700.0f, 150.0f}), TextKey::DoubleIt,
                                Type::kHeading);
     watch.AddClickAction([&controller] { controller.ShowAd(); });
-    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 90.0f}, {500.0f, 132.0f}), TextKey::NoThanks,
+    Button& decline = PushButton(panel, "no", At({0.5f, 0.0f}, {0.0f, 110.0f}, {500.0f, 132.0f}), TextKey::NoThanks,
                                  Type::kLabel, ButtonKind::Secondary);
     decline.AddClickAction([&controller] { controller.NoButton(); });
     controller.noButton = &decline.gameObject();
@@ -79,7 +79,7 @@ void BuildDailyRew(GameObject& canvas) {
     coin.GetComponent<ElementRect>()->SetHitTarget(false);
     UiParts::CardTitle(panel, TextKey::DailyReward);
     Popup& popup = *root.GetComponent<Popup>();
-    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 80.0f}, {500.0f, 132.0f}), TextKey::Collect)
+    PushButton(panel, "ok", At({0.5f, 0.0f}, {0.0f, 110.0f}, {500.0f, 132.0f}), TextKey::Collect)
         .AddClickAction([&popup] { popup.Hide(); });
 }
 
@@ -148,7 +148,7 @@ ReconnectPopup BuildReconnectPanel(GameObject& canvas, const char* name, TextKey
 void BuildRetryPopup(GameObject& canvas, const char* name, TextKey title, TextKey message, void (Popup2::*retry)()) {
     const ReconnectPopup popup = BuildReconnectPanel(canvas, name, title, message, 560.0f);
     Popup2& controller = popup.root.AddComponent<Popup2>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 132.0f}), TextKey::Retry)
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 132.0f}), TextKey::Retry)
         .AddClickAction([&controller, retry] { (controller.*retry)(); });
 }
 
@@ -165,9 +165,9 @@ void BuildStartReconnect(GameObject& canvas) {
     const ReconnectPopup popup =
         BuildReconnectPanel(canvas, "StartReconnect", TextKey::GameServices, TextKey::NoServices, 720.0f);
     Popup3& controller = popup.root.AddComponent<Popup3>();
-    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 236.0f}, {600.0f, 132.0f}), TextKey::Retry)
+    PushButton(popup.panel, "retry", At({0.5f, 0.0f}, {0.0f, 266.0f}, {600.0f, 132.0f}), TextKey::Retry)
         .AddClickAction([&controller] { controller.Reconnect(); });
-    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 132.0f}), TextKey::PlayOffline,
+    PushButton(popup.panel, "offline", At({0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 132.0f}), TextKey::PlayOffline,
                Type::kLabel, ButtonKind::Secondary)
         .AddClickAction([&controller] { controller.PlayOffline(); });
 }

@@ -75,7 +75,7 @@ GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& devic
                              .gameObject();
     Picture(ribbon, "badge", kGold);
     ribbon.AddComponent<GetNewRecord>();
-    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 50.0f}, {360.0f, 132.0f}), TextKey::Ok).AddClickAction([&flow] {
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 116.0f}, {360.0f, 132.0f}), TextKey::Ok).AddClickAction([&flow] {
         flow.CloseResults();
     });
     CashFlight& flight = card.AddComponent<CashFlight>();
@@ -116,8 +116,8 @@ ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score,
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
     // The figures stand in badges; the seats show only in a run, where they can be taken.
-    flow.holdScreen = {&Title(layers.holdLayer), hud.totalCashCount->gameObject().Parent(),
-                       &hud.dailyRewButton->gameObject()};
+    flow.title = &Title(layers.holdLayer);
+    flow.holdScreen = {hud.totalCashCount->gameObject().Parent(), &hud.dailyRewButton->gameObject()};
     flow.holdScreen.insert(flow.holdScreen.end(), holdButtons);
     flow.runHud = {&score.gameObject(), hud.gameCashCount->gameObject().Parent(),
                    hud.curVisibleMult->gameObject().Parent(), hud.spaceMansImagesHolder};

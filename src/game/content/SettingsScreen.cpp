@@ -60,10 +60,10 @@ Popup& BuildConfirmation(GameObject& canvas, SettingsPanel& settings) {
     Text(panel, "message", At({0.5f, 1.0f}, {0.0f, -330.0f}, {860.0f, 300.0f}), TextKey::ResetQuestion);
     // Side by side, the way out first and the loss in its own colour: never the one under the
     // finger that meant the other.
-    PushButton(panel, "cancel", At({0.5f, 0.0f}, {-215.0f, 80.0f}, {400.0f, 132.0f}), TextKey::Cancel, Type::kLabel,
+    PushButton(panel, "cancel", At({0.5f, 0.0f}, {-215.0f, 110.0f}, {400.0f, 132.0f}), TextKey::Cancel, Type::kLabel,
                ButtonKind::Secondary)
         .AddClickAction([&settings] { settings.CancelReset(); });
-    PushButton(panel, "reset", At({0.5f, 0.0f}, {215.0f, 80.0f}, {400.0f, 132.0f}), TextKey::Reset, Type::kLabel,
+    PushButton(panel, "reset", At({0.5f, 0.0f}, {215.0f, 110.0f}, {400.0f, 132.0f}), TextKey::Reset, Type::kLabel,
                ButtonKind::Destructive)
         .AddClickAction([&settings] { settings.ConfirmReset(); });
     return *root.GetComponent<Popup>();
@@ -91,7 +91,7 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
     PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 290.0f}, {700.0f, 132.0f}), TextKey::ResetProgress, Type::kLabel,
                ButtonKind::Destructive)
         .AddClickAction([&settings] { settings.AskReset(); });
-    PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 80.0f}, {500.0f, 132.0f}), TextKey::Back, Type::kLabel,
+    PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 110.0f}, {500.0f, 132.0f}), TextKey::Back, Type::kLabel,
                ButtonKind::Secondary)
         .AddClickAction([&popup] { popup.Hide(); });
     settings.confirmReset = &BuildConfirmation(canvas, settings);
