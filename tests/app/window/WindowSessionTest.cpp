@@ -12,6 +12,7 @@
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/Texts.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/ScreenFlow.hpp"
 #include "platform/device/Device.hpp"
@@ -258,4 +259,16 @@ TEST(WindowReplay, ARecordingThatEndsBeforeItsSessionIsRefused) {
             << error.what();
     }
     EXPECT_NEAR(replay.Time(), 20.0, 0.05);
+}
+
+// The line over a demo speaks the player's language, as every other text does.
+TEST(WindowDemo, TheBannerIsInThePlayersLanguage) {
+    WindowSession::Options options;
+    options.autopilot = true;
+    WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen}, std::move(options));
+    Texts::Use(Language::German);
+    EXPECT_EQ(play.session->Banner(), "DEMO \u2014 klicken zum Spielen");
+    Texts::Use(Language::Russian);
+    EXPECT_EQ(play.session->Banner(), "ДЕМО \u2014 щёлкни, чтобы играть");
+    Texts::Use(Language::English);
 }
