@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "game/core/RunLevel.hpp"
+#include "game/level/PlanetSpacing.hpp"
 #include "platform/scene/Component.hpp"
 
 class DirectionalLight;
@@ -110,6 +111,7 @@ public:
     bool stop = true;
     bool inited = false;
     GameObject* staticBackground = nullptr;
+    PlanetSpacing planetSpacing;  // the open space's and the asteroids' planets, one after another
     GameObject* shieldsHolder = nullptr;
     GameObject* magnetHolder = nullptr;
     GameObject* scoreMultHolder = nullptr;
