@@ -309,6 +309,7 @@ constexpr Row kTable[] = {
       "ПОВТОР {0}x — клавиши 1, 2, 4: скорость"}},
     {TextKey::ReplayEnd,
      {"REPLAY — the end", "WIEDERGABE — Ende", "REPLAY — fin", "REPETICIÓN — fin", "ПОВТОР — конец"}},
+    {TextKey::Seconds, {"{0}s", "{0}s", "{0}s", "{0}s", "{0}с"}},
 };
 
 constexpr std::array<const char*, kLanguageCount> kNativeNames{"English", "Deutsch", "Français", "Español", "Русский"};

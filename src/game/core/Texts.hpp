@@ -156,6 +156,8 @@ enum class TextKey {
     DemoNextRunYours,
     ReplaySpeed,
     ReplayEnd,
+    // A duration in the shop, in seconds.
+    Seconds,
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.hpp"
 
 #include "game/core/GameEvents.hpp"
+#include "game/core/GroupedNumber.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/services/AdOffer.hpp"
@@ -60,6 +61,6 @@ void AdsManager::DailyCashRewComp() {
         Log::Line("popup null");
         return;
     }
-    popup->SetTexts({std::to_string(amount)});
+    popup->SetTexts({GroupedNumber(amount, device->Numbers().groupSeparator)});
     popup->Show();
 }

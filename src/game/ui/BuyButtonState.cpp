@@ -1,9 +1,9 @@
 #include "game/ui/BuyButtonState.hpp"
 
+#include "game/core/GroupedNumber.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Texts.hpp"
 #include "game/shop/Upgrade.hpp"
-#include "game/ui/GroupedNumber.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"

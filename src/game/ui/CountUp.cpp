@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cctype>
 
-#include "game/ui/GroupedNumber.hpp"
+#include "game/core/GroupedNumber.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Label.hpp"

@@ -12,8 +12,6 @@
 #include "platform/ui/Label.hpp"
 
 namespace {
-// A phone 360 CSS pixels wide, where a canvas unit is a third of a pixel.
-constexpr ScreenSize kPhone{360, 640};
 constexpr float kThumbPixels = 44.0f;
 constexpr float kGapPixels = 8.0f;
 constexpr float kSmallestTextPixels = 12.0f;
@@ -37,7 +35,15 @@ void Collect(const GameObject& object, std::vector<std::vector<Placed>>& buttons
     buttonsBySiblings.push_back(std::move(buttons));
 }
 
-class PhoneLayout : public GameFixture {};
+// Phones in CSS pixels: a small one (where a canvas unit is a third of a pixel), and a tall one
+// with a notch and a home bar, whose safe area leaves the interface less room.
+struct Phone {
+    const char* name;
+    ScreenSize screen;
+    ScreenInsets insets;
+};
+
+class PhoneLayout : public GameFixture, public testing::WithParamInterface<Phone> {};
 
 float Gap(const PixelRect& a, const PixelRect& b) {
     const float x = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
@@ -46,10 +52,11 @@ float Gap(const PixelRect& a, const PixelRect& b) {
 }
 }  // namespace
 
-// Every button of every screen, shown or not, is a thumb's size on a 360-wide phone, apart from
-// its neighbours by a finger's margin; every text is set at 12 CSS pixels or more.
-TEST_F(PhoneLayout, EveryButtonIsThumbSizedAndEveryTextReadable) {
-    scene().SetScreen(kPhone);
+// Every button of every screen, shown or not, is a thumb's size on a phone, apart from its
+// neighbours by a finger's margin; every text is set at 12 CSS pixels or more.
+TEST_P(PhoneLayout, EveryButtonIsThumbSizedAndEveryTextReadable) {
+    scene().SetScreen(GetParam().screen);
+    scene().SetSafeArea(GetParam().insets);
     Tick();
     std::vector<std::vector<Placed>> buttons;
     std::vector<Placed> labels;
@@ -70,3 +77,8 @@ TEST_F(PhoneLayout, EveryButtonIsThumbSizedAndEveryTextReadable) {
     // A label's type is half its rectangle's height.
     for (const Placed& label : labels) EXPECT_GE(label.rect.Size().y / 2.0f, kSmallestTextPixels - 0.01f) << label.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneLayout,
+                         testing::Values(Phone{"Small", {360, 640}, {}},
+                                         Phone{"NotchAndHomeBar", {390, 844}, {47.0f, 34.0f, 0.0f, 0.0f}}),
+                         [](const testing::TestParamInfo<Phone>& phone) { return phone.param.name; });
