@@ -67,10 +67,12 @@ void UiDrawList::Animate(double now, const Button* held) {
 
 void UiDrawList::AddCanvas(const Canvas& canvas) {
     if (!canvas.gameObject().ActiveInHierarchy()) return;
-    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f, false);
+    const PixelRect bleed = canvas.BleedRect();
+    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f, false, &bleed);
 }
 
-void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha, bool inert) {
+void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha, bool inert,
+                       const PixelRect* bleed) {
     const Popup* popup = animated_ ? object.GetComponent<Popup>() : nullptr;
     const std::size_t first = quads_.size();
     std::size_t own = first;
@@ -86,9 +88,12 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
         if (alpha > 0.0f) {
             const Button* button = object.GetComponent<Button>();
             inert = inert || (button && !button->IsInteractable());
-            AddOwn(object, rect, scale, alpha, inert);
+            const bool fills = bleed && rect.min == parent.min && rect.max == parent.max;
+            AddOwn(object, rect, scale, alpha, inert, fills ? *bleed : rect);
             own = quads_.size();
-            for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha, inert);
+            const PixelRect* under = object.GetComponent<Canvas>() ? bleed : nullptr;
+            for (std::size_t i = 0; i < object.ChildCount(); ++i)
+                Visit(object.Child(i), rect, scale, alpha, inert, under);
         }
     }
     if (popup) {
@@ -100,7 +105,8 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     }
 }
 
-void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha, bool inert) {
+void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha, bool inert,
+                        const PixelRect& pictureRect) {
     const ElementRect* element = object.GetComponent<ElementRect>();
     if (!element) return;
     const Image* image = object.GetComponent<Image>();
@@ -116,7 +122,7 @@ void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float s
             style.color = glm::vec4(1.0f);
             color = UiStyle::kInert;
         }
-        AddPicture(style, rect, Faded(color, alpha), scale);
+        AddPicture(style, pictureRect, Faded(color, alpha), scale);
     }
     if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
         AddPicture(pictures_.Find(raw->Picture()), rect, Faded(raw->Color(), alpha), scale);

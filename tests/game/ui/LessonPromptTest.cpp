@@ -36,7 +36,7 @@ TEST_F(LessonWords, SaysWhatTheLessonNeedsAtEachStep) {
     Tick();
     EXPECT_EQ(Said(), "Fly onto the station to deliver them");
     GameSettings.language = Language::German;
-    scene().FindComponent<GameEvents>()->settingsChanged.Send();
+    scene().FindComponent<GameEvents>()->settingsChanged.Send(GameSettings);
     Tick();
     EXPECT_EQ(Said(), "Flieg auf die Station, um sie abzusetzen");
 }
