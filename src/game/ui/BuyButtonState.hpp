@@ -7,7 +7,7 @@
 class Button;
 class Device;
 class Label;
-class Upgrade;
+struct Upgrade;
 
 // A shop row's buy button and price as the bank stands: the price grouped as the device writes
 // large numbers; the button pressable only while the bank covers the price, and saying so when it
