@@ -147,7 +147,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     wiring_.push_back(events.spaceManRefused.Connect([notice = notices.cantManCollected] { notice->ShowSprite(); }));
     wiring_.push_back(events.cashAwarded.Connect([notice = notices.cashText](int cash) { notice->ShowSprite(cash); }));
     const Garage garage = Garage::Build(scene_, *palette_);
-    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
+    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps, &services.device);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
     achievements.ship = garage.cars->taxi;
     achievements.powerUps = &powerUps;
@@ -208,13 +208,9 @@ void Game::BuildLane(GameObject& managers) {
     Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp * poolScale_);
     Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp * poolScale_);
 
-    // Lane edges, shown only while a run goes on.
+    // Scenery that stands while a run goes on: none. The ship reaches wherever the finger can
+    // point, the screen's whole width, so lines along the lane would mark a bound that is not there.
     lg.staticBackground = &scene_.CreateObject("StaticScenery");
-    for (float x : {-13.0f, 14.0f}) {
-        GameObject& rail = ModelParts::Add(*lg.staticBackground, MeshShape::Cube, palette_->stationLight,
-                                           {x, -2.0f, 60.0f}, {0.15f, 0.15f, 160.0f});
-        rail.SetActive(false);
-    }
 
     LevelGeneration::Space& space = *lg.spaceLogick;
     space.header = TextKey::OpenSpace;

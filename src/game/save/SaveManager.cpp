@@ -81,6 +81,34 @@ void SaveManager::LoadGame() {
     startPlayer_ = PlayerInfo;
     startShip_.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
     static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    ApplySaved();
+    loaded_ = true;
+    if (LevelGeneration::instance) LevelGeneration::instance->Init();
+    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
+    Schedule("EndLoadScreen", 5.0f, [this] { EndLoadScreen(); });
+}
+
+void SaveManager::UseStore(SaveStore& other) {
+    store = &other;
+    toldOwner_ = false;    // what the player was told was about the store left behind
+    if (!loaded_) return;  // the load to come reads it
+    // The shop's hints of the progress left behind go first; they come back below if this one
+    // has not seen them.
+    if (CarsTutorial::instance) CarsTutorial::instance->DisableShopTutorial();
+    PlayerInfo = startPlayer_;
+    records = PlayerRecords{};
+    cars->taxi->LoadSave(startShip_);
+    guc->LoadSave(startPowerUps_);
+    // What the store left behind held beside the known upgrades is not this one's to keep.
+    loadedShip_ = startShip_;
+    loadedPowerUps_ = startPowerUps_;
+    ApplySaved();
+    if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
+    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
+    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
+}
+
+void SaveManager::ApplySaved() {
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
     if (saved.ship) loadedShip_ = *saved.ship;
@@ -107,10 +135,6 @@ void SaveManager::LoadGame() {
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
     if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
-    loaded_ = true;
-    if (LevelGeneration::instance) LevelGeneration::instance->Init();
-    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
-    Schedule("EndLoadScreen", 5.0f, [this] { EndLoadScreen(); });
 }
 
 void SaveManager::SaveGame() {

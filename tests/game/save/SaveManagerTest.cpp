@@ -118,7 +118,7 @@ TEST_F(SaveGame, FirstLaunchSetsUpBothTablesKeepsTheStartValuesAndLeavesTheLoadS
     Build();
     ListenForGameLoaded();
     EXPECT_EQ(Fields(PlayerInfo), Fields(PlayerInfoRecord{}));
-    EXPECT_EQ(game().Ui().totalCashCount->Text(), std::to_string(PlayerInfoRecord{}.totalMoney));
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "1,000,000");  // the start bank, grouped
     EXPECT_TRUE(game().Level().inited);
     EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
     const GameUpgradesControl& powerUps = *GameUpgradesControl::instance;
@@ -140,7 +140,7 @@ TEST_F(SaveGame, AStoreWithOnlyThePlayerRecordAppliesItAndSetsUpBothTables) {
     Build();
     EXPECT_EQ(PlayerInfo.totalMoney, 4242);
     EXPECT_EQ(PlayerInfo.curRecord, 77);
-    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4242");
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4,242");
     EXPECT_EQ(game().Level().curStage, game().Level().spaceLogick.get());
     RunFor(0.2f);
     const UpgradesControl& ship = *scene().FindComponent<UpgradesControl>();
@@ -852,6 +852,39 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"version":1,"progress":{"firstFare":{"progress":9,"unlocked":"2026-12-20T10:00:00"}}})",
                      "firstFare.progress", 0, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The demo's hand-over: the game plays on a store of its own, then takes up the player's. What the
+// bot earned stays in its store; the player's bank, record and lesson come back, the bot's upgrade
+// and records go, and from then on the saves land in the player's store.
+TEST_F(SaveGame, AnotherStoreTakesOverAndTheFirstKeepsWhatWasPlayedOnIt) {
+    SaveStore player(std::make_unique<MemoryMedium>());
+    PlayerInfoSave saved;
+    saved.totalMoney = 4242;
+    saved.curRecord = 77;
+    player.Save("PlayerInfo", saved);
+    Build();
+    RunFor(0.2f);
+    PlayerInfo.totalMoney = 999;
+    PlayerInfo.tutorialWas = true;
+    scene().FindComponent<UpgradesControl>()->mainSpeed.specs[1].unlocked = true;
+    saves().records.history.Add({500, DateTime(2026, 12, 23, 12, 0, 0), 1, 10, 20});
+    saves().SaveGame();
+
+    saves().UseStore(player);
+    EXPECT_EQ(PlayerInfo.totalMoney, 4242);
+    EXPECT_EQ(PlayerInfo.curRecord, 77);
+    EXPECT_FALSE(PlayerInfo.tutorialWas);
+    EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
+    EXPECT_FALSE(scene().FindComponent<UpgradesControl>()->mainSpeed.specs[1].unlocked);
+    EXPECT_TRUE(saves().records.history.Runs().empty());
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4,242");
+
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 999) << "the first store keeps its own";
+    PlayerInfo.totalMoney = 5000;
+    saves().SaveGame();
+    EXPECT_EQ(player.Record("PlayerInfo")->at("totalMoney"), 5000);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 999);
+}
 
 namespace {
 // The power-up record from version 2 on: these tracks by name, with these highest owned levels.
