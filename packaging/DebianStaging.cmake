@@ -6,7 +6,9 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/${CPACK_STARLANE_BINDIR}/starlane")
+# One staging folder a package, each holding usr/.
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/starlane")
+list(FILTER programs INCLUDE REGEX "/usr/${CPACK_STARLANE_BINDIR}/starlane$")
 foreach(program IN LISTS programs)
   get_filename_component(usr "${program}" DIRECTORY)
   get_filename_component(usr "${usr}" DIRECTORY)
