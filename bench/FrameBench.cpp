@@ -16,10 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
-#include "app/FontFiles.hpp"
-#include "app/GlowPass.hpp"
-#include "app/Renderer.hpp"
-#include "app/Window.hpp"
+#include "app/render/GlowPass.hpp"
+#include "app/render/Renderer.hpp"
+#include "app/text/FontFiles.hpp"
+#include "app/window/Window.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
 #include "game/core/PlayerInfo.hpp"

@@ -1,4 +1,4 @@
-#include "App.hpp"
+#include "app/App.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -7,14 +7,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "BrowserVibration.hpp"  // the browser's; here for the type the desktop holds none of
-#include "ControlPointer.hpp"
-#include "FontFiles.hpp"
-#include "PictureBook.hpp"
-#include "PointerInput.hpp"
-#include "Screenshot.hpp"
-#include "SoundOutputAl.hpp"
-#include "WindowSession.hpp"
+#include "app/audio/SoundOutputAl.hpp"
+#include "app/browser/BrowserVibration.hpp"  // the browser's; here for the type the desktop holds none of
+#include "app/input/ControlPointer.hpp"
+#include "app/input/PointerInput.hpp"
+#include "app/render/Screenshot.hpp"
+#include "app/text/FontFiles.hpp"
+#include "app/ui/PictureBook.hpp"
+#include "app/window/WindowSession.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/UiStyle.hpp"
 #include "game/core/PlayerInfo.hpp"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "CommandLine.hpp"
-#include "FrameClock.hpp"
-#include "FrameReport.hpp"
-#include "PictureSharing.hpp"
-#include "Renderer.hpp"
-#include "UiOverlay.hpp"
-#include "Window.hpp"
+#include "app/cli/CommandLine.hpp"
+#include "app/render/Renderer.hpp"
+#include "app/share/PictureSharing.hpp"
+#include "app/ui/UiOverlay.hpp"
+#include "app/window/FrameClock.hpp"
+#include "app/window/FrameReport.hpp"
+#include "app/window/Window.hpp"
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "App.hpp"
+#include "app/App.hpp"
 #include "game/content/Game.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/ui/ScreenFlow.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "App.hpp"
-#include "CommandLine.hpp"
+#include "app/App.hpp"
+#include "app/cli/CommandLine.hpp"
 #include "sim/HeadlessRunner.hpp"
 #include "sim/ReplayFormat.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GlyphSource.hpp"
+#include "app/text/GlyphSource.hpp"
 
 // Every character of printable ASCII half an em wide, its picture 0.4 em wide and 0.7 em tall
 // on the baseline (a space has none); bold glyphs sit at u 0.5 in the atlas, regular ones at 0.

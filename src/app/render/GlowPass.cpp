@@ -1,0 +1,133 @@
+#include "app/render/GlowPass.hpp"
+
+#include <algorithm>
+
+namespace {
+// One triangle over the whole target, from the vertex number alone: no buffer to bind.
+const char* kCoverVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Thirteen texels of a Gaussian in seven reads: each read between two texels takes both,
+// weighted, through the linear filter. The second pass also shapes the light: faint light
+// lifted, strong light held below white, so that a small spark still shows a halo and a large
+// glowing face does not wash out; here, in the small target, the exponential costs little.
+const char* kBlurFragment = R"(
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform float uLift;
+out vec4 fragColor;
+vec3 Pair(float offset) {
+    return texture(uSource, vUv + uStep * offset).rgb + texture(uSource, vUv - uStep * offset).rgb;
+}
+void main() {
+    vec3 sum = texture(uSource, vUv).rgb * 0.1964826;
+    sum += Pair(1.4117647) * 0.2969070 + Pair(3.2941176) * 0.0944704 + Pair(5.1764706) * 0.0103814;
+    if (uLift > 0.0) sum = 0.7 * (1.0 - exp(-uLift * sum));
+    fragColor = vec4(sum, 1.0);
+}
+)";
+
+// Alpha 0 with additive blending: the light adds to the colour and leaves the alpha alone.
+const char* kAddFragment = R"(
+in vec2 vUv;
+uniform sampler2D uGlow;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uGlow, vUv).rgb, 0.0); }
+)";
+
+// Texels between the blur's reads: wider spreads the halo further, too wide leaves gaps.
+constexpr float kSpread = 1.1f;
+constexpr float kLift = 2.5f;
+// A soft halo needs no more pixels on a large screen: the target stays this small, at most.
+constexpr int kLongestSide = 256;
+}  // namespace
+
+GlowPass::GlowPass(GlApi api)
+    : blur_(api, "glow blur", kCoverVertex, kBlurFragment),
+      add_(api, "glow add", kCoverVertex, kAddFragment),
+      blurStep_(blur_.Uniform("uStep")),
+      blurLift_(blur_.Uniform("uLift")) {
+    blur_.Use();
+    glUniform1i(blur_.Uniform("uSource"), 0);
+    add_.Use();
+    glUniform1i(add_.Uniform("uGlow"), 0);
+    glGenVertexArrays(1, &emptyArray_);
+    glGenTextures(2, textures_.data());
+    glGenFramebuffers(2, framebuffers_.data());
+}
+
+GlowPass::~GlowPass() {
+    glDeleteFramebuffers(2, framebuffers_.data());
+    glDeleteTextures(2, textures_.data());
+    glDeleteVertexArrays(1, &emptyArray_);
+}
+
+ScreenSize GlowPass::TargetSize(ScreenSize view) {
+    const int longest = std::max(view.width, view.height);
+    const int divisor = std::max(4, (longest + kLongestSide - 1) / kLongestSide);
+    return {std::max(1, (view.width + divisor - 1) / divisor), std::max(1, (view.height + divisor - 1) / divisor)};
+}
+
+void GlowPass::Resize(ScreenSize size) {
+    size_ = size;
+    for (std::size_t i = 0; i < textures_.size(); ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures_[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures_[i], 0);
+    }
+}
+
+void GlowPass::Begin(ScreenSize view) {
+    const ScreenSize size = TargetSize(view);
+    if (size.width != size_.width || size.height != size_.height) Resize(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
+    glViewport(0, 0, size_.width, size_.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlowPass::BlurInto(int from, int to, glm::vec2 step, float lift) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[static_cast<std::size_t>(to)]);
+    glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(from)]);
+    glUniform2f(blurStep_, step.x, step.y);
+    glUniform1f(blurLift_, lift);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+int GlowPass::Blur() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(emptyArray_);
+    glActiveTexture(GL_TEXTURE0);
+    blur_.Use();
+    BlurInto(0, 1, {kSpread / static_cast<float>(size_.width), 0.0f}, 0.0f);
+    BlurInto(1, 0, {0.0f, kSpread / static_cast<float>(size_.height)}, kLift);
+    return 2;
+}
+
+int GlowPass::AddOver() const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(emptyArray_);
+    glActiveTexture(GL_TEXTURE0);
+    add_.Use();
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    return 1;
+}

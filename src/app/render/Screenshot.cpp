@@ -1,0 +1,45 @@
+#include "app/render/Screenshot.hpp"
+
+#include <algorithm>
+
+#include <stb_image_write.h>
+
+#include "app/render/Gl.hpp"
+#include "platform/core/Log.hpp"
+
+namespace Screenshot {
+
+std::vector<std::uint8_t> Read(ScreenSize size) {
+    const auto width = static_cast<std::size_t>(size.width), height = static_cast<std::size_t>(size.height);
+    std::vector<std::uint8_t> rgba(width * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<std::uint8_t> rgb(width * height * 3);
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t* from = &rgba[((height - 1 - y) * width + x) * 4];
+            std::copy(from, from + 3, &rgb[(y * width + x) * 3]);
+        }
+    return rgb;
+}
+
+std::vector<std::uint8_t> Png(ScreenSize size, const std::vector<std::uint8_t>& rgb) {
+    std::vector<std::uint8_t> bytes;
+    const auto append = [](void* context, void* data, int count) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), from, from + count);
+    };
+    stbi_write_png_to_func(append, &bytes, size.width, size.height, 3, rgb.data(), size.width * 3);
+    return bytes;
+}
+
+bool WritePng(const std::string& path, ScreenSize size, const std::vector<std::uint8_t>& rgb) {
+    if (stbi_write_png(path.c_str(), size.width, size.height, 3, rgb.data(), size.width * 3) == 0) {
+        Log::Line("the screenshot cannot be written to " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Screenshot
