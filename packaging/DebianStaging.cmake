@@ -18,6 +18,8 @@ foreach(program IN LISTS programs)
                   COMMAND_ERROR_IS_FATAL ANY)
   file(MAKE_DIRECTORY "${usr}/share/lintian/overrides")
   file(COPY_FILE "${CPACK_STARLANE_LINTIAN_OVERRIDES}" "${usr}/share/lintian/overrides/starlane")
+  # As an install rule's files are, whatever the checkout's umask left on the source.
+  file(CHMOD "${usr}/share/lintian/overrides/starlane" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(GLOB others "${usr}/${CPACK_STARLANE_BINDIR}/*")
   if(NOT others)
     file(REMOVE_RECURSE "${usr}/${CPACK_STARLANE_BINDIR}")
