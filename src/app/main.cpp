@@ -27,13 +27,16 @@ int main(int argc, char** argv) {
         if (options->headless) {
             HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
                                    options->autopilot, options->runs, options->shop, options->record, options->replay,
-                                   options->stage});
+                                   options->stage, options->daily});
             runner.Run(PrintLine);
             return 0;
         }
         App app(*options);
         return app.Run();
     } catch (const ReplayFormat::Error& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 2;
+    } catch (const HeadlessRunner::Refused& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 2;
     } catch (const std::exception& failure) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "app/render/DrawList.hpp"
 
 namespace {
@@ -20,6 +22,11 @@ MeshLibrary::MeshLibrary() {
         Mesh& target = meshes_[static_cast<std::size_t>(s)];
         target.indexOffset = indices.size() * sizeof(std::uint16_t);
         target.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const glm::vec3 at = mesh.vertices[v].position;
+            target.low = v == 0 ? at : glm::min(target.low, at);
+            target.high = v == 0 ? at : glm::max(target.high, at);
+        }
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
     }

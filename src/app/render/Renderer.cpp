@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/text/TextGlyphs.hpp"
 #include "app/ui/UiOverlay.hpp"
@@ -291,7 +292,23 @@ int Renderer::DrawGlow(const Camera& camera, ScreenSize screen) {
     std::size_t first = glowFirst_;
     int calls = DrawByShape(list_.Glowing(), first);
     calls += billboards_.DrawParticles(view, projection, atlasTexture_);
+    CoverGlow(viewProjection);
     return calls + glow_.Blur();
+}
+
+void Renderer::CoverGlow(const glm::mat4& viewProjection) {
+    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        for (const MeshInstance& instance : list_.Glowing()[static_cast<std::size_t>(s)])
+            glow_.Cover(viewProjection, instance.model, meshes_.Low(shape), meshes_.High(shape));
+    }
+    // A particle's light is a disc (or, drawn out, an ellipse) within its square, which faces
+    // the eye: within half its longer side of its centre.
+    for (const Billboard& particle : billboards_.Particles()) {
+        const float radius = 0.5f * std::max(particle.size.x, particle.size.y);
+        glow_.Cover(viewProjection, glm::translate(glm::mat4(1.0f), particle.centre), glm::vec3(-radius),
+                    glm::vec3(radius));
+    }
 }
 
 int Renderer::DrawUi(const Scene& scene, ScreenSize screen) {

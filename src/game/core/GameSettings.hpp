@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/core/Language.hpp"
 
@@ -31,6 +31,8 @@ struct GameSettingsRecord {
     float EffectsGain() const;
     // The language the texts are in on a system of this language code.
     Language LanguageOn(std::string_view systemCode) const;
+
+    friend bool operator==(const GameSettingsRecord&, const GameSettingsRecord&) = default;
 };
 
 inline GameSettingsRecord GameSettings;

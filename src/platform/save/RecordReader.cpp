@@ -23,6 +23,8 @@ std::string Kind(const nlohmann::json& value) {
             return "an array";
         case nlohmann::json::value_t::object:
             return "an object";
+        case nlohmann::json::value_t::discarded:
+            return "a value this game cannot read";
         default:
             return "a number";
     }
@@ -155,6 +157,14 @@ RecordReader RecordReader::Element(std::string_view field, const nlohmann::json&
     if (element.is_object()) return RecordReader(store_, &element, path);
     Fault(path, "is " + Kind(element) + ", not an object; using the start values");
     return RecordReader(store_, nullptr, path);
+}
+
+std::vector<std::string> RecordReader::Unasked() const {
+    std::vector<std::string> names;
+    if (!object_) return names;
+    for (const auto& [name, value] : object_->items())
+        if (std::find(asked_.begin(), asked_.end(), name) == asked_.end()) names.push_back(name);
+    return names;
 }
 
 void RecordReader::EndRecord() {

@@ -13,9 +13,11 @@
 #include "platform/core/InputSnapshot.hpp"
 #include "platform/core/InputSource.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ScreenInsets.hpp"
 #include "platform/core/ScreenSize.hpp"
 #include "platform/physics/TriggerWorld.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/MotionPass.hpp"
 #include "platform/scene/StepBits.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
@@ -25,8 +27,9 @@
 //      the screen
 //   2. OnStart of components that have not started
 //   3. trigger pass (enter, stay, exit)
-//   4. FrameStep of every active component in creation order; components created or activated
-//      during this pass step from the next frame on
+//   4. every active Motion, together (they take no step of their own), then FrameStep of every
+//      active component in creation order; components created or activated during this pass
+//      step (and motions move) from the next frame on
 //   5. due timed tasks and scheduled calls, in due order
 //   6. LateFrameStep
 //   7. the draw hook (the front end), then tasks waiting for the end of the frame
@@ -72,9 +75,13 @@ public:
     const InputSnapshot& Input() const { return input_; }
     void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
     TaskScheduler& Tasks() { return tasks_; }
+    MotionPass& Motions() { return motions_; }
     TriggerWorld& Triggers() { return triggers_; }
     const ScreenSize& Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
+    // The screen's safe area: the UI keeps inside it, the lane and the sky run under its edges.
+    const ScreenInsets& SafeArea() const { return safeArea_; }
+    void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
     void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
     // The hidden, always active node above every top-level object.
@@ -104,7 +111,9 @@ private:
     std::unique_ptr<InputSource> inputSource_;
     std::function<void()> draw_;
     ScreenSize screen_;
+    ScreenInsets safeArea_;
     TaskScheduler tasks_{time_};
+    MotionPass motions_;
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;   // creation order; null where one was destroyed

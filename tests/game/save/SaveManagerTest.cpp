@@ -29,10 +29,12 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/save/MemoryMedium.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 using ::testing::HasSubstr;
 
@@ -198,7 +200,8 @@ nlohmann::json Tracks(std::vector<int> highest, int levels) {
     return tracks;
 }
 
-// The seasoned player's save as this game writes it, changed by `change`.
+// The seasoned player's save as the game wrote it before its upgrade tracks had names (version 1 of
+// the upgrade records, still read), changed by `change`.
 std::string SaveText(const std::function<void(nlohmann::json& records)>& change = {}) {
     const Progress seasoned = Seasoned();
     const PlayerInfoRecord& p = seasoned.player;
@@ -273,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSave,
     ::testing::Values(
         Damage{"Truncated", SaveText().substr(0, 200), "is damaged (not valid JSON", StartValues},
-        Damage{"NumberOverflow", SaveTextWith("4242", "1e00400"), "number overflow parsing '1e00400'", StartValues},
+        // An unreadable token costs only the value it stands in.
+        Damage{"NumberOverflow", SaveTextWith("4242", "1e00400"), "the number 1e00400, beyond the range",
+               [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
         Damage{"WrongType", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalMoney"] = "lots"; }),
                "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
         Damage{"MissingField", SaveText([](nlohmann::json& r) { r["PlayerInfo"].erase("curRecord"); }),
@@ -316,9 +321,23 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DeepUnknownRecord",
                SaveTextWith(R"("records":{)",
                             R"("records":{"Later":)" + std::string(10000, '[') + std::string(10000, ']') + ","),
-               "record \"Later\"", [](Progress&) {}},
+               "nested deeper than 64 levels", [](Progress&) {}},
+        // An over-deep or oversized value costs only its own field.
         Damage{"DeepField", SaveTextWith("4242", std::string(10000, '[') + std::string(10000, ']')),
-               "record \"PlayerInfo\"", [](Progress& p) { p.player = PlayerInfoRecord{}; }}),
+               "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
+        Damage{"SeventyDeepField", SaveTextWith("4242", std::string(70, '[') + std::string(70, ']')),
+               "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
+        Damage{"TenMegabyteString",
+               SaveText([](nlohmann::json& r) { r["PlayerInfo"]["nickname"] = std::string(10u << 20, 'x'); }),
+               "a string of more than", [](Progress&) {}},
+        Damage{"HugeNumberInAnUnknownRecord",
+               SaveTextWith(R"("records":{)", R"("records":{"Later":{"big":1e400,"fine":[1,2]},)"), "the number 1e400",
+               [](Progress&) {}},
+        Damage{"LoneSurrogate", SaveTextWith(R"("lastDailyRedShowTime":")", R"("lastDailyRedShowTime":"\ud800)"),
+               "lone surrogate", [](Progress& p) { p.player.lastDailyRewShowTime = PlayerInfoRecord::kNever; }},
+        Damage{"ControlByteInAString",
+               SaveTextWith(R"("lastDailyRedShowTime":")", std::string(R"("lastDailyRedShowTime":")") + '\x01'),
+               "a control byte", [](Progress& p) { p.player.lastDailyRewShowTime = PlayerInfoRecord::kNever; }}),
     [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 namespace {
@@ -428,6 +447,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
         SettingsDamage{"LanguageOfWrongType", StoredSettings([](nlohmann::json& s) { s["language"] = 3; }),
                        "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
+        SettingsDamage{"TenMegabyteField",
+                       StoredSettings([](nlohmann::json& s) { s["subtitles"] = std::string(10u << 20, 'x'); }),
+                       "a string of more than", GameSettingsRecord{40, 70, true, false, {}}},
         SettingsDamage{"ALaterVersion", StoredSettings([](nlohmann::json& s) {
                            s["version"] = GameSettingsRecord::kVersion + 1;
                            s["subtitles"] = true;
@@ -461,6 +483,72 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
     EXPECT_EQ(PlayerInfo.totalMoney, bank);
 }
 
+// Another game wrote the save while this one played (a run banked and a purchase there): this
+// game's purchase is saved on top of that progress, not in place of it, and the game shows the two.
+TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
+    Build();
+    RunFor(0.2f);
+    saves().SaveGame();
+    const RunRecord theirRun{777, DateTime(2026, 12, 23, 11, 0, 0), 1, 300, 40};
+    {
+        SaveStore other(folder.Path(), *clock);
+        nlohmann::json player = *other.Record("PlayerInfo");
+        player["totalMoney"] = PlayerInfoRecord{}.totalMoney + 300;
+        player["curRecord"] = 777;
+        nlohmann::json history = *other.Record(PlayerRecords::kHistoryKey);
+        history["runs"].push_back(theirRun);
+        nlohmann::json ship = *other.Record("Taxi");
+        ship["taxiUpgrades"]["tracks"]["sideSpeed"]["specUnlocked"][1] = true;  // they bought its first level
+        ASSERT_TRUE(other.Save({{"PlayerInfo", player}, {PlayerRecords::kHistoryKey, history}, {"Taxi", ship}}));
+    }
+    const int price = scene().FindComponent<UpgradesControl>()->mainSpeed.GetCost();
+    BuyMainEngine(game());
+    EXPECT_TRUE(log.Contains("written by another game"));
+
+    const std::unique_ptr<SaveStore> file = Reread();
+    EXPECT_EQ(file->Record("PlayerInfo")->at("totalMoney"), PlayerInfoRecord{}.totalMoney + 300 - price);
+    EXPECT_EQ(file->Record("PlayerInfo")->at("curRecord"), 777);
+    EXPECT_EQ(file->Record(PlayerRecords::kHistoryKey)->at("runs").size(), 1u);
+    const nlohmann::json& tracks = file->Record("Taxi")->at("taxiUpgrades").at("tracks");
+    EXPECT_EQ(tracks["mainSpeed"]["specUnlocked"][1], true);  // this game's purchase
+    EXPECT_EQ(tracks["sideSpeed"]["specUnlocked"][1], true);  // the other game's
+    EXPECT_EQ(PlayerInfo.totalMoney, PlayerInfoRecord{}.totalMoney + 300 - price);
+    ASSERT_EQ(saves().records.history.Runs().size(), 1u);
+    EXPECT_EQ(saves().records.history.Runs()[0], theirRun);
+}
+
+// A second game on a held save asks as its hold screen comes up; taking the save over stops the
+// first at its next save and brings in what the first saved meanwhile (a run banked there).
+TEST_F(SaveGame, ASecondGameAsksAndTakingOverKeepsWhatTheFirstSaved) {
+    const auto locked = [this] {
+        return std::make_unique<SaveStore>(
+            std::make_unique<SaveFolderMedium>(folder.Path(), SaveFolderMedium::Sharing::Locked), *clock);
+    };
+    PlayerInfoSave player;
+    player.totalMoney = 5000;
+    const std::unique_ptr<SaveStore> first = locked();
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    store = locked();
+    Build();
+    RunFor(5.5f);
+    ASSERT_TRUE(saves().heldPopup);
+    EXPECT_TRUE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 5000);
+    saves().SaveGame();  // playing without saving
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::ThisGame);
+
+    player.totalMoney = 6200;  // the first game banks a run
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    scene().Find("takeOver")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 6200);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
+    player.totalMoney = 1;
+    EXPECT_FALSE(first->Save("PlayerInfo", player));
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::TakenOver);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
+}
+
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
 // bank from before the purchase.
 TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
@@ -478,7 +566,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
-    EXPECT_EQ(records(1)["Taxi"]["taxiUpgrades"]["upgrade"][0]["specUnlocked"][1], true);
+    EXPECT_EQ(records(1)["Taxi"]["taxiUpgrades"]["tracks"]["mainSpeed"]["specUnlocked"][1], true);
     EXPECT_EQ(records(1)["PlayerInfo"]["totalMoney"], PlayerInfo.totalMoney);
 
     saves().Clear();
@@ -546,6 +634,7 @@ protected:
         GameObject& garage = scene.CreateObject("garage");
         taxi = &garage.AddComponent<UpgradesControl>();
         taxi->mainSpeed.specs = {{true, 0, 2.0f}, {false, 10, 3.0f}};
+        taxi->mainSpeed.name = "mainSpeed";
         garage.AddComponent<Cars>().taxi = taxi;
         scene.CreateObject("startup").AddComponent<ServicesInitializer>();
     }
@@ -572,7 +661,7 @@ TEST_F(LateGarage, LoadWaitsForTheGarageHolderRetryingEveryTenthOfASecond) {
     player.totalMoney = 4242;
     store->Save("PlayerInfo", player);
     CarUpgradesSave ship;
-    ship.taxiUpgrades.upgrade = {{{true, true}}};
+    ship.taxiUpgrades.upgrade = {{{true, true}, "mainSpeed"}};
     store->Save("Taxi", ship);
     Launch();
     EXPECT_TRUE(saves->IsScheduled("LoadGame"));
@@ -706,6 +795,15 @@ std::string Runs(int count) {
 
 const std::string kLongBoard = R"({"version":1,"runs":)" + Runs(25) + "}";
 const std::string kLongHistory = R"({"version":1,"runs":)" + Runs(60) + "}";
+// Far past the size the save keeps of a record it leaves as read: the game reads its own lists whole.
+const std::string kHugeBoard = R"({"version":1,"runs":)" + Runs(100000) + "}";
+const std::string kHugeHistory = R"({"version":1,"runs":)" + Runs(100000) + "}";
+const std::string kManyUnknownAchievements = [] {
+    std::string progress = R"({"version":1,"progress":{"firstFare":{"progress":1,"unlocked":"2026-12-20T10:00:00"})";
+    for (int i = 0; i < 20000; ++i)
+        progress += R"(,"later)" + std::to_string(i) + R"(":{"progress":3,"unlocked":"2026-12-20T10:00:00"})";
+    return progress + "}}";
+}();
 
 class RecordRepairs : public SaveGame, public ::testing::WithParamInterface<RecordRepair> {};
 }  // namespace
@@ -720,9 +818,12 @@ TEST_P(RecordRepairs, KeepWhatCanBeReadAndSayTheRest) {
     EXPECT_EQ(saves().records.board.Runs().size(), c.boardRuns);
     EXPECT_EQ(saves().records.history.Runs().size(), c.historyRuns);
     EXPECT_EQ(saves().records.achievements.entries[0].progress, c.firstFare);
-    for (const RunRecord& run : saves().records.board.Runs()) EXPECT_GE(run.score, 5);  // the best 20 of 0 to 24
-    if (c.historyRuns == RunHistory::kCapacity) {
-        EXPECT_EQ(saves().records.history.Runs().front().score, 10);  // the latest 50 of 60
+    const std::size_t stored = nlohmann::json::parse(c.record).value("runs", nlohmann::json::array()).size();
+    for (const RunRecord& run : saves().records.board.Runs())  // the best 20 of 0 to 24, say
+        EXPECT_GE(static_cast<std::size_t>(run.score), stored - RunBoard::kCapacity);
+    if (c.historyRuns == RunHistory::kCapacity) {  // the latest 50 of 60, say
+        EXPECT_EQ(static_cast<std::size_t>(saves().records.history.Runs().front().score),
+                  stored - RunHistory::kCapacity);
     }
 }
 
@@ -732,6 +833,12 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRepair{"boardTooLong", "Leaderboard", kLongBoard.c_str(), "holds 25 runs; keeping the best 20", 20, 0, 0},
         RecordRepair{"historyTooLong", "RunHistory", kLongHistory.c_str(), "holds 60 runs; keeping the latest 50", 0,
                      50, 0},
+        RecordRepair{"boardOfAHundredThousand", "Leaderboard", kHugeBoard.c_str(),
+                     "holds 100000 runs; keeping the best 20", 20, 0, 0},
+        RecordRepair{"historyOfAHundredThousand", "RunHistory", kHugeHistory.c_str(),
+                     "holds 100000 runs; keeping the latest 50", 0, 50, 0},
+        RecordRepair{"twentyThousandUnknownAchievements", "Achievements", kManyUnknownAchievements.c_str(),
+                     "field \"later19999\" in", 0, 0, 1},
         RecordRepair{"runOfAnotherShape", "RunHistory",
                      R"({"version":1,"runs":[{"score":"lots","date":"2026-12-20T10:00:00","stages":1,"cash":5,)"
                      R"("seconds":30}, 7]})",
@@ -745,3 +852,64 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"version":1,"progress":{"firstFare":{"progress":9,"unlocked":"2026-12-20T10:00:00"}}})",
                      "firstFare.progress", 0, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+// The power-up record from version 2 on: these tracks by name, with these highest owned levels.
+nlohmann::json NamedPowerUps(const std::vector<std::pair<std::string, int>>& highest) {
+    nlohmann::json tracks = nlohmann::json::object();
+    for (const auto& [name, top] : highest) tracks[name] = {{"specUnlocked", {true, top >= 1, top >= 2}}};
+    return {{"version", 2}, {"tracks", tracks}};
+}
+
+// An upgrade record grows with the game: loaded, written back and loaded again, it says nothing.
+class GrowingSave : public SaveGame {
+protected:
+    void Launch(const std::string& bytes) {
+        std::ofstream(folder.Path() / "save.json", std::ios::binary) << bytes;
+        Build();
+        RunFor(0.2f);
+    }
+    nlohmann::json Written() const {
+        return nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
+    }
+    void ExpectNoRepair() {
+        for (const std::string& line : log.Lines()) EXPECT_THAT(line, ::testing::Not(HasSubstr("save:")));
+        EXPECT_FALSE(AnyKeptAside(folder.Path()));
+    }
+};
+}  // namespace
+
+TEST_F(GrowingSave, TodaysUnnamedTracksLoadAndAreWrittenBackByName) {
+    Launch(SaveText());
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    Relaunch();
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    EXPECT_EQ(Written()["GameUpgrades"], NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}}));
+    EXPECT_EQ(Written()["Taxi"]["taxiUpgrades"]["tracks"]["backSpeed"]["specUnlocked"],
+              nlohmann::json({true, false, false, false}));
+    ExpectNoRepair();
+}
+
+TEST_F(GrowingSave, ATrackOfALaterGameIsKeptThroughEveryWrite) {
+    const nlohmann::json later = NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}, {"afterburner", 1}});
+    Launch(SaveText([&](nlohmann::json& records) { records["GameUpgrades"] = later; }));
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    Relaunch();
+    EXPECT_EQ(Written()["GameUpgrades"], later);
+    PlayerInfo.totalMoney = 1000000;
+    GameUpgradesControl::instance->BuyUpgrade(1);  // a purchase writes the record anew
+    EXPECT_EQ(Written()["GameUpgrades"]["tracks"]["afterburner"], later["tracks"]["afterburner"]);
+    ExpectNoRepair();
+}
+
+TEST_F(GrowingSave, ATrackTheSaveLacksStartsAtItsFirstLevel) {
+    Launch(SaveText([](nlohmann::json& records) {
+        records["GameUpgrades"] = NamedPowerUps({{"shield", 1}, {"magnet", 0}});
+    }));
+    std::vector<int> expected = Seasoned().highest;
+    expected.back() = 0;  // scoreMult, added since: its first level, owned from the start
+    EXPECT_EQ(HighestLevels(scene()), expected);
+    Relaunch();
+    EXPECT_EQ(HighestLevels(scene()), expected);
+    ExpectNoRepair();
+}
