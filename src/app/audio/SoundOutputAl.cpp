@@ -11,6 +11,10 @@
 #include "platform/audio/SoundClip.hpp"
 #include "platform/core/Log.hpp"
 
+#ifndef __EMSCRIPTEN__
+#include "app/audio/QuietAlsa.hpp"
+#endif
+
 namespace {
 constexpr std::size_t kVoices = 64;  // as many as the mixer hands out before it grows
 }
@@ -18,7 +22,13 @@ constexpr std::size_t kVoices = 64;  // as many as the mixer hands out before it
 std::unique_ptr<SoundOutputAl> SoundOutputAl::Open() {
     // OpenAL Soft writes its own notes to standard error; the game says what matters in one line.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+#ifndef __EMSCRIPTEN__
+        const QuietAlsa quiet;  // ALSA's own lines too, while OpenAL probes it
+#endif
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         Log::Line("no sound device opens; the game plays silently");
         return nullptr;

@@ -108,6 +108,13 @@ CLI::Option* AddValue(CLI::App& app, const std::string& name, const std::string&
 // lines of their own: the groups and the texts say them in words instead. One blank line apart.
 class HelpLayout : public CLI::Formatter {
 public:
+    // "-h, --help", as manual pages and help2man spell a pair of names.
+    std::string make_option_name(const CLI::Option* option, bool positional) const override {
+        std::string names = CLI::Formatter::make_option_name(option, positional);
+        for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2))
+            names.insert(at + 1, " ");
+        return names;
+    }
     std::string make_option_opts(const CLI::Option* option) const override {
         return option->get_type_size() == 0 ? "" : " " + option->get_type_name();
     }
@@ -133,7 +140,7 @@ void Declare(CLI::App& app, CommandLine& line) {
     app.option_defaults()->disable_flag_override();
     app.set_help_flag();
     app.add_flag_callback(
-           "-h,--help", [] { throw CLI::CallForHelp(); }, "this text")
+           "-h,--help", [] { throw CLI::CallForHelp(); }, "print this list of options and exit")
         ->trigger_on_parse();
     app.set_version_flag("--version", CommandLine::Version(), "print the version and exit")->trigger_on_parse();
 

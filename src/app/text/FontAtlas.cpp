@@ -17,17 +17,19 @@ namespace {
 constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
+#ifndef __EMSCRIPTEN__
 // Threads that make the distance fields of a large batch (every glyph at once, before a
 // screenshot or in tests): they are most of the time it takes.
 constexpr unsigned kMostBakers = 8;
 // Fields a thread is worth starting for: a frame's few later letters are made on the spot.
 constexpr std::size_t kFieldsPerBaker = 32;
+#endif
 
 // One glyph's distance field as stb_truetype makes it, rows top down; none for a glyph without an
 // outline (a space).
 struct Field {
     struct Free {
-        void operator()(unsigned char* pixels) const { stbtt_FreeSDF(pixels, nullptr); }
+        void operator()(unsigned char* bytes) const { stbtt_FreeSDF(bytes, nullptr); }
     };
     std::unique_ptr<unsigned char, Free> pixels;
     int width = 0, height = 0, x = 0, y = 0;

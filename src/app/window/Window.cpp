@@ -1,7 +1,10 @@
 #include "app/window/Window.hpp"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 
@@ -9,6 +12,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include "app/browser/BrowserPage.hpp"
+#else
+#include "icon/IconPainter.hpp"
 #endif
 
 namespace {
@@ -24,6 +29,10 @@ std::string TakeError() {
 
 GLFWwindow* TryContext(const Window::Options& options, bool es, int contextApi) {
     glfwDefaultWindowHints();
+#ifndef __EMSCRIPTEN__
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, STARLANE_WINDOW_CLASS);
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "starlane");
+#endif
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     if (es) {
@@ -47,6 +56,21 @@ GLFWwindow* TryContext(const Window::Options& options, bool es, int contextApi) 
     }
     return glfwCreateWindow(width, height, "Starlane", monitor, nullptr);
 }
+
+#ifndef __EMSCRIPTEN__
+// The desktop's icon, painted at the sizes it is installed at for title bars, task bars and
+// window switchers (the largest, 512, only a launcher shows).
+void SetIcon(GLFWwindow* window) {
+    constexpr std::array kSizes{16, 32, 48, 64, 128, 256};
+    std::array<std::vector<std::uint8_t>, kSizes.size()> pixels;
+    std::array<GLFWimage, kSizes.size()> images;
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        pixels[i] = IconPainter::Paint(kSizes[i], IconPainter::Shape::Rounded);
+        images[i] = {kSizes[i], kSizes[i], pixels[i].data()};
+    }
+    glfwSetWindowIcon(window, static_cast<int>(images.size()), images.data());
+}
+#endif
 
 std::optional<WindowKey> KeyFor(int key, int mods) {
     switch (key) {
@@ -141,6 +165,7 @@ Window::Window(const Options& options, WindowEvents& events) : events_(events) {
 #ifdef __EMSCRIPTEN__
     page_ = std::make_unique<BrowserPage>(events_);
 #else
+    SetIcon(window_);
     glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
         if (button == GLFW_MOUSE_BUTTON_LEFT) From(w).events_.OnPointerButton(action == GLFW_PRESS);
     });
