@@ -946,3 +946,24 @@ TEST_F(GrowingSave, ATrackTheSaveLacksStartsAtItsFirstLevel) {
     EXPECT_EQ(HighestLevels(scene()), expected);
     ExpectNoRepair();
 }
+
+TEST_F(GrowingSave, AMergeWithAnotherGamesWriteMatchesTheTracksByName) {
+    Launch(SaveText([](nlohmann::json& records) {
+        records["GameUpgrades"] = NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}, {"zoom", 1}});
+    }));
+    saves().SaveGame();
+    // A later game on the same save meanwhile: the magnet's next level, and a track of its own
+    // that sorts before the one both know.
+    const nlohmann::json theirs =
+        NamedPowerUps({{"shield", 1}, {"magnet", 1}, {"scoreMult", 2}, {"boost", 0}, {"zoom", 1}});
+    {
+        SaveStore other(folder.Path(), *clock);
+        ASSERT_TRUE(other.Save("GameUpgrades", theirs));
+    }
+    PlayerInfo.totalMoney = 1000000;
+    GameUpgradesControl::instance->BuyUpgrade(0);  // this game's shield, level 2
+    EXPECT_TRUE(log.Contains("written by another game"));
+    const nlohmann::json written = Written()["GameUpgrades"]["tracks"];
+    EXPECT_EQ(written["shield"]["specUnlocked"], nlohmann::json({true, true, true}));
+    for (const char* track : {"magnet", "boost", "zoom"}) EXPECT_EQ(written[track], theirs["tracks"][track]) << track;
+}
