@@ -53,12 +53,13 @@ const Pose& Transform::Refresh() const {
         world_ = {localPosition_, localRotation_, localScale_};
         parentStamp_ = 0;
     }
-    localChanged_ = false;
+    localMoved_ = false;
     stamp_ = owner_.scene().NewPoseStamp();
     if (turned) {
         turnStamp_ = stamp_;
         turnsOrScales_ = kUnknown;
         localTurned_ = false;
+        localScaled_ = false;
     }
     return world_;
 }
