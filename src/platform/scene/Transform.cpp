@@ -53,6 +53,7 @@ const Pose& Transform::Refresh() const {
         world_ = {localPosition_, localRotation_, localScale_};
         parentStamp_ = 0;
     }
+    localChanged_ = false;
     localMoved_ = false;
     stamp_ = owner_.scene().NewPoseStamp();
     if (turned) {

@@ -38,6 +38,7 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 position) {
         localPosition_ = position;
+        localChanged_ = true;
         localMoved_ = true;
     }
     glm::quat LocalRotation() const { return localRotation_; }
@@ -111,11 +112,12 @@ private:
     // position is asked for: that leaves the position as it was) and every level up the chain
     // was worked out from the value the level above holds now.
     bool Current(bool positionOnly) const {
-        if (localMoved_ || (localTurned_ && !positionOnly)) return false;
-        for (const Transform* at = this;; at = at->parent_) {
-            if (at != this && (at->localMoved_ || at->localTurned_)) return false;
+        if (positionOnly ? localMoved_ : localChanged_) return false;
+        for (const Transform* at = this;;) {
             if (!at->parent_) return at->parentStamp_ == 0;
             if (at->parentStamp_ != at->parent_->stamp_) return false;
+            at = at->parent_;
+            if (at->localChanged_) return false;
         }
     }
     const Pose& Refresh() const;
@@ -126,7 +128,10 @@ private:
                 world_.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f) || world_.scale != glm::vec3(1.0f) ? kYes : kNo;
         return turnsOrScales_ == kYes;
     }
-    void Turned() { localTurned_ = true; }
+    void Turned() {
+        localChanged_ = true;
+        localTurned_ = true;
+    }
     const Pose& ParentPose() const;
     // Set by the owner when it moves under another object (null: the top of the scene).
     void SetParent(const Transform* parent) {
@@ -139,9 +144,10 @@ private:
     // pass over many objects (the trigger pass) touches as few cache lines of each as it can.
     GameObject& owner_;
     const Transform* parent_ = nullptr;
-    mutable bool localMoved_ = true;   // the local position, since world_ was worked out
-    mutable bool localTurned_ = true;  // the local rotation or scale, or the parent, since then
-    mutable bool localScaled_ = true;  // the local scale or the parent, since then
+    mutable bool localChanged_ = true;  // the local pose, since world_ was worked out
+    mutable bool localMoved_ = true;    // the local position, since then
+    mutable bool localTurned_ = true;   // the local rotation or scale, or the parent, since then
+    mutable bool localScaled_ = true;   // the local scale or the parent, since then
     // Whether world_'s rotation or scale is other than the identity, worked out when a child
     // first asks after world_ changes.
     enum Known : std::uint8_t { kUnknown, kNo, kYes };
