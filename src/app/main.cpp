@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         if (options->headless) {
             HeadlessRunner runner({options->seed, options->HeadlessSeconds(), options->saveDir, options->steer,
                                    options->autopilot, options->runs, options->shop, options->record, options->replay,
-                                   options->stage});
+                                   options->stage, options->daily});
             runner.Run(PrintLine);
             return 0;
         }

@@ -7,6 +7,7 @@
 #include "game/content/Game.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/ui/UIManager.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/Volume.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
@@ -105,7 +106,7 @@ void Autopilot::Score(float shipZ, float radius, float elapsed) {
     constexpr float horizon = kStep * static_cast<float>(kSteps);
     constexpr float kNever = 1e9f;
     cost_.fill(0.0f);
-    const float fade = std::exp(-elapsed / kHeatMemory);
+    const float fade = PortableMath::Exp(-elapsed / kHeatMemory);
     for (float& heat : heat_) heat *= fade;
     for (const LaneView::Seen& seen : view_.Objects()) {
         const bool danger = seen.kind == LaneView::Kind::Obstacle;

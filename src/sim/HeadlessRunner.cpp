@@ -5,6 +5,8 @@
 
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
+#include "game/core/DailyLane.hpp"
+#include "game/core/PlayerInfo.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/save/SaveFolderMedium.hpp"
@@ -23,13 +25,23 @@ std::string HeadlessRunner::Run() {
 
 void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     std::optional<ReplayPlayback> replay;
-    if (!options_.replay.empty()) replay.emplace(ReplayReader::Load(options_.replay), options_.replay.string());
+    if (recording_)
+        replay.emplace(std::move(*recording_), source_);
+    else if (!options_.replay.empty())
+        replay.emplace(ReplayReader::Load(options_.replay), options_.replay.string());
     const ReplayFormat::Header header =
-        replay ? replay->Header() : ReplayFormat::Header{options_.seed,    options_.runs,  false,
-                                                         options_.seconds, options_.stage, ScreenSize{}};
+        replay ? replay->Header()
+               : ReplayFormat::Header{
+                     options_.daily.empty() ? options_.seed : DailyLane::Seed(*DailyLane::ParseDay(options_.daily)),
+                     options_.runs,
+                     false,
+                     options_.seconds,
+                     options_.stage,
+                     ScreenSize{},
+                     options_.daily};
 
     ScratchFolder scratch;
-    const bool fresh = options_.saveDir.empty() || replay || !options_.record.empty();
+    const bool fresh = options_.saveDir.empty() || replay || !options_.record.empty() || !header.lane.empty();
     Device device;
     Session::KeepToOneDate(device);
     // The player's folder is locked, so that a window on it and this run never write over each
@@ -42,6 +54,8 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
                       " is in use by another Starlane; close it first, or choose another --save-dir");
     // Every session starts as a program start does: records at their defaults, then the save.
     GameSession launch;
+    // The daily lane is everyone's: the stock ship of a fresh save, past the tutorial.
+    if (!header.lane.empty()) PlayerInfo.tutorialWas = true;
     Game& game = launch.Start({device, store, false, 1, header.stage}, header.seed);
     game.scene().SetScreen(header.screen);
     Session session(game, header, options_.record, emit);

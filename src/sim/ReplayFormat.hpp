@@ -10,14 +10,16 @@
 #include "platform/core/ScreenSize.hpp"
 #include "sim/SessionAction.hpp"
 
-// A recorded session, version 2, as text (see the README's "Replays"):
+// A recorded session, version 3, as text (see the README's "Replays"):
 //
-//   starlane-replay 2
+//   starlane-replay 3
 //   seed 3                       the session's seed
 //   runs 5                       0: a single run of a plain headless call; "open": a window's
 //                                session, as many runs as were played until the window closed
 //   seconds 3600                 the time limit (of the call, or of each run; 0: none)
 //   stage Warp                   the stage every run begins with, "-" for the game's own draw
+//   lane 2027-01-04              the daily lane of that UTC date (its seed is the date's, the
+//                                ship the stock one, the tutorial done), "-" for none
 //   screen 1080 1920
 //   frames
 //   delta 0x1.111112p-6          the frame delta from here on, as a hexadecimal float
@@ -32,12 +34,12 @@
 // pressed keys follow as "k" and their set in hexadecimal. A headless session keeps one delta; a
 // window's frames each take their own, so a delta line comes before nearly every frame.
 //
-// Version 1, still read, had no stage line and no delta lines: a "delta" line between "seconds"
-// and "screen" held the one delta of every frame.
+// Version 2, still read, had no lane line. Version 1 had no stage line and no delta lines either:
+// a "delta" line between "seconds" and "screen" held the one delta of every frame.
 namespace ReplayFormat {
 
 inline constexpr std::string_view kMagic = "starlane-replay";
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 // What a replay may hold, so that it always reaches its end: at most kMostShortFrames frames
 // shorter than kShortestFrame seconds, and no more frames than the header's time holds at
 // kShortestFrame each (per run: its time limit, or kUnlimitedRunSeconds without one, and
@@ -55,6 +57,7 @@ struct Header {
     double seconds = 0.0;
     int stage = -1;  // in LevelGeneration::kRunStages; -1: none
     ScreenSize screen;
+    std::string lane;  // the daily lane's day, "2027-01-04"; empty: none
 };
 
 struct Action {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "game/core/DailyLane.hpp"
 #include "game/level/LevelGeneration.hpp"
 
 namespace {
@@ -182,6 +183,17 @@ ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::u
             const std::optional<int> stage = LevelGeneration::RunStageNamed(p.Words()[1]);
             if (!stage) p.Fail("'" + p.Words()[1] + "' is not a stage");
             header.stage = *stage;
+        }
+    }
+    if (version >= 3) {
+        p.Field("lane", 1);
+        if (p.Words()[1] != "-") {
+            const std::optional<DateTime> day = DailyLane::ParseDay(p.Words()[1]);
+            if (!day) p.Fail("'" + p.Words()[1] + "' is not a day (YYYY-MM-DD)");
+            // The lane's seed is the day's: any other is not that day's lane.
+            if (header.seed != DailyLane::Seed(*day))
+                p.Fail("seed " + std::to_string(header.seed) + " is not the lane of " + p.Words()[1]);
+            header.lane = p.Words()[1];
         }
     }
     p.Field("screen", 2);

@@ -31,10 +31,12 @@ ReplayWriter::ReplayWriter(const std::filesystem::path& path, const ReplayFormat
     const std::string runs = header.open ? "open" : std::to_string(header.runs);
     const std::string_view stage =
         header.stage >= 0 ? LevelGeneration::kRunStages.at(static_cast<std::size_t>(header.stage)) : "-";
-    char text[256];
-    std::snprintf(text, sizeof text, "%s %d\nseed %" PRIu64 "\nruns %s\nseconds %.17g\nstage %.*s\nscreen %d %d\n",
-                  ReplayFormat::kMagic.data(), ReplayFormat::kVersion, header.seed, runs.c_str(), header.seconds,
-                  static_cast<int>(stage.size()), stage.data(), header.screen.width, header.screen.height);
+    const std::string lane = header.lane.empty() ? "-" : header.lane;
+    char text[320];
+    std::snprintf(
+        text, sizeof text, "%s %d\nseed %" PRIu64 "\nruns %s\nseconds %.17g\nstage %.*s\nlane %s\nscreen %d %d\n",
+        ReplayFormat::kMagic.data(), ReplayFormat::kVersion, header.seed, runs.c_str(), header.seconds,
+        static_cast<int>(stage.size()), stage.data(), lane.c_str(), header.screen.width, header.screen.height);
     out_ << text;
     Body("frames");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/DailyLane.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "sim/HeadlessRunner.hpp"
 #include "sim/ReplayFormat.hpp"
@@ -106,8 +107,8 @@ std::string AsVersion1(std::string text) {
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
     };
-    replace("starlane-replay 2\n", "starlane-replay 1\n");
-    replace("stage -\n", "delta 0x1.111112p-6\n");
+    replace("starlane-replay 3\n", "starlane-replay 1\n");
+    replace("stage -\nlane -\n", "delta 0x1.111112p-6\n");
     replace("frames\ndelta 0x1.111112p-6\n", "frames\n");
     return Rehashed(text);
 }
@@ -123,6 +124,27 @@ TEST_F(ReplayTest, ASingleRunIsReplayedToo) {
     options.record = folder_->Path() / "single.rec";
     const std::string line = HeadlessRunner(options).Run();
     EXPECT_EQ(Replay(options.record), line);
+}
+
+// The lane of a day is flown from the day's seed on a fresh stock ship, whatever seed the call
+// names, and its recording says which day it was, so it replays anywhere as that day's lane.
+TEST_F(ReplayTest, ADailyRunRecordsItsLaneAndReplays) {
+    HeadlessRunner::Options options;
+    options.seed = 99;
+    options.seconds = 30.0;
+    options.autopilot = true;
+    options.daily = "2027-01-04";
+    options.record = folder_->Path() / "daily.rec";
+    const std::string line = HeadlessRunner(options).Run();
+    EXPECT_NE(line.find("\"seed\":" + std::to_string(DailyLane::Seed(*DailyLane::ParseDay("2027-01-04")))),
+              std::string::npos)
+        << line;
+    options.seed = 5;
+    options.record.clear();
+    EXPECT_EQ(HeadlessRunner(options).Run(), line);
+    const ReplayFormat::Recording recording = ReplayReader::Load(folder_->Path() / "daily.rec");
+    EXPECT_EQ(recording.header.lane, "2027-01-04");
+    EXPECT_EQ(Replay(folder_->Path() / "daily.rec"), line);
 }
 
 struct Damage {
@@ -164,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return Replaced(rec, "frames\n",
                                    "frames\nH " + std::string(ReplayReader::kLongestLine, '5') + " 1\n");
                },
-               "line 8: a line longer than 4096 bytes"},
+               "line 9: a line longer than 4096 bytes"},
         Damage{"EndlessRepeats",
                [](const std::string& rec) {
                    // Counts that add up past what a frame counter holds; each alone is a number.
@@ -173,6 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                "would not reach its end"},
         Damage{"UnknownStage", [](const std::string& rec) { return Replaced0(rec, "stage -", "stage Moon"); },
                "'Moon' is not a stage"},
+        Damage{"NotADay", [](const std::string& rec) { return Replaced0(rec, "lane -", "lane 2027-02-30"); },
+               "'2027-02-30' is not a day"},
+        // The seed recorded is this session's, not the day's: a lane claimed with another seed.
+        Damage{"NotTheDaysSeed", [](const std::string& rec) { return Replaced0(rec, "lane -", "lane 2027-01-04"); },
+               "is not the lane of 2027-01-04"},
         Damage{"OpenInVersion1",
                [](const std::string& rec) { return Replaced0(AsVersion1(rec), "runs 2", "runs open"); },
                "'open' is not a whole number"},

@@ -1,6 +1,7 @@
 #include "app/cli/CommandLine.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/core/DailyLane.hpp"
 #include "game/level/LevelGeneration.hpp"
 
 namespace {
@@ -211,6 +213,18 @@ void Declare(CLI::App& app, CommandLine& line) {
     CLI::Option* shop =
         app.add_flag("--shop", line.shop, "with --runs: spend the bank on upgrades between runs, cheapest first");
     shop->needs(runs);
+    CLI::Option* daily = AddValue(
+        app, "--daily", "DAY", "a date as YYYY-MM-DD, or today",
+        [&line](const std::string& text) {
+            const std::optional<DateTime> day = text == "today"
+                                                    ? DateTime::UtcFromTimePoint(std::chrono::system_clock::now())
+                                                    : DailyLane::ParseDay(text);
+            if (day) line.daily = DailyLane::Day(*day);
+            return day.has_value();
+        },
+        "fly the daily lane of that UTC day (today: the clock's): its seed, the stock\n"
+        "ship of a fresh save, the tutorial done; so not with --seed, --stage or --save-dir");
+    for (CLI::Option* option : {seed, stage, saveDir}) daily->excludes(option);
     CLI::Option* record = AddValue(app, "--record", "FILE", "a file name", Into(line.record),
                                    "write the seed and every frame's input and length to FILE; the session\n"
                                    "starts from a fresh save, so not with --save-dir")
@@ -220,7 +234,7 @@ void Declare(CLI::App& app, CommandLine& line) {
                                    "it holds the seed, the stage, the runs and the time limit, so none of those\n"
                                    "options; a damaged file exits with code 2")
                               ->group(kEither);
-    for (CLI::Option* option : {seed, saveDir, stage, seconds, steer, autopilot, runs, record})
+    for (CLI::Option* option : {seed, saveDir, stage, seconds, steer, autopilot, runs, record, daily})
         option->excludes(replay);
     saveDir->excludes(record);
     // A picture of a run the player would fly has nobody to fly it, and one run is not a session.
@@ -229,7 +243,7 @@ void Declare(CLI::App& app, CommandLine& line) {
     for (CLI::Option* option : {after, idle, autopilot, replay}) show->excludes(option);
     screenshot->excludes(record);
     // --shop needs --headless through --runs: CLI11 names the first need missing in no set order.
-    for (CLI::Option* option : {seconds, steer, runs}) option->needs(headless);
+    for (CLI::Option* option : {seconds, steer, runs, daily}) option->needs(headless);
 }
 }  // namespace
 

@@ -25,6 +25,7 @@ struct CommandLine {
     bool shop = false;   // headless sessions: spend the bank between runs
     std::string record;  // write the session's input to this file
     std::string replay;  // play this recording back
+    std::string daily;   // headless: fly the daily lane of this UTC day ("2027-01-04")
 
     // The time limit the headless runner gets: --seconds, else a minute for a plain run and an
     // hour for each run the autopilot flies or a session plays.

@@ -1,5 +1,6 @@
 #include "game/content/Hud.hpp"
 
+#include "game/content/SaveHeldPopup.hpp"
 #include "game/content/Screens.hpp"
 #include "game/content/SettingsScreen.hpp"
 #include "game/content/ShipHud.hpp"
@@ -236,6 +237,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnectGS(root);
     BuildStartReconnect(root);
     GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
+    SaveHeldPopup::Build(root, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
     Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
     return hud;

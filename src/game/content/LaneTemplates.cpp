@@ -1,7 +1,5 @@
 #include "game/content/LaneTemplates.hpp"
 
-#include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "game/content/ModelParts.hpp"
@@ -19,6 +17,7 @@
 #include "game/world/Rotation.hpp"
 #include "game/world/SpaceMan.hpp"
 #include "platform/audio/SoundSource.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
@@ -126,7 +125,7 @@ void ManModel(GameObject& root, const Palette& palette, float height, float bulk
             const bool rightArm = side > 0.0f && limb.z > 0.0f;
             GameObject& joint = Child(figure, rightArm ? "armRight" : "joint", {side * limb.x, 0.0f, limb.z});
             const float turn = glm::radians(side * limb.turn);
-            const glm::vec3 toward(std::sin(turn), 0.0f, std::cos(turn));
+            const glm::vec3 toward(PortableMath::Sin(turn), 0.0f, PortableMath::Cos(turn));
             Add(joint, MeshShape::Prism, palette.suit, toward * (0.5f * limb.length), {0.28f, limb.length, 0.28f},
                 {90.0f, side * limb.turn, 0.0f});
         }

@@ -8,6 +8,7 @@
 #include "game/content/TaxiModel.hpp"
 #include "game/player/ModelControls.hpp"
 #include "platform/audio/SoundSource.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace {
@@ -131,9 +132,10 @@ ModelControls& Build(GameObject& ship, const Palette& palette, const SoundBank& 
     constexpr int kOrbs = 10;
     for (int i = 0; i < kOrbs; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kOrbs;
-        Translucent(ModelParts::Add(ring, MeshShape::Octahedron, palette.magnet,
-                                    {3.2f * std::cos(angle), 0.0f, 3.2f * std::sin(angle)}, glm::vec3(0.45f)),
-                    0.7f);
+        Translucent(
+            ModelParts::Add(ring, MeshShape::Octahedron, palette.magnet,
+                            {3.2f * PortableMath::Cos(angle), 0.0f, 3.2f * PortableMath::Sin(angle)}, glm::vec3(0.45f)),
+            0.7f);
     }
     ring.SetActive(false);
     controls.magnet = &ring;

@@ -1,7 +1,6 @@
 #include "game/level/Asters.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
@@ -9,6 +8,7 @@
 #include "game/world/Move.hpp"
 #include "game/world/Obstacle.hpp"
 #include "game/world/Pool.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/ProgressIndicator.hpp"
 
@@ -23,7 +23,7 @@ void LevelGeneration::Asters::Init() {
         const float theta = glm::radians(Rand().Range(-15.0f, 15.0f));
         Move& move = *asteroid.GetComponent<Move>();
         move.speed = 0.0f;
-        move.direction = {-std::sin(theta), 0.0f, -std::cos(theta)};
+        move.direction = {-PortableMath::Sin(theta), 0.0f, -PortableMath::Cos(theta)};
     }
     for (std::size_t i = 0; i < backgroundsHolder->ChildCount(); ++i)
         backgroundsHolder->Child(i).GetComponent<Obstacle>()->Init();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -111,10 +110,8 @@ void LevelGeneration::Score() {
     score += GameInfo.pointsPerSecond * Time().deltaTime * (GameInfo.scoreMultOn ? 2.0f : 1.0f);
     const int n = Tally::Whole(score);
     if (n != GameInfo.curScore && events_) events_->scoreChanged.Send(n);
-    // The digit count decides the padding: six below a million, seven for exactly a million
-    // (log10 lands on 6 exactly), eight above.
-    const double digits = std::log10(static_cast<double>(n)) + 1.0;
-    const int width = digits < 7.0 ? 6 : (digits == 7.0 ? 7 : 8);
+    // The padding: six digits below a million, seven for exactly a million, eight above.
+    const int width = n < 1000000 ? 6 : (n == 1000000 ? 7 : 8);
     char text[48];
     std::snprintf(text, sizeof text, "<mspace=30>%0*d</mspace>", width, n);
     scoreText->SetText(text);

@@ -1,9 +1,8 @@
 #include "game/world/CameraShake.hpp"
 
-#include <cmath>
-
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameSettings.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace {
@@ -11,7 +10,8 @@ constexpr float kTau = 6.2831853f;
 
 // A wobble in [-1, 1] that never repeats within a shake: sines of unrelated rates and phases.
 float Wobble(float t, float rate, float phase) {
-    return 0.6f * std::sin(kTau * rate * t + phase) + 0.4f * std::sin(kTau * rate * 1.618f * t + 2.0f * phase);
+    return 0.6f * PortableMath::Sin(kTau * rate * t + phase) +
+           0.4f * PortableMath::Sin(kTau * rate * 1.618f * t + 2.0f * phase);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/core/GameInfo.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/AnimationController.hpp"
@@ -19,7 +20,7 @@ glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
     if (fromLength < 1e-6f || toLength < 1e-6f) return from + (to - from) * t;
     const glm::vec3 a = from / fromLength, b = to / toLength;
     const float cosine = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
-    const float angle = std::acos(cosine);
+    const float angle = PortableMath::Acos(cosine);
     if (angle < 1e-5f) return a * length;
     glm::vec3 normal = b - a * cosine;  // b's part square to a, in the plane of the turn
     if (glm::dot(normal, normal) < 1e-12f) {
@@ -28,7 +29,7 @@ glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
     }
     normal = glm::normalize(normal);
     const float turned = angle * t;
-    return (a * std::cos(turned) + normal * std::sin(turned)) * length;
+    return (a * PortableMath::Cos(turned) + normal * PortableMath::Sin(turned)) * length;
 }
 }  // namespace
 

@@ -48,6 +48,10 @@ DateTime DateTime::FromTimePoint(system_clock::time_point instant) {
                     local.tm_sec < 60 ? local.tm_sec : 59, static_cast<int>(millis.count()));
 }
 
+DateTime DateTime::UtcFromTimePoint(system_clock::time_point instant) {
+    return DateTime(Wall(floor<Duration>(instant).time_since_epoch()));
+}
+
 system_clock::time_point DateTime::ToTimePoint() const {
     const year_month_day date = Date();
     const hh_mm_ss<Duration> clock = TimeOfDay();

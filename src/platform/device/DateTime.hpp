@@ -22,6 +22,8 @@ public:
 
     // The wall time of the machine's time zone at that instant, and back.
     static DateTime FromTimePoint(std::chrono::system_clock::time_point instant);
+    // The date and time in UTC at that instant: the same everywhere at once, whatever the zone.
+    static DateTime UtcFromTimePoint(std::chrono::system_clock::time_point instant);
     std::chrono::system_clock::time_point ToTimePoint() const;
 
     int Year() const;

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/PortableMath.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -85,7 +86,8 @@ glm::vec2 Camera::ScreenPixels() const {
 
 glm::vec2 Camera::HalfExtentAtUnitDepth() const {
     const float aspect = Aspect();
-    float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    // Steering reads the screen through this: the play's own tangent.
+    float halfHeight = PortableMath::Tan(glm::radians(fieldOfView_) * 0.5f);
     if (aspect < kNarrowestAspect) halfHeight *= kNarrowestAspect / aspect;
     return {halfHeight * aspect, halfHeight};
 }

@@ -5,7 +5,20 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "platform/core/PortableMath.hpp"
+
 namespace Euler {
+
+namespace {
+
+glm::quat AboutRadians(float angle, glm::vec3 axis) {
+    const float half = angle * 0.5f;
+    return glm::quat(PortableMath::Cos(half), axis * PortableMath::Sin(half));
+}
+
+}  // namespace
+
+glm::quat AboutAxis(float degrees, glm::vec3 axis) { return AboutRadians(glm::radians(degrees), axis); }
 
 glm::quat ToQuat(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -16,7 +29,7 @@ glm::quat ToQuat(glm::vec3 degrees) {
     bool turned = false;
     auto then = [&turn, &turned](float angle, glm::vec3 axis) {
         if (angle == 0.0f) return;
-        const glm::quat about = glm::angleAxis(angle, axis);
+        const glm::quat about = AboutRadians(angle, axis);
         turn = turned ? turn * about : about;
         turned = true;
     };
@@ -27,7 +40,7 @@ glm::quat ToQuat(glm::vec3 degrees) {
 }
 
 float Wrap(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    float wrapped = PortableMath::Fmod(degrees, 360.0f);
     if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a tiny negative value rounds up to exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;
@@ -39,13 +52,13 @@ glm::vec3 FromQuat(const glm::quat& rotation) {
     const float r12 = m[2][1];  // row 1, column 2 = -sin(pitch)
     float pitch, yaw, roll;
     if (std::abs(r12) < 0.99999f) {
-        pitch = std::asin(-r12);
-        yaw = std::atan2(m[2][0], m[2][2]);
-        roll = std::atan2(m[0][1], m[1][1]);
+        pitch = PortableMath::Asin(-r12);
+        yaw = PortableMath::Atan2(m[2][0], m[2][2]);
+        roll = PortableMath::Atan2(m[0][1], m[1][1]);
     } else {
         // Looking straight up or down: yaw and roll turn about the same axis; keep it in yaw.
         pitch = r12 < 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
-        yaw = std::atan2(-m[0][2], m[0][0]);
+        yaw = PortableMath::Atan2(-m[0][2], m[0][0]);
         roll = 0.0f;
     }
     return {Wrap(glm::degrees(pitch)), Wrap(glm::degrees(yaw)), Wrap(glm::degrees(roll))};

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Component.hpp"
+#include "platform/scene/Euler.hpp"
 #include "platform/scene/Transform.hpp"
 
 // Steady motion as data: a velocity, along the object's own axes or the world's, and a turn
@@ -34,7 +35,7 @@ private:
         if (degreesPerSecond_ != 0.0f) {
             if (delta != turnDelta_) {
                 turnDelta_ = delta;
-                turn_ = glm::angleAxis(glm::radians(degreesPerSecond_ * delta), axis_);
+                turn_ = Euler::AboutAxis(degreesPerSecond_ * delta, axis_);
             }
             transform().Rotate(turn_);
         }

@@ -33,114 +33,124 @@ TEST_P(AcceptedLines, ParseTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, AcceptedLines,
-    ::testing::Values(Accepted{"NothingOpensTheDefaultWindow",
-                               {},
-                               [](const CommandLine& l) {
-                                   EXPECT_FALSE(l.headless);
-                                   EXPECT_EQ(l.width, 540);
-                                   EXPECT_EQ(l.height, 960);
-                                   EXPECT_FALSE(l.fullscreen);
-                                   EXPECT_TRUE(l.screenshot.empty());
-                               }},
-                      Accepted{"HeadlessAsBefore",
-                               {"--headless", "--seconds", "900", "--seed", "3"},
-                               [](const CommandLine& l) {
-                                   EXPECT_TRUE(l.headless);
-                                   EXPECT_EQ(l.seconds, 900.0);
-                                   EXPECT_EQ(l.seed, 3u);
-                               }},
-                      Accepted{"WindowOptions",
-                               {"--size", "1080x1920", "--fullscreen", "--dev"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.width, 1080);
-                                   EXPECT_EQ(l.height, 1920);
-                                   EXPECT_TRUE(l.fullscreen);
-                                   EXPECT_TRUE(l.developerKeys);
-                               }},
-                      Accepted{"Screenshot",
-                               {"--screenshot", "run.png", "--after", "2.5", "--idle", "--frame-stats"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.screenshot, "run.png");
-                                   EXPECT_EQ(l.after, 2.5);
-                                   EXPECT_TRUE(l.idle);
-                                   EXPECT_TRUE(l.frameStats);
-                               }},
-                      Accepted{"Session",
-                               {"--headless", "--autopilot", "--runs", "5", "--shop", "--record", "s.rec", "--seed",
-                                "18446744073709551615"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.runs, 5);
-                                   EXPECT_TRUE(l.autopilot);
-                                   EXPECT_TRUE(l.shop);
-                                   EXPECT_EQ(l.record, "s.rec");
-                                   EXPECT_EQ(l.seed, 18446744073709551615u);
-                                   EXPECT_FALSE(l.secondsGiven);
-                                   EXPECT_EQ(l.HeadlessSeconds(), 3600.0);
-                               }},
-                      Accepted{"SteeredAndTimed",
-                               {"--headless", "--steer=0.25,1", "--seconds", "1.5e1", "--save-dir", "saves"},
-                               [](const CommandLine& l) {
-                                   ASSERT_TRUE(l.steer);
-                                   EXPECT_EQ(l.steer->x, 0.25f);
-                                   EXPECT_EQ(l.steer->y, 1.0f);
-                                   EXPECT_EQ(l.HeadlessSeconds(), 15.0);
-                                   EXPECT_EQ(l.saveDir, "saves");
-                               }},
-                      Accepted{"DemoInTheWindow",
-                               {"--autopilot", "--size", "1080x1920"},
-                               [](const CommandLine& l) {
-                                   EXPECT_TRUE(l.autopilot);
-                                   EXPECT_FALSE(l.headless);
-                               }},
-                      Accepted{"RecordedInTheWindow",
-                               {"--record", "s.rec", "--stage", "warp", "--seed", "4"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.record, "s.rec");
-                                   EXPECT_EQ(l.stage, 2);
-                               }},
-                      Accepted{"ReplayedInTheWindow",
-                               {"--replay", "s.rec", "--fullscreen", "--frame-stats"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.replay, "s.rec");
-                                   EXPECT_TRUE(l.fullscreen);
-                               }},
-                      Accepted{"ScreenshotOfTheBotsTenthMinute",
-                               {"--screenshot", "x.png", "--autopilot", "--stage", "Warp", "--after", "600"},
-                               [](const CommandLine& l) {
-                                   EXPECT_TRUE(l.autopilot);
-                                   EXPECT_EQ(l.stage, 2);
-                                   EXPECT_EQ(l.after, 600.0);
-                               }},
-                      Accepted{"ScreenshotOfAScreen",
-                               {"--screenshot", "x.png", "--show", "double-cash", "--save-dir", "d", "--seed", "3"},
-                               [](const CommandLine& l) {
-                                   EXPECT_EQ(l.show, PicturedScreen::Name::DoubleCash);
-                                   EXPECT_EQ(l.saveDir, "d");
-                               }},
-                      Accepted{"ScreenshotOfTheNoVideoWord",
-                               {"--screenshot", "x.png", "--show", "no-video"},
-                               [](const CommandLine& l) { EXPECT_EQ(l.show, PicturedScreen::Name::NoVideo); }},
-                      Accepted{"ScreenshotOfAReplay",
-                               {"--screenshot", "x.png", "--replay", "s.rec", "--after", "30"},
-                               [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
-                      Accepted{"StageHeadless",
-                               {"--headless", "--stage", "Battle", "--runs", "2"},
-                               [](const CommandLine& l) { EXPECT_EQ(l.stage, 3); }},
-                      Accepted{"ReplayAlone",
-                               {"--headless", "--replay", "s.rec"},
-                               [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
-                      Accepted{"HelpWinsOverWhatFollowsAndWhatWentBefore",
-                               {"--seconds", "x", "--help", "--window"},
-                               [](const CommandLine& l) {
-                                   EXPECT_TRUE(l.help);
-                                   EXPECT_FALSE(l.version);
-                               }},
-                      Accepted{"Version",
-                               {"--headless", "--version"},
-                               [](const CommandLine& l) {
-                                   EXPECT_TRUE(l.version);
-                                   EXPECT_FALSE(l.headless);
-                               }}),
+    ::
+        testing::
+            Values(
+                Accepted{"NothingOpensTheDefaultWindow",
+                         {},
+                         [](const CommandLine& l) {
+                             EXPECT_FALSE(l.headless);
+                             EXPECT_EQ(l.width, 540);
+                             EXPECT_EQ(l.height, 960);
+                             EXPECT_FALSE(l.fullscreen);
+                             EXPECT_TRUE(l.screenshot.empty());
+                         }},
+                Accepted{"HeadlessAsBefore",
+                         {"--headless", "--seconds", "900", "--seed", "3"},
+                         [](const CommandLine& l) {
+                             EXPECT_TRUE(l.headless);
+                             EXPECT_EQ(l.seconds, 900.0);
+                             EXPECT_EQ(l.seed, 3u);
+                         }},
+                Accepted{"WindowOptions",
+                         {"--size", "1080x1920", "--fullscreen", "--dev"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.width, 1080);
+                             EXPECT_EQ(l.height, 1920);
+                             EXPECT_TRUE(l.fullscreen);
+                             EXPECT_TRUE(l.developerKeys);
+                         }},
+                Accepted{"Screenshot",
+                         {"--screenshot", "run.png", "--after", "2.5", "--idle", "--frame-stats"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.screenshot, "run.png");
+                             EXPECT_EQ(l.after, 2.5);
+                             EXPECT_TRUE(l.idle);
+                             EXPECT_TRUE(l.frameStats);
+                         }},
+                Accepted{"Session",
+                         {"--headless", "--autopilot", "--runs", "5", "--shop", "--record", "s.rec", "--seed",
+                          "18446744073709551615"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.runs, 5);
+                             EXPECT_TRUE(l.autopilot);
+                             EXPECT_TRUE(l.shop);
+                             EXPECT_EQ(l.record, "s.rec");
+                             EXPECT_EQ(l.seed, 18446744073709551615u);
+                             EXPECT_FALSE(l.secondsGiven);
+                             EXPECT_EQ(l.HeadlessSeconds(), 3600.0);
+                         }},
+                Accepted{"SteeredAndTimed",
+                         {"--headless", "--steer=0.25,1", "--seconds", "1.5e1", "--save-dir", "saves"},
+                         [](const CommandLine& l) {
+                             ASSERT_TRUE(l.steer);
+                             EXPECT_EQ(l.steer->x, 0.25f);
+                             EXPECT_EQ(l.steer->y, 1.0f);
+                             EXPECT_EQ(l.HeadlessSeconds(), 15.0);
+                             EXPECT_EQ(l.saveDir, "saves");
+                         }},
+                Accepted{"DemoInTheWindow",
+                         {"--autopilot", "--size", "1080x1920"},
+                         [](const CommandLine& l) {
+                             EXPECT_TRUE(l.autopilot);
+                             EXPECT_FALSE(l.headless);
+                         }},
+                Accepted{"RecordedInTheWindow",
+                         {"--record", "s.rec", "--stage", "warp", "--seed", "4"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.record, "s.rec");
+                             EXPECT_EQ(l.stage, 2);
+                         }},
+                Accepted{"ReplayedInTheWindow",
+                         {"--replay", "s.rec", "--fullscreen", "--frame-stats"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.replay, "s.rec");
+                             EXPECT_TRUE(l.fullscreen);
+                         }},
+                Accepted{"ScreenshotOfTheBotsTenthMinute",
+                         {"--screenshot", "x.png", "--autopilot", "--stage", "Warp", "--after", "600"},
+                         [](const CommandLine& l) {
+                             EXPECT_TRUE(l.autopilot);
+                             EXPECT_EQ(l.stage, 2);
+                             EXPECT_EQ(l.after, 600.0);
+                         }},
+                Accepted{"ScreenshotOfAScreen",
+                         {"--screenshot", "x.png", "--show", "double-cash", "--save-dir", "d", "--seed", "3"},
+                         [](const CommandLine& l) {
+                             EXPECT_EQ(l.show, PicturedScreen::Name::DoubleCash);
+                             EXPECT_EQ(l.saveDir, "d");
+                         }},
+                Accepted{"ScreenshotOfTheNoVideoWord",
+                         {"--screenshot", "x.png", "--show", "no-video"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.show, PicturedScreen::Name::NoVideo); }},
+                Accepted{"ScreenshotOfAReplay",
+                         {"--screenshot", "x.png", "--replay", "s.rec", "--after", "30"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
+                Accepted{"StageHeadless",
+                         {"--headless", "--stage", "Battle", "--runs", "2"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.stage, 3); }},
+                Accepted{"DailyLaneHeadless",
+                         {"--headless", "--daily", "2027-01-04", "--autopilot", "--record", "d.rec"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.daily, "2027-01-04"); }},
+                Accepted{"TodaysLane",
+                         {"--headless", "--daily", "today"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.daily.size(), 10u); }},
+                Accepted{"ReplayAlone",
+                         {"--headless", "--replay", "s.rec"},
+                         [](const CommandLine& l) { EXPECT_EQ(l.replay, "s.rec"); }},
+                Accepted{"HelpWinsOverWhatFollowsAndWhatWentBefore",
+                         {"--seconds", "x", "--help", "--window"},
+                         [](const CommandLine& l) {
+                             EXPECT_TRUE(l.help);
+                             EXPECT_FALSE(l.version);
+                         }},
+                Accepted{
+                    "Version",
+                    {"--headless", "--version"},
+                    [](const CommandLine& l) {
+                        EXPECT_TRUE(l.version);
+                        EXPECT_FALSE(l.headless);
+                    }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(RefusedLines, SayWhy) {
@@ -229,6 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A recording holds its seed, runs and time limit and flies itself.
         Refused{"SeedWithReplay", {"--headless", "--replay", "a.rec", "--seed", "3"}, "--seed excludes --replay"},
         Refused{"StageWithReplay", {"--replay", "a.rec", "--stage", "Warp"}, "--stage excludes --replay"},
+        // The day's lane has the day's seed and the stock ship of a fresh save.
+        Refused{"DailyWithSeed", {"--headless", "--daily", "2027-01-04", "--seed", "3"}, "--seed excludes --daily"},
+        Refused{"DailyWithSaveDir",
+                {"--headless", "--daily", "2027-01-04", "--save-dir", "d"},
+                "--save-dir excludes --daily"},
+        Refused{
+            "NotADay", {"--headless", "--daily", "2027-02-30"}, "--daily: '2027-02-30' is not a date as YYYY-MM-DD"},
+        Refused{"DailyInTheWindow", {"--daily", "2027-01-04"}, "--daily requires --headless"},
         Refused{"RunsWithReplay", {"--headless", "--replay", "a.rec", "--runs", "3"}, "--runs excludes --replay"},
         Refused{
             "SecondsWithReplay", {"--headless", "--replay", "a.rec", "--seconds", "3"}, "--seconds excludes --replay"},

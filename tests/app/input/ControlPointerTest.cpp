@@ -38,7 +38,7 @@ public:
     explicit KeysAtTheWindow(std::filesystem::path record = {}, std::uint64_t seed = 3) {
         Session::KeepToOneDate(device_);
         PlayerInfo.tutorialWas = true;
-        const ReplayFormat::Header header{seed, 0, true, 0.0, kSpace, kScreen};
+        const ReplayFormat::Header header{seed, 0, true, 0.0, kSpace, kScreen, {}};
         launch_.Start(GameServices{device_, store_, false, 1, header.stage}, header.seed).scene().SetScreen(kScreen);
         WindowSession::Options options;
         options.record = std::move(record);

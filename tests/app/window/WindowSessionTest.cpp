@@ -161,7 +161,7 @@ protected:
         options.autopilot = true;
         options.demoHoldWait = 3.0;
         options.record = Path();
-        WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen}, std::move(options));
+        WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen, {}}, std::move(options));
         seen_ = PlayDemoThenByHand(play);
         lines_ = new std::string(play.lines);
     }
