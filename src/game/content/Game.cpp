@@ -41,6 +41,7 @@
 #include "game/save/SaveManager.hpp"
 #include "game/services/AchivementsManager.hpp"
 #include "game/services/AdsManager.hpp"
+#include "game/services/DailyLaneManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ServicesInitializer.hpp"
 #include "game/services/ShareManager.hpp"
@@ -142,6 +143,11 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     AchivementsManager& achievements = managers.AddComponent<AchivementsManager>();
     achievements.book = &saves.records.achievements;
     achievements.device = &services.device;
+    DailyLaneManager& daily = managers.AddComponent<DailyLaneManager>();
+    daily.records = &saves.records;
+    daily.device = &services.device;
+    daily.manager = manager_;
+    daily.powerUps = &powerUps;
 
     BuildLane(managers);
     BuildShip();
@@ -159,6 +165,7 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
     achievements.ship = garage.cars->taxi;
+    daily.ship = garage.cars->taxi;
     achievements.powerUps = &powerUps;
     const RecordScreens records = RecordScreens::Build({*hud.recordsLayer, *hud.serviceButtons, canvas_->gameObject()},
                                                        saves.records, services.device);
@@ -258,7 +265,7 @@ void Game::BuildShip() {
     ship.AddComponent<Body>();
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
-    ship_->powerUpDuration = [](int track) { return GameUpgradesControl::instance->GetUpgrades()[track]->GetValue(); };
+    ship_->powerUpDuration = [](int track) { return GameUpgradesControl::instance->Duration(track); };
     ship.AddComponent<CheckHold>();
     ship.AddComponent<TriggerObstacles>();
     ship_->taxi = &ShipModel::Build(ship, *palette_, *sounds_);

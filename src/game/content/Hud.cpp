@@ -6,6 +6,7 @@
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/services/DailyLaneManager.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
@@ -219,6 +220,10 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
+    // Today's lane, in the top right corner across from the settings.
+    Button& lane = PushButton(root, "dailyLane", At({1.0f, 1.0f}, {-40.0f, -30.0f}, {300.0f, 80.0f}, {1.0f, 1.0f}),
+                              TextKey::DailyLaneButton);
+    lane.AddClickAction([&lanes = *managers.GetComponent<DailyLaneManager>()] { lanes.Fly(); });
     ShipHud::Build(root);
 
     // Later siblings are drawn over earlier ones: the title and the results card, the word that
@@ -237,6 +242,6 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildStartReconnect(root);
     GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
-    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
+    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings, &lane.gameObject()});
     return hud;
 }

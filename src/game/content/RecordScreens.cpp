@@ -84,6 +84,8 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
          kFaint);
     view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), TextKey::NoRunsYet, kPale)
                       .gameObject();
+    view.today =
+        &Text(screen, "today", At({0.5f, 1.0f}, {0.0f, legend - 80.0f}, {1000.0f, 60.0f}, {0.5f, 1.0f}), "", kGold);
     return screen;
 }
 

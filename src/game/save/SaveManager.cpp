@@ -94,6 +94,7 @@ void SaveManager::LoadGame() {
     if (saved.board) records.board = *saved.board;
     if (saved.history) records.history = *saved.history;
     if (saved.achievements) records.achievements = *saved.achievements;
+    if (saved.daily) records.daily = *saved.daily;
     if (saved.settings) GameSettings = *saved.settings;
     // The defaults of a save from before the settings need applying as much as stored ones.
     if (events_) events_->settingsChanged.Send();
@@ -123,12 +124,13 @@ void SaveManager::SaveGame() {
                  {"Settings", GameSettings},
                  {PlayerRecords::kBoardKey, records.BoardRecord()},
                  {PlayerRecords::kHistoryKey, records.HistoryRecord()},
-                 {PlayerRecords::kAchievementsKey, records.AchievementsRecord()}});
+                 {PlayerRecords::kAchievementsKey, records.AchievementsRecord()},
+                 {PlayerRecords::kDailyKey, records.daily.Record()}});
 }
 
 void SaveManager::Clear() {
     store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings", PlayerRecords::kBoardKey,
-                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey, PlayerRecords::kDailyKey});
 }
 
 void SaveManager::ResetProgress() {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "game/core/DailyLane.hpp"
 #include "game/shop/Shop.hpp"
 #include "platform/save/RecordReader.hpp"
 
@@ -126,6 +128,30 @@ AchievementsSave ReadAchievements(RecordReader& record) {
     return save;
 }
 
+DailyRecords ReadDaily(RecordReader& record) {
+    DailyRecords daily;
+    ReadVersion(record);
+    if (const nlohmann::json* days = record.Array("days")) {
+        for (std::size_t i = 0; i < days->size(); ++i) {
+            RecordReader entry = record.Element("days", *days, i);
+            if (!entry.Found()) continue;
+            DailyRecords::Day day;
+            entry.Read("day", day.day, 10000101, 99991231);
+            entry.Read("best", day.best, 0, kMost);
+            entry.Read("tries", day.tries, 0, kMost);
+            entry.EndRecord();
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.day / 10000, day.day / 100 % 100, day.day % 100);
+            if (DailyLane::ParseDay(text))
+                daily.Keep(day);
+            else
+                record.Repair("days", std::to_string(day.day) + " is no date; leaving it out");
+        }
+    }
+    record.EndRecord();
+    return daily;
+}
+
 GameSettingsRecord ReadSettings(RecordReader& record) {
     GameSettingsRecord settings;
     // Version 1 lacks the language (the system's stands); one from a later game is read as far as it goes,
@@ -173,5 +199,6 @@ SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> ship
     if (RecordReader achievements(store, PlayerRecords::kAchievementsKey); achievements.Found())
         saved.achievements = ReadAchievements(achievements);
     if (RecordReader settings(store, "Settings"); settings.Found()) saved.settings = ReadSettings(settings);
+    if (RecordReader daily(store, PlayerRecords::kDailyKey); daily.Found()) saved.daily = ReadDaily(daily);
     return saved;
 }
