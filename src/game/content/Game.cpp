@@ -52,6 +52,7 @@
 #include "game/ui/UIManager.hpp"
 #include "game/world/CameraShake.hpp"
 #include "game/world/DestroyManager.hpp"
+#include "game/world/GhostShip.hpp"
 #include "game/world/Pool.hpp"
 #include "platform/audio/MixLevels.hpp"
 #include "platform/audio/MixerSnapshot.hpp"
@@ -190,6 +191,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     managers.SetActive(true);
     // Last of all: start-up loads the save, which initialises the level.
     scene_.CreateObject("Startup").AddComponent<ServicesInitializer>();
+    // The daily lane's ghost: the taxi's body alone, see-through, hidden until a lane flies. Made
+    // after everything else, so that no older recording's tap names another object.
+    GameObject& ghost = scene_.CreateObject("Ghost");
+    TaxiModel::Add(ghost, *palette_);
+    daily.ghost = &ghost.AddComponent<GhostShip>();
+    daily.shipBody = &ship_->gameObject();
 }
 
 Game::~Game() = default;

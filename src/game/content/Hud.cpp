@@ -11,6 +11,7 @@
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
 #include "game/ui/Popup3.hpp"
+#include "game/ui/ScreenFlow.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/render/AnimationController.hpp"
@@ -220,10 +221,6 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     manager.dailyRewButton = &daily;
     manager.dailyRewText = daily.gameObject().FindChild("caption")->GetComponent<Label>();
     daily.AddClickAction([&manager] { manager.ShowDailyAd(); });
-    // Today's lane, in the top right corner across from the settings.
-    Button& lane = PushButton(root, "dailyLane", At({1.0f, 1.0f}, {-40.0f, -30.0f}, {300.0f, 80.0f}, {1.0f, 1.0f}),
-                              TextKey::DailyLaneButton);
-    lane.AddClickAction([&lanes = *managers.GetComponent<DailyLaneManager>()] { lanes.Fly(); });
     ShipHud::Build(root);
 
     // Later siblings are drawn over earlier ones: the title and the results card, the word that
@@ -242,6 +239,13 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildStartReconnect(root);
     GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
-    Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings, &lane.gameObject()});
+    ScreenFlow& flow = Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
+    // Today's lane, in the top right corner across from the settings; the last of its layer, so
+    // that the taps of recordings made before it still name the same buttons.
+    Button& lane = PushButton(holdLayer, "dailyLane", At({1.0f, 1.0f}, {-40.0f, -30.0f}, {300.0f, 80.0f}, {1.0f, 1.0f}),
+                              TextKey::DailyLaneButton);
+    lane.AddClickAction([&lanes = *managers.GetComponent<DailyLaneManager>()] { lanes.Fly(); });
+    flow.holdScreen.push_back(&lane.gameObject());
+    lane.gameObject().SetActive(false);  // as the rest of the hold screen, under the load screen
     return hud;
 }

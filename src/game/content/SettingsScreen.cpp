@@ -15,7 +15,7 @@ using namespace UiStyle;
 namespace {
 constexpr glm::vec2 kPanelSize{960.0f, 1480.0f};
 constexpr float kFirstRow = -260.0f;  // from the panel's top
-constexpr float kRowPitch = 170.0f;
+constexpr float kRowPitch = 150.0f;
 constexpr glm::vec2 kStepButton{120.0f, 110.0f};
 constexpr glm::vec2 kValueButton{420.0f, 110.0f};
 
@@ -78,6 +78,7 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
         &ValueRow(panel, 3, TextKey::ReducedMotion, "reducedMotion", settings, &SettingsPanel::ToggleReducedMotion);
     settings.language =
         &ValueRow(panel, 4, TextKey::LanguageCaption, "language", settings, &SettingsPanel::NextLanguage);
+    settings.ghost = &ValueRow(panel, 5, TextKey::DailyGhost, "ghost", settings, &SettingsPanel::ToggleGhost);
     PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 120.0f}), TextKey::ResetProgress)
         .AddClickAction([&settings] { settings.AskReset(); });
     PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 80.0f}, {500.0f, 120.0f}), TextKey::Back)

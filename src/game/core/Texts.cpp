@@ -134,6 +134,7 @@ constexpr Row kTable[] = {
      {"Today's lane: not flown yet", "Heutige Bahn: noch nicht geflogen", "Couloir du jour\u00a0: pas encore volé",
       "Carril del día: aún sin volar", "Трасса дня: ещё не пройдена"}},
     {TextKey::DailyLaneButton, {"Daily", "Tagesflug", "Du jour", "Del día", "Дневной"}},
+    {TextKey::DailyGhost, {"Daily ghost", "Geisterschiff", "Fantôme du jour", "Fantasma diario", "Призрак дня"}},
     // The marks must be the first letters of the legend's words in the same language.
     {TextKey::StageLegend,
      {"F flight school  S space  A asteroids  W warp  B battle", "F Flugschule  R Raum  A Asteroiden  W Warp  K Kampf",

@@ -86,6 +86,7 @@ enum class TextKey {
     DailyBest,
     DailyNotFlown,
     DailyLaneButton,
+    DailyGhost,
     StageLegend,
     MarkSpace,
     MarkAsteroids,

@@ -93,6 +93,11 @@ void LevelGeneration::StartOver() {
     curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
 }
 
+void LevelGeneration::BeginLane() {
+    PlayerInfo.tutorialWas = true;
+    curStage = stages[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(kRunStages.size())))];
+}
+
 std::optional<int> LevelGeneration::StageNamed(std::string_view name) {
     if (name == "Tutorial") return kTutorialStage;
     return RunStageNamed(name);

@@ -56,6 +56,10 @@ public:
     // The next run's stage as for a launch on the progress as it stands: the lesson while it is
     // due (Init, and a reset of the progress).
     void StartOver();
+    // The daily lane's start, once the random numbers are the day's: the tutorial counts as done
+    // (and the save says so), and the first stage is drawn from every run stage, whatever the
+    // player has unlocked, so that the lane is everyone's.
+    void BeginLane();
     void Score();
     void Bonuses();
     void StartLevelGeneration() override;

@@ -1,6 +1,7 @@
 #include "game/save/DailyRecords.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +18,20 @@ std::int32_t DayNumber(std::string_view day) {
 }
 }  // namespace
 
-void DailyRecords::Attempt(std::string_view day, int score) {
+void DailyRecords::Attempt(std::string_view day, int score, const std::vector<glm::vec3>& path) {
     const std::int32_t number = DayNumber(day);
     if (number == 0) return;
+    const std::vector<glm::vec3> kept(path.begin(),
+                                      path.begin() + static_cast<std::ptrdiff_t>(std::min(path.size(), kGhostSamples)));
     const auto at = std::find_if(days_.begin(), days_.end(), [number](const Day& d) { return d.day == number; });
     if (at == days_.end()) {
-        Keep({number, std::max(score, 0), 1});
+        Keep({number, std::max(score, 0), 1, kept});
         return;
     }
-    at->best = std::max(at->best, score);
     at->tries = Tally::Add(at->tries, 1);
+    if (score <= at->best) return;
+    at->best = score;
+    at->ghost = kept;
 }
 
 const DailyRecords::Day* DailyRecords::Find(std::string_view day) const {
@@ -45,6 +50,11 @@ void DailyRecords::Keep(const Day& day) {
 
 nlohmann::json DailyRecords::Record() const {
     nlohmann::json days = nlohmann::json::array();
-    for (const Day& day : days_) days.push_back({{"day", day.day}, {"best", day.best}, {"tries", day.tries}});
+    for (const Day& day : days_) {
+        nlohmann::json ghost = nlohmann::json::array();
+        for (const glm::vec3& point : day.ghost)
+            for (int i = 0; i < 3; ++i) ghost.push_back(static_cast<std::int32_t>(std::lround(point[i] * 1000.0f)));
+        days.push_back({{"day", day.day}, {"best", day.best}, {"tries", day.tries}, {"ghost", std::move(ghost)}});
+    }
     return {{"version", kVersion}, {"days", days}};
 }

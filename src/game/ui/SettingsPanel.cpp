@@ -49,6 +49,11 @@ void SettingsPanel::ToggleReducedMotion() {
     Changed();
 }
 
+void SettingsPanel::ToggleGhost() {
+    GameSettings.ghost = !GameSettings.ghost;
+    Changed();
+}
+
 void SettingsPanel::NextLanguage() {
     // The first press goes on from the language shown, the system's until then.
     GameSettings.language = ::NextLanguage(Texts::Current());
@@ -78,5 +83,6 @@ void SettingsPanel::Refresh() {
     if (effects) effects->SetText(std::to_string(GameSettings.effectsVolume));
     ShowFlag(vibration, GameSettings.vibration);
     ShowFlag(reducedMotion, GameSettings.reducedMotion);
+    ShowFlag(ghost, GameSettings.ghost);
     if (language) language->SetText(Texts::NativeName(Texts::Current()));
 }

@@ -366,6 +366,7 @@ TEST_F(SaveGame, SettingsFromBeforeTheLanguageFollowTheSystem) {
     nlohmann::json first = GameSettingsRecord{35, 90, true, false, Language::German};
     first["version"] = 1;
     first.erase("language");
+    first.erase("ghost");
     std::ofstream(folder.Path() / "save.json", std::ios::binary)
         << SaveText([&](nlohmann::json& r) { r["Settings"] = first; });
     Build();

@@ -1,5 +1,7 @@
 #include <array>
+#include <cmath>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "GameFixture.hpp"
@@ -7,12 +9,15 @@
 #include "game/core/DailyLane.hpp"
 #include "game/core/GameInfo.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/GameSettings.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/save/DailyRecords.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/UpgradesControl.hpp"
+#include "game/world/GhostShip.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 
@@ -25,7 +30,7 @@ protected:
     }
     // Taps the hold screen's Daily button, as a player does.
     void TapDaily() {
-        game().HoldButton().Parent()->FindChild("dailyLane")->GetComponent<Button>()->Click();
+        game().HoldButton().Parent()->FindChild("holdLayer")->FindChild("dailyLane")->GetComponent<Button>()->Click();
         Tick();
     }
     // Ends the run under way and lets its end play out back to the hold screen.
@@ -122,6 +127,74 @@ TEST_F(DailyLaneRun, AClockSetBackOrForwardTouchesOnlyTheDayItFlies) {
     RunFor(1.0f);
     EXPECT_EQ(Record(kToday)->best, today.best);
     EXPECT_EQ(Record(kToday.AddDays(3))->tries, 1);
+}
+
+// The day's best attempt flies beside the next one: at every sample of its path the ghost is
+// where that attempt's ship was (the path kept at 20 a second, met in the frame each sample was
+// taken), and where that attempt crashed the ghost fades out.
+TEST_F(DailyLaneRun, TheGhostFliesTheBestAttemptsPathAndFadesWhereItCrashed) {
+    constexpr int kFrames = 150;
+    auto steer = [this](int frame) {
+        const float x = frame < kFrames / 2 ? 0.1f : 0.9f;
+        input->SetPointer(
+            true, {x * static_cast<float>(scene().Screen().width), 0.3f * static_cast<float>(scene().Screen().height)});
+    };
+    MakeShipUntouchable();
+    TapDaily();
+    std::vector<glm::vec3> flown{game().Ship().transform().Position()};
+    for (int frame = 1; frame < kFrames; ++frame) {
+        steer(frame);
+        Tick();
+        flown.push_back(game().Ship().transform().Position());
+    }
+    input->ReleasePointer();
+    Crash();
+    const std::vector<glm::vec3>& path = Record(kToday)->ghost;
+    ASSERT_GE(path.size(), static_cast<std::size_t>(kFrames / 3));
+
+    GhostShip& ghost = *scene().FindComponent<GhostShip>();
+    EXPECT_FALSE(ghost.Flying());
+    TapDaily();
+    ASSERT_TRUE(ghost.Flying());
+    const double again = scene().Time().time - kDelta;
+    int met = 0;
+    float moved = 0.0f;
+    for (int frame = 1; frame < kFrames + 90; ++frame) {
+        Tick();
+        const double samples = (scene().Time().time - again) * GhostShip::kRate;
+        const double nearest = std::round(samples);
+        if (frame < kFrames && std::abs(samples - nearest) < 1e-3) {
+            EXPECT_LT(glm::distance(ghost.transform().Position(), flown[static_cast<std::size_t>(frame)]), 0.01f)
+                << "at sample " << nearest;
+            moved = std::max(moved, glm::distance(flown[static_cast<std::size_t>(frame)], flown.front()));
+            ++met;
+        }
+        const float past =
+            static_cast<float>(scene().Time().time - again) - static_cast<float>(path.size() - 1) / GhostShip::kRate;
+        const float alpha = ghost.gameObject().GetComponentInChildren<MeshRenderer>()->Tint().a;
+        if (past > 0.1f && past < 0.9f) {
+            EXPECT_LT(alpha, GhostShip::kAlpha);
+            EXPECT_GT(alpha, 0.0f);
+            EXPECT_LT(glm::distance(ghost.transform().Position(), path.back()), 1e-4f);  // where it crashed
+        }
+        if (past > GhostShip::kFade + 0.1f) {
+            EXPECT_FALSE(ghost.Flying());
+        }
+    }
+    EXPECT_GE(met, kFrames / 3 - 1);
+    EXPECT_GT(moved, 1.0f);  // the path went somewhere
+    Crash();
+}
+
+// Switched off in the settings, no ghost flies.
+TEST_F(DailyLaneRun, NoGhostWhenTheSettingsSayNone) {
+    TapDaily();
+    RunFor(1.0f);
+    Crash();
+    GameSettings.ghost = false;
+    TapDaily();
+    EXPECT_FALSE(scene().FindComponent<GhostShip>()->Flying());
+    Crash();
 }
 
 TEST(DailyRecords, KeepTheLatestDaysAndIgnoreWhatIsNoDay) {
