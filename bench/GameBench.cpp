@@ -1,10 +1,11 @@
 // The whole game, headless, at the fixed frame delta: one Tick in each stage with a busy lane
 // (the ship untouchable, so nothing it would pick up leaves the lane), with and without the
-// autopilot flying, and with every pool 4 and 16 times larger. Reports ns per frame, heap
-// allocations per steady frame and game seconds per wall second. Also the first frames of a
-// launch, where the music is made.
+// autopilot flying, with the daily lane's ghost beside the ship, and with every pool 4 and 16 times larger. Reports ns
+// per frame, heap allocations per steady frame and game seconds per wall second. Also the first frames of a launch,
+// where the music is made.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/save/DailyRecords.hpp"
+#include "game/world/GhostShip.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/audio/SoundOutput.hpp"
 #include "platform/core/ScriptedInput.hpp"
@@ -118,6 +121,27 @@ void GameTickWithAutopilot(benchmark::State& state) {
     Report(state, before);
 }
 
+// The same busy frames with the daily lane's ghost flying beside the ship on a path as long as
+// one keeps (five minutes, 20 points a second), started again each time it has faded out:
+// against GameTick of the same stage, what the ghost costs a frame.
+void GameTickWithGhost(benchmark::State& state) {
+    const auto stage = static_cast<StageIndex>(state.range(0));
+    BusyGame busy(stage, 1);
+    state.SetLabel(kNames[stage]);
+    std::vector<glm::vec3> path(DailyRecords::kGhostSamples);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        path[i] = {std::fmod(0.01f * static_cast<float>(i), 10.0f) - 5.0f, 0.0f, 2.0f};
+    GhostShip& ghost = *busy.scene().FindComponent<GhostShip>();
+    ghost.Follow(path);
+    busy.scene().Tick(kDelta);
+    const std::size_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        if (!ghost.Flying()) ghost.Follow(path);
+        busy.scene().Tick(kDelta);
+    }
+    Report(state, before);
+}
+
 // A whole headless session as `starlane --headless --autopilot --runs 5` plays it, on one core:
 // the bot, the ends of the runs, the restarts and the saves included.
 void HeadlessSession(benchmark::State& state) {
@@ -184,6 +208,7 @@ BENCHMARK(GameTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kSpace, kAsters, kWarp, kBattle}, {4, 16}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTickWithGhost)->ArgNames({"stage"})->DenseRange(kSpace, kBattle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameTickWithAutopilot)->ArgNames({"stage"})->DenseRange(kTutorial, kBattle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSession)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
