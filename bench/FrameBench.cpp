@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
+#include "LaneFill.hpp"
 #include "app/render/GlowPass.hpp"
 #include "app/render/Renderer.hpp"
 #include "app/text/FontFiles.hpp"
@@ -23,12 +24,8 @@
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
 #include "game/core/PlayerInfo.hpp"
-#include "game/level/LevelGeneration.hpp"
-#include "game/level/Space.hpp"
-#include "game/world/DestroyManager.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
-#include "platform/render/ParticleEffect.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "platform/scene/Scene.hpp"
@@ -44,25 +41,8 @@ public:
     void OnPointerMove(glm::vec2) override {}
     void OnFocus(bool) override {}
     void OnVisible(bool) override {}
+    void OnGraphicsLost(bool) override {}
 };
-
-// Every parked member of the pools, spread over the visible lane.
-void FillTheLane(Game& game) {
-    LevelGeneration& lg = game.Level();
-    std::vector<GameObject*> parked;
-    for (GameObject* holder : {lg.spaceLogick->holder, lg.manHolder, lg.stationsHolder, lg.shieldsHolder,
-                               lg.magnetHolder, lg.scoreMultHolder, DestroyManager::instance->particlesHolder})
-        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
-            if (!holder->Child(i).ActiveSelf()) parked.push_back(&holder->Child(i));
-    for (std::size_t i = 0; i < parked.size(); ++i) {
-        GameObject& object = *parked[i];
-        object.SetParent(lg.levelObstacles);
-        object.transform().SetPosition(
-            {-10.0f + 5.0f * static_cast<float>(i % 5), 0.0f, -4.0f + 1.6f * static_cast<float>(i % 28)});
-        object.SetActive(true);
-        if (ParticleEffect* burst = object.GetComponent<ParticleEffect>()) burst->Play();
-    }
-}
 
 std::unique_ptr<Window> OpenWindow(benchmark::State& state, ScreenSize screen, WindowEvents& events) {
     try {
@@ -100,7 +80,7 @@ void DrawBusyLane(benchmark::State& state) {
     scene.Tick(kDelta);
     pointer.ReleasePointer();
     for (int i = 0; i < 360; ++i) scene.Tick(kDelta);  // past the load screen, the header shown
-    FillTheLane(game);
+    LaneFill(game).Fill();
     for (int i = 0; i < 20; ++i) scene.Tick(kDelta);  // the bursts spread
 
     FrameStats stats;
@@ -129,8 +109,9 @@ BENCHMARK(DrawBusyLane)
     ->MeasureProcessCPUTime()
     ->Iterations(600);
 
-// The glow's own passes with nothing glowing: clearing its target, the blur, and the add over the
-// whole (cleared) window, which is the part that grows with the screen. What glows costs on top.
+// The glow's own passes as if light could be anywhere: clearing its target, the blur, and the add
+// over the whole (cleared) window, which is the part that grows with the screen. What glows costs
+// on top; where nothing glows, the add costs nothing.
 void GlowPasses(benchmark::State& state) {
     const ScreenSize screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     NoEvents events;
@@ -139,6 +120,7 @@ void GlowPasses(benchmark::State& state) {
     GlowPass glow(window->Api());
     const auto draw = [&] {
         glow.Begin(screen);
+        glow.CoverAll();
         glow.Blur();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen.width, screen.height);

@@ -1,12 +1,15 @@
-// The whole game, headless, at the fixed frame delta: one Tick in each stage with a busy lane
-// (the ship untouchable, so nothing it would pick up leaves the lane), with and without the
-// autopilot flying, with the daily lane's ghost beside the ship, and with every pool 4 and 16 times larger. Reports ns
-// per frame, heap allocations per steady frame and game seconds per wall second. Also the first frames of a launch,
-// where the music is made.
+// The whole game, headless, at the fixed frame delta: one Tick in each stage with the lane filled
+// (every parked pool member out on it, again every half second; the ship untouchable, so nothing
+// it would pick up leaves the lane), with and without the autopilot flying, with the daily lane's
+// ghost beside the ship, and with every pool 4 and 16 times larger. Each row is ten seconds of game time, twenty
+// seconds into its stage. Reports µs per frame, the objects and volumes in play in the lane (before each filling and
+// after it), heap allocations per frame and game seconds per wall second. Also the first frames
+// of a launch, where the music is made.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.hpp"
+#include "LaneFill.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
 #include "game/core/GameInfo.hpp"
@@ -41,10 +45,17 @@
 
 namespace {
 constexpr float kDelta = 1.0f / 60.0f;
+// Into its stage when a row begins: past its start, and short of its end in the time a row takes
+// (the asteroid field ends about 40 s in, the tutorial about 220 s in).
+constexpr float kIntoStage = 20.0f;
+constexpr int kMeasuredFrames = 600;  // ten seconds of game time a row
+constexpr int kFillEvery = 30;        // frames: the lane is filled again every half second
 enum StageIndex { kTutorial, kSpace, kAsters, kWarp, kBattle };
 const char* const kNames[] = {"Tutorial", "Space", "Asters", "Warp", "Battle"};
 
-// A game in the middle of a run in the chosen stage, the lane filled by five minutes in it.
+// A game in the middle of a run in the chosen stage, kIntoStage seconds into it, every pooled
+// object out once (its first activation, OnCreate and joining the trigger world, is the warming
+// of the pool).
 class BusyGame {
 public:
     BusyGame(StageIndex stage, int poolScale) {
@@ -67,16 +78,20 @@ public:
         const LevelGeneration::Stage* wanted = stage == kTutorial ? lg.tutorialLogick.get() : lg.stages[stage - 1];
         for (int tries = 0; lg.curStage != wanted && tries < 200; ++tries) {
             game().Manager().NextStage();
-            Run(10.0f);
+            Run(0.5f);
         }
-        // Long enough for every pooled object to have been out once: its first activation
-        // (OnCreate, joining the trigger world) is the warming of the pool.
-        Run(300.0f);
+        Run(kIntoStage - 1.0f);
+        fill_.emplace(game());
+        fill_->Fill();
+        Run(0.5f);
+        fill_->Fill();
+        Run(0.5f);
     }
 
     Scene& scene() { return game().scene(); }
     Game& game() { return launch_.game(); }
     ScriptedInput& input() { return *input_; }
+    LaneFill& Fill() { return *fill_; }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDelta); ++i) scene().Tick(kDelta);
     }
@@ -87,59 +102,82 @@ private:
     std::unique_ptr<SaveStore> store_;
     GameSession launch_;
     ScriptedInput* input_ = nullptr;
+    std::optional<LaneFill> fill_;  // of the game once started
 };
 
-void Report(benchmark::State& state, std::size_t allocationsBefore) {
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCounter::Count() - allocationsBefore) / frames;
+// Runs `frame` once an iteration, kMeasuredFrames of them, filling the lane every kFillEvery frames
+// outside the timing; reports what the lane held before and after each filling, and the heap
+// allocations of the frames alone.
+template <class Frame>
+void Measure(benchmark::State& state, BusyGame& busy, StageIndex stage, Frame frame) {
+    state.SetLabel(std::string(kNames[stage]) + ", lane filled");
+    std::size_t fillAllocations = 0;
+    double objectsBefore = 0.0, objectsAfter = 0.0, volumesBefore = 0.0, volumesAfter = 0.0;
+    int fills = 0;
+    const std::size_t before = AllocationCounter::Count();
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % kFillEvery == 0) {
+            state.PauseTiming();
+            const std::size_t fillBefore = AllocationCounter::Count();
+            const LaneFill::Counts low = busy.Fill().InPlay();
+            busy.Fill().Fill();
+            const LaneFill::Counts high = busy.Fill().InPlay();
+            fillAllocations += AllocationCounter::Count() - fillBefore;
+            objectsBefore += low.objects;
+            volumesBefore += low.volumes;
+            objectsAfter += high.objects;
+            volumesAfter += high.volumes;
+            ++fills;
+            state.ResumeTiming();
+        }
+        frame();
+    }
+    state.counters["objects_before_fill"] = objectsBefore / fills;
+    state.counters["objects_after_fill"] = objectsAfter / fills;
+    state.counters["volumes_before_fill"] = volumesBefore / fills;
+    state.counters["volumes_after_fill"] = volumesAfter / fills;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCounter::Count() - before - fillAllocations) / frames;
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kDelta, benchmark::Counter::kIsRate);
 }
 
-void GameTick(benchmark::State& state) {
+void BusyLaneTick(benchmark::State& state) {
     const auto stage = static_cast<StageIndex>(state.range(0));
     BusyGame busy(stage, static_cast<int>(state.range(1)));
-    state.SetLabel(kNames[stage]);
-    const std::size_t before = AllocationCounter::Count();
-    for (auto _ : state) busy.scene().Tick(kDelta);
-    Report(state, before);
+    Measure(state, busy, stage, [&busy] { busy.scene().Tick(kDelta); });
 }
 
-void GameTickWithAutopilot(benchmark::State& state) {
+void BusyLaneTickWithAutopilot(benchmark::State& state) {
     const auto stage = static_cast<StageIndex>(state.range(0));
     BusyGame busy(stage, 1);
-    state.SetLabel(kNames[stage]);
     Autopilot pilot(busy.game());
     for (int i = 0; i < 60; ++i) {
         busy.input().SetPointer(true, pilot.Steer(kDelta));
         busy.scene().Tick(kDelta);
     }
-    const std::size_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    Measure(state, busy, stage, [&busy, &pilot] {
         busy.input().SetPointer(true, pilot.Steer(kDelta));
         busy.scene().Tick(kDelta);
-    }
-    Report(state, before);
+    });
 }
 
-// The same busy frames with the daily lane's ghost flying beside the ship on a path as long as
-// one keeps (five minutes, 20 points a second), started again each time it has faded out:
-// against GameTick of the same stage, what the ghost costs a frame.
-void GameTickWithGhost(benchmark::State& state) {
+// The same frames with the daily lane's ghost flying beside the ship on a path as long as one
+// keeps (five minutes, 20 points a second), started again each time it has faded out: against
+// BusyLaneTick of the same stage, what the ghost costs a frame.
+void BusyLaneTickWithGhost(benchmark::State& state) {
     const auto stage = static_cast<StageIndex>(state.range(0));
     BusyGame busy(stage, 1);
-    state.SetLabel(kNames[stage]);
     std::vector<glm::vec3> path(DailyRecords::kGhostSamples);
     for (std::size_t i = 0; i < path.size(); ++i)
         path[i] = {std::fmod(0.01f * static_cast<float>(i), 10.0f) - 5.0f, 0.0f, 2.0f};
     GhostShip& ghost = *busy.scene().FindComponent<GhostShip>();
     ghost.Follow(path);
     busy.scene().Tick(kDelta);
-    const std::size_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    Measure(state, busy, stage, [&busy, &ghost, &path] {
         if (!ghost.Flying()) ghost.Follow(path);
         busy.scene().Tick(kDelta);
-    }
-    Report(state, before);
+    });
 }
 
 // A whole headless session as `starlane --headless --autopilot --runs 5` plays it, on one core:
@@ -200,16 +238,26 @@ void FirstFrames(benchmark::State& state) {
 }
 
 BENCHMARK(FirstFrames)->ArgNames({"heard"})->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(GameTick)
+BENCHMARK(BusyLaneTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kTutorial, kSpace, kAsters, kWarp, kBattle}, {1}})
+    ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameTick)
+BENCHMARK(BusyLaneTick)
     ->ArgNames({"stage", "poolScale"})
     ->ArgsProduct({{kSpace, kAsters, kWarp, kBattle}, {4, 16}})
+    ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameTickWithGhost)->ArgNames({"stage"})->DenseRange(kSpace, kBattle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameTickWithAutopilot)->ArgNames({"stage"})->DenseRange(kTutorial, kBattle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyLaneTickWithAutopilot)
+    ->ArgNames({"stage"})
+    ->DenseRange(kTutorial, kBattle)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyLaneTickWithGhost)
+    ->ArgNames({"stage"})
+    ->DenseRange(kSpace, kBattle)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSession)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 

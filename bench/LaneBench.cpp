@@ -3,7 +3,9 @@
 // and once as a plain loop over 32-byte records reached through an index list, the same
 // arithmetic with nothing of the engine. Every frame is timed on its own; reports the mean and
 // median frame, the mean active count, spawns, skips, hits, heap allocations per frame and, on
-// the engine's rows, its mean frame against the plain loop's at the same N.
+// the engine's rows, its mean frame against the plain loop's at the same N. The engine runs with
+// each object's components in two orders: its despawn check after its motion, and before it (a
+// pose read and then moved by a later component of the same object).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -180,9 +182,12 @@ private:
     std::string text_;
 };
 
+// Where an object's despawn check stands among its components.
+enum class CheckOrder { kLast, kFirst };
+
 class EngineLane {
 public:
-    explicit EngineLane(int n) {
+    EngineLane(int n, CheckOrder order) {
         // The spawner is made first: its step is the first of the frame.
         scene_.CreateObject("spawner").AddComponent<Spawner>(pool_, n);
         pool_.holder = &scene_.CreateObject("pool");
@@ -202,11 +207,12 @@ public:
             Volume& volume = object.AddComponent<BoxVolume>(glm::vec3(2.0f * kCubeHalf));
             volume.SetEnabled(false);
             object.AddComponent<MeshRenderer>(MeshShape::Cube, nullptr);
+            if (order == CheckOrder::kFirst) pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
             if (i % 2 == 0)
                 object.AddComponent<Spin>();
             else if (i % 4 == 1)
                 object.AddComponent<Mover>();
-            pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
+            if (order == CheckOrder::kLast) pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
         }
     }
 
@@ -350,12 +356,12 @@ std::map<int, double>& PlainMeans() {
 }
 
 // Runs the warm frames, then times every frame on its own; returns the mean in µs.
-template <class Lane>
-double Measure(benchmark::State& state, int n) {
+template <class Lane, class... Args>
+double Measure(benchmark::State& state, const Args&... args) {
     std::vector<double> frames(kFrames);
     double mean = 0.0;
     for (auto _ : state) {
-        Lane lane(n);
+        Lane lane(args...);
         for (int i = 0; i < kWarmFrames; ++i) lane.Frame();
         const Tally warm = lane.Counts();
         double activeSum = 0.0;
@@ -392,9 +398,9 @@ void LanePlain(benchmark::State& state) {
     PlainMeans()[n] = Measure<PlainLane>(state, n);
 }
 
-void LaneEngine(benchmark::State& state) {
+void LaneEngine(benchmark::State& state, CheckOrder order) {
     const int n = static_cast<int>(state.range(0));
-    const double mean = Measure<EngineLane>(state, n);
+    const double mean = Measure<EngineLane>(state, n, order);
     if (const auto plain = PlainMeans().find(n); plain != PlainMeans().end())
         state.counters["x_plain"] = mean / plain->second;
 }
@@ -402,15 +408,12 @@ void LaneEngine(benchmark::State& state) {
 // The plain rows first: the engine's rows set themselves against them.
 BENCHMARK(LanePlain)->ArgName("N")->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
-BENCHMARK(LaneEngine)
-    ->ArgName("N")
-    ->Arg(100)
-    ->Arg(400)
-    ->Arg(1600)
-    ->Arg(6400)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+void EngineRows(benchmark::internal::Benchmark* rows) {
+    rows->ArgName("N")->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Iterations(1)->UseManualTime()->Unit(
+        benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(LaneEngine, CheckLast, CheckOrder::kLast)->Apply(EngineRows);
+BENCHMARK_CAPTURE(LaneEngine, CheckFirst, CheckOrder::kFirst)->Apply(EngineRows);
 }  // namespace
 
 BENCHMARK_MAIN();

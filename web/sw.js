@@ -9,8 +9,10 @@ const files = ['./', 'starlane.js', 'starlane.wasm', 'starlane.data', 'manifest.
                'icon-192.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
-  // Past the browser's own cache: the set must be this build's, as the server has it now.
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })))));
+  // Each file checked with the server: the set must be this build's, as the server has it now.
+  // What the page has just fetched is in the browser's own cache already, and the server says so
+  // (304) instead of sending it again.
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 // A page takes a new build at its next load: it asks the waiting worker in only once it has

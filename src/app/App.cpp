@@ -17,8 +17,11 @@
 #include "app/window/WindowSession.hpp"
 #include "game/content/Game.hpp"
 #include "game/content/UiStyle.hpp"
+#include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/core/Texts.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/ui/ScreenFlow.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #ifdef __EMSCRIPTEN__
 #include "game/core/GameEvents.hpp"
@@ -28,10 +31,13 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/SystemLanguage.hpp"
 #include "platform/save/SaveFolder.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
+#include "platform/ui/Popup.hpp"
 #include "sim/PicturedScreen.hpp"
 #include "sim/ReplayReader.hpp"
 #include "sim/Session.hpp"
@@ -86,13 +92,16 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     // A page has no folder of its own that outlives it: the save lives in the browser's storage.
     store_ = std::make_unique<SaveStore>(std::make_unique<BrowserStorageMedium>());
 #else
-    store_ = std::make_unique<SaveStore>(saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir);
+    // Locked: a second window on the same folder plays without saving (and says so) until the
+    // player takes the save over.
+    store_ = std::make_unique<SaveStore>(std::make_unique<SaveFolderMedium>(
+        saveDir.empty() ? SaveFolder::FromEnvironment() : saveDir, SaveFolderMedium::Sharing::Locked));
 #endif
     // Before the window: without its font the game cannot be played, and says so without a flash.
-    const std::optional<FontFiles> fonts = FontFiles::Locate();
-    if (!fonts) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
+    fonts_ = FontFiles::Locate();
+    if (!fonts_) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
-    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts, LanguageForSystem(device_.Language()));
+    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts_, LanguageForSystem(device_.Language()));
     const int stage = recording ? recording->header.stage : options_.stage;
     Scene& scene = game_
                        .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
@@ -121,6 +130,7 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     const bool replaying = play.replay.has_value();
     session_ = std::make_unique<WindowSession>(game(), header, std::move(play));
     if (!replaying) controls_ = std::make_unique<ControlPointer>(game());
+    settingsButtons_ = std::make_unique<ButtonDispatch>(game().UiCanvas());
     scene.SetDrawHook([this] {
         if (session_->Drawing()) DrawFrame();
     });
@@ -138,17 +148,21 @@ int App::Run() {
 void App::UpdateScreen() {
     const ScreenSize pixels = window_->Pixels();
     if (pixels.width <= 0 || pixels.height <= 0) return;  // minimised: keep the last size
-    if (pixels.width == screen_.width && pixels.height == screen_.height) return;
     screen_ = pixels;
-    if (!fixedScreen_) game().scene().SetScreen(screen_);
+    if (window_->Sideways())
+        GoAway(kSideways);
+    else
+        ComeBack(kSideways);
+    if (fixedScreen_) return;
+    game().scene().SetScreen(screen_);
+    game().scene().SetSafeArea(window_->SafeArea());
 }
 
 void App::DrawFrame() {
+    if (!renderer_) return;  // the graphics are lost: nothing to draw with until they are back
     const SteadyClock::time_point start = SteadyClock::now();
-    const bool over =
-        paused_ || (options_.screenshot.empty() && session_->Banner()) || (controls_ && controls_->Focused());
     renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
-    lastFrame_ = renderer_->Draw(game().scene(), screen_, over ? this : nullptr);
+    lastFrame_ = renderer_->Draw(game().scene(), screen_, this);
     if (options_.frameStats) renderer_->Finish();
     lastDrawMs_ = Milliseconds(SteadyClock::now() - start);
 }
@@ -165,16 +179,17 @@ int App::Play() {
         Step();
         // The picture whole before the wait, so that the swap puts it on the screen when it is due.
         renderer_->Finish();
-        const int rate = paused_ ? kPausedFrameRate : game().scene().Time().targetFrameRate;
+        const int rate = playing_ ? game().scene().Time().targetFrameRate : kPausedFrameRate;
         FrameClock::WaitUntil(clock_.NextStart(SteadyClock::now(), rate));
         window_->SwapBuffers();
         const SteadyClock::time_point shown = SteadyClock::now();
-        if (options_.frameStats && !paused_ && lastShown_ != SteadyClock::time_point{})
+        if (options_.frameStats && playing_ && lastShown_ != SteadyClock::time_point{})
             report_.AddInterval(Milliseconds(shown - lastShown_), 1000.0 / rate);
-        lastShown_ = paused_ ? SteadyClock::time_point{} : shown;
+        lastShown_ = playing_ ? shown : SteadyClock::time_point{};
     }
-    // While the scene still stands; without it, what the player did since the last save (cash
-    // banked in the two seconds before the restart saves, say) would leave with the window.
+    // While the scene still stands: a run whose double-cash offer is still open is banked as
+    // declined, and whatever else changed since the last save goes with it.
+    game().Manager().BankOpenOffer();
     game().Saves().SaveGame();
     return 0;
 }
@@ -189,12 +204,19 @@ void App::OpenSoundAfterFirstFrame() {
     // Opening the device (in the browser, an audio context) takes a while: the first frame shows
     // without waiting for it, and the game is silent for that one frame.
     if (framesShown_ > 1 || framesShown_++ == 0) return;
+    // A browser lets a page's audio start only after a gesture it counts: opened before, the
+    // device would stay silent (and the browser warn). Asked again next frame.
+    if (!window_->SoundAllowed()) {
+        framesShown_ = 1;
+        return;
+    }
     SoundMixer* mixer = game().scene().FindComponent<SoundMixer>();
     if (!mixer) return;
     std::unique_ptr<SoundOutputAl> output = SoundOutputAl::Open();
     sound_ = output.get();
     if (!output) return;
-    output->SetPaused(paused_);
+    output->SetPaused(!playing_);
+    output->SetMuted(muted_);
     mixer->SetOutput(std::move(output));
 }
 
@@ -202,10 +224,19 @@ void App::Step() {
     window_->PollEvents();
     UpdateScreen();
     const SteadyClock::time_point start = SteadyClock::now();
+    pause_.Update(Now());
+    if (settingsOpen_ && !SettingsOverPause()) settingsOpen_ = false;  // its Back closed it
+    if (pause_.Playing() != playing_) {
+        playing_ = pause_.Playing();
+        if (sound_) sound_->SetPaused(!playing_);
+        // A browser draws no frames while its page is hidden: the game goes on from where it
+        // stopped, not a long frame later.
+        lastFrameStart_ = start;
+    }
     if (lastFrameStart_ == SteadyClock::time_point{}) lastFrameStart_ = start;
     const double delta = std::chrono::duration<double>(start - lastFrameStart_).count();
     lastFrameStart_ = start;
-    if (paused_) {
+    if (!playing_) {
         DrawFrame();
     } else {
         if (controls_) pointer_->HoldAt(controls_->Frame(window_->Gamepad()));
@@ -253,7 +284,7 @@ int App::TakeScreenshot() {
                 Log::Line("the recording ends at " + std::to_string(scene.Time().time) +
                           " s, before --after: the picture is its last frame");
             // The pause overlay as a player sees it; no frame follows, so nothing else pauses.
-            if (shown && shown->Paused()) paused_ = true;
+            if (shown && shown->Paused()) pause_.Pause();
             renderer_->BakeAllGlyphs();  // the only frame drawn: no later ones to bake them in
             DrawFrame();
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
@@ -264,25 +295,105 @@ int App::TakeScreenshot() {
     return 1;
 }
 
-void App::SetPaused(bool paused) {
-    if (paused == paused_ || !options_.screenshot.empty()) return;
-    paused_ = paused;
-    pausedWhileHidden_ = false;
-    // A browser draws no frames while its page is hidden: the game goes on from where it stopped,
-    // not a long frame later.
-    if (!paused) lastFrameStart_ = SteadyClock::now();
-    if (sound_) sound_->SetPaused(paused);
+double App::Now() const { return std::chrono::duration<double>(SteadyClock::now() - started_).count(); }
+
+void App::GoAway(AwayReason reason) {
+    // A picture's frames are the game's own, whatever the window does meanwhile.
+    if (!options_.screenshot.empty()) return;
+    pause_.Away(reason);
+    if (controls_) controls_->ReleaseAll();
+}
+
+void App::ComeBack(AwayReason reason) { pause_.Back(reason, Now()); }
+
+PauseScreen::Look App::Look() const {
+    PauseScreen::Look look;
+    const bool inRun = ScreenFlow::instance && ScreenFlow::instance->Current() == ScreenFlow::Screen::Run;
+    look.pauseButton = inRun && pause_.Playing();
+    look.pauseCard = pause_.PausedByPlayer() && !settingsOpen_;
+    // What a finger changes there is not recorded: a recorded session keeps to what it can replay.
+    look.settings = !fixedScreen_;
+    look.muted = muted_;
+    look.count = pause_.Count(Now());
+    look.turnPhone = window_->Sideways();
+    return look;
+}
+
+PixelRect App::ButtonRect(PauseScreen::Target target) const {
+    const Scene& scene = game().scene();
+    return PauseScreen::RectOf(target, Look(), Canvas::ScreenRectFor(screen_, scene.SafeArea()),
+                               Canvas::ScaleFor(screen_, scene.SafeArea()));
+}
+
+bool App::SettingsOverPause() const {
+    const Popup* settings = game().UiCanvas().FindPopup("Settings");
+    return settingsOpen_ && settings && settings->gameObject().ActiveInHierarchy();
+}
+
+void App::Act(PauseScreen::Target target) {
+    switch (target) {
+        case PauseScreen::Target::Pause:
+            pause_.Pause();
+            if (controls_) controls_->ReleaseAll();
+            break;
+        case PauseScreen::Target::GoOn:
+            pause_.GoOn(Now());
+            break;
+        case PauseScreen::Target::Sound:
+            muted_ = !muted_;
+            if (sound_) sound_->SetMuted(muted_);
+            break;
+        case PauseScreen::Target::Settings:
+            if (Popup* settings = game().UiCanvas().FindPopup("Settings")) {
+                settings->Show();
+                settingsOpen_ = true;
+            }
+            break;
+        case PauseScreen::Target::None:
+            break;
+    }
+}
+
+bool App::TakePointer(bool down) {
+    const Scene& scene = game().scene();
+    const PauseScreen::Target target = PauseScreen::At(Look(), Canvas::ScreenRectFor(screen_, scene.SafeArea()),
+                                                       Canvas::ScaleFor(screen_, scene.SafeArea()), pointerAt_);
+    if (down && target != PauseScreen::Target::None) {
+        pressed_ = target;
+        return true;
+    }
+    if (!down && pressed_ != PauseScreen::Target::None) {
+        // Clicked as the game's buttons are: let go over the button pressed.
+        if (target == pressed_) Act(target);
+        pressed_ = PauseScreen::Target::None;
+        return true;
+    }
+    if (SettingsOverPause()) {
+        InputSnapshot input;
+        input.pointerPressed = down;
+        input.pointerHeld = down;
+        input.pointerReleased = !down;
+        input.pointerPosition = pointerAt_;
+        if (Button* clicked = settingsButtons_->Update(input)) clicked->Click();
+        return true;
+    }
+    return false;
 }
 
 void App::OnKey(WindowKey key, KeyChange change) {
+    const bool paused = !pause_.Playing();
     if (change == KeyChange::Down) {
         switch (key) {
             case WindowKey::Escape:
             case WindowKey::P:
-                SetPaused(!paused_);
+                if (!options_.screenshot.empty()) return;
+                if (pause_.PausedByPlayer())
+                    pause_.GoOn(Now());
+                else
+                    Act(PauseScreen::Target::Pause);
                 return;
             case WindowKey::M:
-                if (sound_) sound_->SetMuted(!sound_->Muted());
+                Act(PauseScreen::Target::Sound);
                 return;
             case WindowKey::F11:
                 window_->ToggleFullscreen();
@@ -293,24 +404,24 @@ void App::OnKey(WindowKey key, KeyChange change) {
                 session_->SetSpeed(key == WindowKey::One ? 1 : key == WindowKey::Two ? 2 : 4);
                 return;
             case WindowKey::Enter:
-                // Enter goes on from the pause as a click does; the press is not the game's.
-                if (paused_) {
-                    SetPaused(false);
+                // Enter goes on from the pause as Go on does; the press is not the game's.
+                if (paused) {
+                    if (pause_.PausedByPlayer()) pause_.GoOn(Now());
                     return;
                 }
                 break;
             case WindowKey::C:
             case WindowKey::S:
             case WindowKey::Space:
-                if (!paused_)
+                if (!paused)
                     pointer_->PressKey(key == WindowKey::C ? Key::C : key == WindowKey::S ? Key::S : Key::Space);
                 break;
             default:
                 break;
         }
-        if (paused_) return;
+        if (paused) return;
         session_->TakeOver();
-    } else if (paused_ && change == KeyChange::Repeat) {
+    } else if (paused && change == KeyChange::Repeat) {
         return;
     }
     // Releases reach the controls in a pause too, so that no key stays held through it.
@@ -319,62 +430,61 @@ void App::OnKey(WindowKey key, KeyChange change) {
 
 void App::OnPointerButton(bool down) {
     if (down && controls_) controls_->PointerUsed();
-    if (paused_ && down) {
-        // The click that ends the pause is not the game's.
-        SetPaused(false);
-        return;
-    }
+    if (TakePointer(down)) return;
+    // While no game time passes a press is nobody's; a release still reaches the game, so that
+    // no finger stays held through the pause.
+    if (down && !pause_.Playing()) return;
     pointer_->SetButton(down);
 }
 
 void App::OnPointerMove(glm::vec2 windowPoint) {
     // Into the scene's pixels, which a recorded session keeps whatever the window's.
     pointer_->MoveTo(windowPoint, window_->Size(), game().scene().Screen());
+    pointerAt_ = PointerInput::ToPixels(windowPoint, window_->Size(), game().scene().Screen());
 }
 
 void App::OnFocus(bool focused) {
-    if (focused) return;
-    SetPaused(true);
-    if (controls_) controls_->ReleaseAll();
+    if (focused)
+        ComeBack(kUnfocused);
+    else
+        GoAway(kUnfocused);
 }
 
 void App::OnVisible(bool visible) {
     // A hidden page may be closed or discarded without another word: save while it still can.
     if (!visible) game().Saves().SaveGame();
-    if (!visible && !paused_) {
-        SetPaused(true);
-        pausedWhileHidden_ = true;
-    } else if (visible && pausedWhileHidden_) {
-        SetPaused(false);
+    if (visible)
+        ComeBack(kHidden);
+    else
+        GoAway(kHidden);
+}
+
+void App::OnGraphicsLost(bool lost) {
+    if (lost) {
+        GoAway(kGraphicsLost);
+        // Its objects went with the context; a new context gets new ones.
+        renderer_.reset();
+        window_->ShowNotice(Texts::Get(TextKey::GraphicsLost));
+        return;
     }
+    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts_, Texts::Current());
+    window_->ShowNotice({});
+    ComeBack(kGraphicsLost);
 }
 
 void App::AddTo(UiDrawList& list, ScreenSize screen) const {
-    const PixelRect canvas = Canvas::ScreenRectFor(screen);
+    const ScreenInsets& insets = game().scene().SafeArea();
+    const PixelRect canvas = Canvas::ScreenRectFor(screen, insets);
     const PixelRect whole{{0.0f, 0.0f}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
-    const float scale = Canvas::ScaleFor(screen);
+    const float scale = Canvas::ScaleFor(screen, insets);
     PictureStyle dim;
-    const glm::vec2 centre = canvas.Centre();
-    // A line `size` large (a step of UiStyle::Type) centred `y` above the middle; type is set at
-    // half its rectangle's height.
-    auto line = [&](const char* text, float y, float size, glm::vec4 color) {
-        const PixelRect rect{{canvas.min.x, centre.y + (y - size) * scale},
-                             {canvas.max.x, centre.y + (y + size) * scale}};
-        list.AddText(text, rect, color, scale, TextAlign::Center);
-    };
     if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
         const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
         list.AddPicture(dim, strip, UiStyle::kBannerBack, scale);
         list.AddText(banner, strip, UiStyle::kGold, scale, TextAlign::Center);
     }
-    if (!paused_) {
-        AddFocus(list, scale);
-        return;
-    }
-    list.AddPicture(dim, whole, UiStyle::kDim, scale);
-    line("<b>Paused</b>", 80.0f, UiStyle::Type::kTitle, UiStyle::kWhite);
-    line("click, P or Esc to play on", -60.0f, UiStyle::Type::kLabel, UiStyle::kPale);
-    line(sound_ && sound_->Muted() ? "M: sound on" : "M: mute", -150.0f, UiStyle::Type::kLabel, UiStyle::kPale);
+    if (pause_.Playing()) AddFocus(list, scale);
+    PauseScreen::AddTo(list, Look(), canvas, whole, scale);
 }
 
 void App::AddFocus(UiDrawList& list, float scale) const {

@@ -2,14 +2,19 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cli/CommandLine.hpp"
+#include "app/input/ButtonDispatch.hpp"
 #include "app/render/Renderer.hpp"
 #include "app/share/PictureSharing.hpp"
+#include "app/text/FontFiles.hpp"
+#include "app/ui/PauseScreen.hpp"
 #include "app/ui/UiOverlay.hpp"
 #include "app/window/FrameClock.hpp"
 #include "app/window/FrameReport.hpp"
+#include "app/window/PauseState.hpp"
 #include "app/window/Window.hpp"
 #include "game/content/GameSession.hpp"
 #include "platform/device/Device.hpp"
@@ -24,8 +29,10 @@ class WindowSession;
 
 // The game in a window: builds the window, the renderer, the sound and the game, and runs the
 // frame loop at the game's target frame rate. The mouse, the keys and a gamepad play
-// (ControlPointer). Esc or P pauses (no game time passes, an overlay
-// shows; losing focus pauses too, a click or the key goes on), M mutes, F11 switches full screen.
+// (ControlPointer). The run's pause button, Esc or P pause (no game time passes; the pause screen
+// goes on, turns the sound off or on, or opens the settings over the paused run); losing the
+// focus, a hidden page, a phone turned on its side or the graphics lost pause until they are
+// over; play goes on after a count of 3-2-1 (PauseState). M mutes, F11 switches full screen.
 // Whoever plays (the person, the demo's bot or a recording, see WindowSession), a line over the
 // game says when it is not the person; keys 1, 2 and 4 set a replay's speed. A recorded or
 // replayed session keeps the screen size it began with (the recording's), stretched to the
@@ -53,14 +60,19 @@ public:
     // The browser calls it once per animation frame; on the desktop Run() waits between the
     // frame's work and its swap instead, for the frame's due time.
     void Frame();
-    Game& game() { return game_.game(); }
-    bool Paused() const { return paused_; }
+    Game& game() const { return game_.game(); }
+    // Game time stands still: a pause, or its count.
+    bool Paused() const { return !pause_.Playing(); }
+    int Countdown() const { return pause_.Count(Now()); }
+    // Where the front end's button lies on the screen now (pixels; empty when it does not show).
+    PixelRect ButtonRect(PauseScreen::Target target) const;
 
     void OnKey(WindowKey key, KeyChange change) override;
     void OnPointerButton(bool down) override;
     void OnPointerMove(glm::vec2 windowPoint) override;
     void OnFocus(bool focused) override;
     void OnVisible(bool visible) override;
+    void OnGraphicsLost(bool lost) override;
 
 private:
     int Play();
@@ -70,7 +82,17 @@ private:
     void UpdateScreen();
     void DrawFrame();
     void OpenSoundAfterFirstFrame();
-    void SetPaused(bool paused);
+    // Reasons for PauseState::Away.
+    enum AwayReason : unsigned { kHidden = 1, kUnfocused = 2, kSideways = 4, kGraphicsLost = 8 };
+    void GoAway(AwayReason reason);
+    void ComeBack(AwayReason reason);
+    double Now() const;
+    PauseScreen::Look Look() const;
+    // A press or release the front end's own screens take (true), else the game's.
+    bool TakePointer(bool down);
+    void Act(PauseScreen::Target target);
+    // The settings opened from the pause screen, as a finger works them while no game time passes.
+    bool SettingsOverPause() const;
     void AddTo(UiDrawList& list, ScreenSize screen) const override;
     void AddFocus(UiDrawList& list, float scale) const;
 
@@ -94,9 +116,15 @@ private:
     FrameReport report_;
     FrameStats lastFrame_;
     double lastDrawMs_ = 0.0;
-    bool paused_ = false;
-    int framesShown_ = 0;             // counted up to 2: the sound opens after the first
-    bool pausedWhileHidden_ = false;  // the pause that ends by itself when the game shows again
+    PauseState pause_;
+    bool playing_ = true;  // as the last frame saw it: the sound and the frame clock follow its changes
+    bool muted_ = false;
+    int framesShown_ = 0;  // counted up to 2: the sound opens after the first
+    std::optional<FontFiles> fonts_;
+    glm::vec2 pointerAt_{0.0f};                                // the scene's pixels
+    PauseScreen::Target pressed_ = PauseScreen::Target::None;  // the front end's button under a press
+    bool settingsOpen_ = false;                                // the settings over the pause screen
+    std::unique_ptr<ButtonDispatch> settingsButtons_;
     SteadyClock::time_point lastFrameStart_;
     const SteadyClock::time_point started_ = SteadyClock::now();  // the UI's motions are timed from here
     SteadyClock::time_point lastShown_;                           // the last frame of play put on the screen

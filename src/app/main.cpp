@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     } catch (const ReplayFormat::Error& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 2;
+    } catch (const HeadlessRunner::Refused& failure) {
+        std::fprintf(stderr, "starlane: %s\n", failure.what());
+        return 2;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "starlane: %s\n", failure.what());
         return 1;

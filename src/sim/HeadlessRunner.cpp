@@ -1,5 +1,6 @@
 #include "sim/HeadlessRunner.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "game/content/Game.hpp"
@@ -8,6 +9,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/save/SaveStore.hpp"
 #include "platform/save/ScratchFolder.hpp"
 #include "sim/BotPlayer.hpp"
@@ -39,7 +41,14 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     const bool fresh = options_.saveDir.empty() || replay || !options_.record.empty() || !header.lane.empty();
     Device device;
     Session::KeepToOneDate(device);
-    SaveStore store(fresh ? scratch.Path() : options_.saveDir);
+    // The player's folder is locked, so that a window on it and this run never write over each
+    // other; a run on a held folder would play without saving, which is no use headless.
+    SaveStore store(std::make_unique<SaveFolderMedium>(
+        fresh ? scratch.Path() : options_.saveDir,
+        fresh ? SaveFolderMedium::Sharing::Unlocked : SaveFolderMedium::Sharing::Locked));
+    if (store.Ownership() != SaveStore::Owner::ThisGame)
+        throw Refused("the save folder " + options_.saveDir.string() +
+                      " is in use by another Starlane; close it first, or choose another --save-dir");
     // Every session starts as a program start does: records at their defaults, then the save.
     GameSession launch;
     // The daily lane is everyone's: the stock ship of a fresh save, past the tutorial.

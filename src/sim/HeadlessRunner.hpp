@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -23,6 +24,12 @@ class HeadlessRunner {
 public:
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
+    // The run cannot start as asked, for a reason of the machine's rather than of the program's:
+    // the save folder is another game's. Exit code 2, as for a refused option.
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     struct Options {
         std::uint64_t seed = 1;
         double seconds = 60.0;           // a single run: the game time; a session: each run's limit
@@ -40,8 +47,8 @@ public:
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}
 
     // Plays, handing each JSON line to `emit` as soon as it is known. Throws ReplayFormat::Error
-    // when the recording to play is damaged or does not fit the game, std::runtime_error for
-    // other failures.
+    // when the recording to play is damaged or does not fit the game, Refused when the save folder
+    // is held by another game (nothing is played), std::runtime_error for other failures.
     void Run(const std::function<void(const std::string&)>& emit);
     // The lines, each ended by a newline but the last.
     std::string Run();

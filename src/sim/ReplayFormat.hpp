@@ -40,6 +40,14 @@ namespace ReplayFormat {
 
 inline constexpr std::string_view kMagic = "starlane-replay";
 inline constexpr int kVersion = 3;
+// What a replay may hold, so that it always reaches its end: at most kMostShortFrames frames
+// shorter than kShortestFrame seconds, and no more frames than the header's time holds at
+// kShortestFrame each (per run: its time limit, or kUnlimitedRunSeconds without one, and
+// kRestartSeconds for the end of the run). A real session is far inside both.
+inline constexpr double kShortestFrame = 1e-4;
+inline constexpr std::uint64_t kMostShortFrames = 100000;
+inline constexpr double kUnlimitedRunSeconds = 24.0 * 3600.0;
+inline constexpr double kRestartSeconds = 60.0;
 inline constexpr int kFirstVersion = 1;
 
 struct Header {

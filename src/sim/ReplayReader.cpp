@@ -1,8 +1,10 @@
 #include "sim/ReplayReader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -136,6 +138,14 @@ InputSnapshot ParseFrame(const Parser& p) {
 namespace ReplayReader {
 
 ReplayFormat::Recording Load(const std::filesystem::path& path) {
+    // Looked at first: a folder reads as an error of the stream library's, and a FIFO or a device
+    // may never give an end at all.
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw ReplayFormat::Error("replay " + path.string() + ": " +
+                                  (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") +
+                                  ", not a recording");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ReplayFormat::Error("replay " + path.string() + ": cannot be opened");
     return Read(in, path.string());
@@ -193,6 +203,23 @@ ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::u
 
     std::uint64_t hash = ReplayFormat::Hash(ReplayFormat::kHashStart, p.Text() + "\n");
     bool deltaSinceFrame = false;  // a delta line since the last frame line
+    // A replay must reach its end: frames too short to move the game on (a delta of 0 repeated
+    // for ever, say) are few, and the frames at least that long fit in the header's time.
+    std::uint64_t shortFrames = 0;
+    const double runTime =
+        (header.seconds > 0.0 ? header.seconds : ReplayFormat::kUnlimitedRunSeconds) + ReplayFormat::kRestartSeconds;
+    const double mostFrames = runTime * std::max(header.runs, 1) / ReplayFormat::kShortestFrame;
+    const auto count = [&](std::uint64_t frames) {
+        if (delta < ReplayFormat::kShortestFrame) {
+            shortFrames += frames;
+            if (shortFrames > ReplayFormat::kMostShortFrames)
+                p.Fail("more than " + std::to_string(ReplayFormat::kMostShortFrames) +
+                       " frames shorter than 0.0001 s: the replay would not reach its end");
+        }
+        if (recording.frames + frames < recording.frames ||
+            static_cast<double>(recording.frames + frames) > mostFrames + ReplayFormat::kMostShortFrames)
+            p.Fail("more frames than the header's time holds at 0.0001 s a frame: the replay would not reach its end");
+    };
     while (true) {
         p.Expect(p.Next(), "its 'end' line");
         const std::vector<std::string>& w = p.Words();
@@ -221,14 +248,15 @@ ReplayFormat::Recording Read(std::istream& in, const std::string& source, std::u
             deltaSinceFrame = true;
         } else if (w[0] == "*") {
             p.Arity(2);
-            const auto count = p.Number<std::uint64_t>(1);
-            if (recording.input.empty() || count == 0) p.Fail("a repeat needs a frame before it and a count above 0");
+            const auto repeats = p.Number<std::uint64_t>(1);
+            if (recording.input.empty() || repeats == 0) p.Fail("a repeat needs a frame before it and a count above 0");
             if (deltaSinceFrame) p.Fail("a repeat takes the delta of the frame before it, not a new one");
-            if (recording.frames + count < recording.frames) p.Fail("more frames than can be counted");
-            recording.input.back().count += count;
-            recording.frames += count;
+            count(repeats);
+            recording.input.back().count += repeats;
+            recording.frames += repeats;
         } else {
             if (delta < 0.0f) p.Fail("a frame before any delta line");
+            count(1);
             recording.input.push_back({ParseFrame(p), delta, 1});
             deltaSinceFrame = false;
             ++recording.frames;

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    // Counts that add up past what a frame counter holds; each alone is a number.
                    return Replaced(rec, "\n* ", "\n* 18446744073709551615\n* 18446744073709551615\n* ");
                },
-               "more frames than can be counted"},
+               "would not reach its end"},
         Damage{"UnknownStage", [](const std::string& rec) { return Replaced0(rec, "stage -", "stage Moon"); },
                "'Moon' is not a stage"},
         Damage{"NotADay", [](const std::string& rec) { return Replaced0(rec, "lane -", "lane 2027-02-30"); },
@@ -225,6 +225,48 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "ends before the session does"}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+// A replay always reaches its end: frames too short to move the game on are few, and the frames
+// fit in the header's time at the shortest frame; refused at the line that passes the bound.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, ReplayDamage,
+    ::testing::Values(Damage{"ZeroDeltaForEver",
+                             [](const std::string& rec) {
+                                 return Replaced(rec, "\n* ", "\ndelta 0\n- 1 1\n* 18446744073709551614\n* ");
+                             },
+                             "frames shorter than 0.0001 s: the replay would not reach its end"},
+                      Damage{"TinyDeltaForEver",
+                             [](const std::string& rec) {
+                                 return Replaced(rec, "\n* ", "\ndelta 1e-30\n- 1 1\n* 18446744073709551614\n* ");
+                             },
+                             "frames shorter than 0.0001 s"},
+                      Damage{"ManyZeroFrames",
+                             [](const std::string& rec) {
+                                 std::string frames;
+                                 for (int i = 0; i < 2; ++i) frames += "- 1 1\n* 60000\n";
+                                 return Replaced(rec, "\n* ", "\ndelta 0\n" + frames + "* ");
+                             },
+                             "more than 100000 frames shorter"},
+                      Damage{"FairFramesPastTheHeadersTime",
+                             [](const std::string& rec) { return Replaced(rec, "\n* ", "\n* 9000000000000\n* "); },
+                             "more frames than the header's time holds"},
+                      Damage{"NoTimeLimitStillBounded",
+                             [](const std::string& rec) {
+                                 return Replaced(Replaced0(rec, "\nseconds 45\n", "\nseconds 0\n"), "\n* ",
+                                                 "\n* 9000000000000\n* ");
+                             },
+                             "more frames than the header's time holds"}),
+    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+// A folder named as the recording is refused with the game's own words, before any read.
+TEST_F(ReplayTest, AFolderIsRefusedAsNoRecording) {
+    try {
+        Replay(folder_->Path());
+        FAIL();
+    } catch (const ReplayFormat::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("a folder, not a recording"), std::string::npos) << error.what();
+    }
+}
 
 TEST_F(ReplayTest, AMissingFileIsNamed) {
     try {

@@ -9,7 +9,6 @@
 // with a profile of the slowed run, compositing in software and on the (software) GPU.
 //   node play.test.mjs [BUILD_DIR]      (default ../../build-web; Chromium from PATH or $CHROMIUM)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -17,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
+import { chromiumArgs as args, findChromium, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
@@ -24,16 +24,6 @@ const saveKey = 'starlane/save.json';
 const returningPlayer = readFileSync(join(here, 'returning-player.json'), 'utf8');
 const seededBank = JSON.parse(returningPlayer).records.PlayerInfo.totalMoney;
 const phone = { width: 360, height: 640, ratio: 2 };
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v "$0"', name], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  throw new Error('no chromium on PATH (scripts/install-deps installs it; or set CHROMIUM)');
-}
 
 const digits = (text) => Number(String(text).replace(/<[^>]*>|[^0-9]/g, '') || NaN);
 
@@ -122,7 +112,7 @@ async function timeBusyLane(browser) {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await page.goto(`${url}?autopilot`);
-    const probe = async () => JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
+    const { probe } = probing(page, []);
     for (const end = Date.now() + 30000; (await probe()).screen !== 'run'; await page.waitForTimeout(100))
       assert.ok(Date.now() < end, 'the demo starts a run');
     await page.waitForTimeout(3000);  // past the run's first, emptier seconds
@@ -155,9 +145,6 @@ assert.ok(stamp, 'the build stamps its service worker');
 
 const server = await serve(served, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root without it
 const browser = await chromium.launch({ executablePath: findChromium(), args });
 const consoleLines = [];
 const failures = [];
@@ -183,28 +170,7 @@ try {
   const page = await context.newPage();
   page.on('console', (message) => consoleLines.push(message.text()));
   page.on('pageerror', (error) => failures.push(error.message));
-  const probe = async () =>
-    JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
-  const waitFor = async (what, test, seconds) => {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-      const state = await probe();
-      if (test(state)) return state;
-      assert.ok(failures.length === 0, `page error: ${failures.join('; ')}`);
-      assert.ok(Date.now() < end, `${what}: not within ${seconds} s (last probe ${JSON.stringify(state)})`);
-      await page.waitForTimeout(100);
-    }
-  };
-  // Canvas pixels (origin top left) to the page's CSS pixels.
-  const toPage = async ([x, y]) => {
-    const box = await page.locator('#canvas').boundingBox();
-    const state = await probe();
-    return { x: box.x + (x * box.width) / state.canvas[0], y: box.y + (y * box.height) / state.canvas[1] };
-  };
-  const tap = async (point) => {
-    const at = await toPage(point);
-    await page.touchscreen.tap(at.x, at.y);
-  };
+  const { probe, waitFor, tap } = probing(page, failures);
   const cacheNames = () => page.evaluate(() => caches.keys());
   const cdp = await context.newCDPSession(page);
 
@@ -239,7 +205,8 @@ try {
   await tap(loaded.hold);
   const running = await waitFor('a tap on the hold button starts a run', (s) => s.screen === 'run', 5);
 
-  // The page hidden (another tab, the phone locked) pauses the game; shown again, it goes on.
+  // The page hidden (another tab, the phone locked) pauses the game; shown again, it counts 3-2-1
+  // and goes on.
   const hideAndShow = async () => {
     const setHidden = (hidden) => page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { value: h, configurable: true });
@@ -251,7 +218,7 @@ try {
     await page.waitForTimeout(500);
     assert.equal((await probe()).score, hidden.score, 'no score accrues while the page is hidden');
     await setHidden(false);
-    await waitFor('the game goes on when the page shows again', (s) => !s.paused, 2);
+    await waitFor('the game goes on when the page shows again, after its count', (s) => !s.paused, 5);
   };
 
   // A finger on the screen, swaying on the right of the lane (clear of the first obstacles of

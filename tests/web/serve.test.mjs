@@ -1,11 +1,12 @@
 // Asks the local server of scripts/play-web (web/serve.mjs) what a browser and a prying client
 // would: it serves the files of its folder (given through a link) with the types the page needs,
 // and nothing outside it: not through `..` in any spelling, nor through a link that leads out;
-// other methods than GET and HEAD get 405.
+// other methods than GET and HEAD get 405. A file's precompressed copies go to a browser that
+// takes their encoding (a stale one never), and a browser that has the file is told so (304).
 //   node serve.test.mjs
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from '../../web/serve.mjs';
@@ -21,6 +22,12 @@ symlinkSync(join(top, 'outside'), join(root, 'outside'));
 symlinkSync('../outside/secret.txt', join(root, 'sub', 'relative.txt'));
 symlinkSync('index.html', join(root, 'home.html'));
 symlinkSync(root, join(top, 'served'));
+// The script's copies as scripts/build-web writes them, the wasm's gzip copy older than the file.
+writeFileSync(join(root, 'starlane.js'), 'script');
+writeFileSync(join(root, 'starlane.js.br'), 'script, br');
+writeFileSync(join(root, 'starlane.js.gz'), 'script, gzip');
+writeFileSync(join(root, 'starlane.wasm.gz'), 'old wasm, gzip');
+utimesSync(join(root, 'starlane.wasm.gz'), new Date(2000, 0, 1), new Date(2000, 0, 1));
 
 // [method, raw path, status, content type and body of a 200]
 const html = 'text/html; charset=utf-8';
@@ -50,9 +57,9 @@ const cases = [
   ['OPTIONS', '/', 405],
 ];
 
-const ask = (port, method, path) =>
+const ask = (port, method, path, headers = {}) =>
   new Promise((done, fail) => {
-    const sent = request({ host: '127.0.0.1', port, method, path }, (response) => {
+    const sent = request({ host: '127.0.0.1', port, method, path, headers }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks).toString() }));
@@ -77,7 +84,23 @@ try {
     }
     if (status === 405) assert.equal(got.headers.allow, 'GET, HEAD', `${what}: the methods allowed`);
   }
-  console.log(`web: the local server serves its folder only (${cases.length} requests)`);
+  // [Accept-Encoding, path, the encoding sent, its body]
+  for (const [taken, path, encoding, body] of [['gzip, deflate, br', '/starlane.js', 'br', 'script, br'],
+                                               ['gzip', '/starlane.js', 'gzip', 'script, gzip'],
+                                               ['br;q=0, gzip', '/starlane.js', 'gzip', 'script, gzip'],
+                                               ['', '/starlane.js', undefined, 'script'],
+                                               ['gzip', '/starlane.wasm', undefined, 'starlane.wasm']]) {
+    const what = `${path} for "${taken}"`;
+    const got = await ask(port, 'GET', path, { 'Accept-Encoding': taken });
+    assert.equal(got.headers['content-encoding'], encoding, `${what}: encoding`);
+    assert.equal(got.body, body, `${what}: body`);
+    assert.equal(got.headers.vary, 'Accept-Encoding', `${what}: caches keep each encoding apart`);
+    const again = await ask(port, 'GET', path, { 'Accept-Encoding': taken, 'If-None-Match': got.headers.etag });
+    assert.deepEqual([again.status, again.body], [304, ''], `${what}: a browser that has it is told so`);
+    const changed = await ask(port, 'GET', path, { 'Accept-Encoding': taken, 'If-None-Match': '"another"' });
+    assert.equal(changed.status, 200, `${what}: another version is sent`);
+  }
+  console.log(`web: the local server serves its folder only (${cases.length} requests) and its copies compressed`);
 } finally {
   server.close();
   rmSync(top, { recursive: true, force: true });

@@ -1,8 +1,11 @@
 #include "app/browser/BrowserPage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
+#include <string>
 
 #include "app/input/WindowEvents.hpp"
 
@@ -15,6 +18,16 @@ glm::vec2 CssSize() {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// One side of the safe area in CSS pixels, as the page's probe element holds it in its padding.
+double SafeInset(const char* side) {
+    return EM_ASM_DOUBLE(
+        {
+            const probe = document.getElementById('safe-area');
+            return probe ? parseFloat(getComputedStyle(probe)[UTF8ToString($0)]) || 0 : 0;
+        },
+        side);
+}
+
 glm::ivec2 CanvasSize() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -23,14 +36,19 @@ glm::ivec2 CanvasSize() {
 }  // namespace
 
 BrowserPage::BrowserPage(WindowEvents& events) : events_(events) {
-    Listen(this, OnTouch, OnMouse, OnVisibility, OnResize);
+    // Anything but a ratio from 1 to 4 leaves the cap as it is.
+    const double asked = EM_ASM_DOUBLE({ return Number(new URLSearchParams(location.search).get('pixelratio')) || 0; });
+    if (asked >= 1.0 && asked <= 4.0) mostRatio_ = asked;
+    Listen(true);
     FitCanvas();
 }
 
-BrowserPage::~BrowserPage() { Listen(nullptr, nullptr, nullptr, nullptr, nullptr); }
+BrowserPage::~BrowserPage() { Listen(false); }
 
-void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback mouse, VisibilityCallback visibility,
-                         ResizeCallback resize) {
+void BrowserPage::Listen(bool on) {
+    void* page = on ? this : nullptr;
+    const auto touch = on ? OnTouch : nullptr;
+    const auto mouse = on ? OnMouse : nullptr;
     emscripten_set_touchstart_callback(kCanvas, page, true, touch);
     emscripten_set_touchmove_callback(kCanvas, page, true, touch);
     emscripten_set_touchend_callback(kCanvas, page, true, touch);
@@ -38,20 +56,55 @@ void BrowserPage::Listen(BrowserPage* page, TouchCallback touch, MouseCallback m
     emscripten_set_mousedown_callback(kCanvas, page, true, mouse);
     emscripten_set_mousemove_callback(kCanvas, page, true, mouse);
     emscripten_set_mouseup_callback(kCanvas, page, true, mouse);
-    emscripten_set_visibilitychange_callback(page, true, visibility);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, resize);
+    emscripten_set_visibilitychange_callback(page, true, on ? OnVisibility : nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnResize : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnFocus : nullptr);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, true, on ? OnFocus : nullptr);
+    const auto context = on ? OnContext : nullptr;
+    emscripten_set_webglcontextlost_callback(kCanvas, page, true, context);
+    emscripten_set_webglcontextrestored_callback(kCanvas, page, true, context);
 }
 
 void BrowserPage::FitCanvas() {
+    // The page's script notes the safe area's moves (a rotation, a new inset) that come
+    // without a resize.
+    if (EM_ASM_INT({
+            const moved = Module.safeAreaMoved;
+            Module.safeAreaMoved = false;
+            return moved ? 1 : 0;
+        }))
+        unfitted_ = true;
     if (!unfitted_) return;
     const glm::vec2 css = CssSize();
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), mostRatio_);
     const glm::ivec2 wanted(static_cast<int>(std::lround(css.x * ratio)), static_cast<int>(std::lround(css.y * ratio)));
     if (wanted.x <= 0 || wanted.y <= 0) return;  // not laid out yet: the next frame measures again
     unfitted_ = false;
+    const glm::vec2 scale = glm::vec2(wanted) / css;
+    safeArea_ = {static_cast<float>(SafeInset("paddingTop") * scale.y),
+                 static_cast<float>(SafeInset("paddingBottom") * scale.y),
+                 static_cast<float>(SafeInset("paddingLeft") * scale.x),
+                 static_cast<float>(SafeInset("paddingRight") * scale.x)};
+    sideways_ = css.x > css.y && EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
     if (wanted == CanvasSize()) return;
     // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
     EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);
+}
+
+bool BrowserPage::Activated() const {
+    return EM_ASM_INT({ return Module.gestured ? 1 : 0; }) != 0;
+}
+
+void BrowserPage::ShowNotice(std::string_view text) {
+    const std::string line(text);
+    EM_ASM(
+        {
+            const notice = document.getElementById('notice');
+            if (!notice) return;
+            notice.textContent = UTF8ToString($0);
+            notice.hidden = notice.textContent.length == 0;
+        },
+        line.c_str());
 }
 
 glm::vec2 BrowserPage::CanvasPixels(long x, long y) const {
@@ -120,4 +173,23 @@ int BrowserPage::OnResize(int, const EmscriptenUiEvent*, void* userData) {
 int BrowserPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
     static_cast<BrowserPage*>(userData)->events_.OnVisible(!event->hidden);
     return EM_FALSE;
+}
+
+int BrowserPage::OnFocus(int type, const EmscriptenFocusEvent*, void* userData) {
+    static_cast<BrowserPage*>(userData)->events_.OnFocus(type == EMSCRIPTEN_EVENT_FOCUS);
+    return EM_FALSE;
+}
+
+int BrowserPage::OnContext(int type, const void*, void* userData) {
+    BrowserPage& page = *static_cast<BrowserPage*>(userData);
+    const bool lost = type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST;
+    // A new context has none of the old one's extensions: enabled again before anything is made.
+    if (!lost)
+        EM_ASM({
+            GL.currentContext.initExtensionsDone = false;
+            GL.initExtensions(GL.currentContext);
+        });
+    page.events_.OnGraphicsLost(lost);
+    // Taken: the browser is asked for a new context instead of leaving the canvas without one.
+    return EM_TRUE;
 }

@@ -20,7 +20,11 @@ void BrowserVibration::Buzz(int milliseconds) {
     // no touch yet is refused it, silently.
     EM_ASM(
         {
-            if (typeof navigator == 'object' && navigator.vibrate) navigator.vibrate($0);
+            try {
+                if (typeof navigator == 'object' && navigator.vibrate) navigator.vibrate($0);
+            } catch (error) {
+                // No buzz is all that is lost.
+            }
         },
         milliseconds);
 }

@@ -14,4 +14,6 @@ public:
     virtual void OnFocus(bool focused) = 0;
     // Minimised or restored; in the browser, the page hidden or shown again.
     virtual void OnVisible(bool visible) = 0;
+    // The browser took the graphics context away (every GPU resource with it), or gave a new one.
+    virtual void OnGraphicsLost(bool lost) = 0;
 };

@@ -17,10 +17,22 @@ layout(location = 4) in vec3 aAxis;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
+uniform bool uRound;
 out vec2 vUv;
 out vec4 vColor;
+// A round particle is drawn as its square with the corners cut along the disc its picture shows
+// (the picture's light ends before its edge): a fifth fewer pixels, the same ones lit. The
+// corners go round from both ends at once, as a strip takes them.
+const float kCut = 0.314;  // of the side, from each corner: tangent to 0.97 of the half width
+const vec2 kRound[8] = vec2[8](vec2(kCut, 0.0), vec2(1.0 - kCut, 0.0), vec2(0.0, kCut), vec2(1.0, kCut),
+                               vec2(0.0, 1.0 - kCut), vec2(1.0, 1.0 - kCut), vec2(kCut, 1.0),
+                               vec2(1.0 - kCut, 1.0));
+vec2 Corner() {
+    if (!uRound) return vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    return kRound[gl_VertexID];
+}
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vec2 corner = Corner();
     vec3 right = uRight, up = uUp;
     // A streak: its axis as the screen shows it, the part towards the eye taken away.
     vec3 forward = cross(uRight, uUp);
@@ -54,25 +66,17 @@ BillboardRenderer::BillboardRenderer(GlApi api, const PictureBook& pictures)
       program_(api, "billboard", kVertex, kFragment),
       viewProjection_(program_.Uniform("uViewProjection")),
       right_(program_.Uniform("uRight")),
-      up_(program_.Uniform("uUp")) {
+      up_(program_.Uniform("uUp")),
+      round_(program_.Uniform("uRound")) {
     program_.Use();
     glUniform1i(program_.Uniform("uAtlas"), 0);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const GLsizei stride = sizeof(Billboard);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, centre)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, size)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, uvMin)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Billboard, axis)));
-    for (GLuint a = 0; a < 5; ++a) glVertexAttribDivisor(a, 1);
+    for (GLuint a = 0; a < 5; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     billboards_.reserve(1024);
 }
@@ -114,16 +118,16 @@ void BillboardRenderer::Prepare(const DrawList& list) {
 }
 
 int BillboardRenderer::Draw(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
-    return DrawFirst(billboards_.size(), view, projection, atlas);
+    Use(view, projection, atlas);
+    return DrawRange(0, particleCount_, true) + DrawRange(particleCount_, billboards_.size() - particleCount_, false);
 }
 
 int BillboardRenderer::DrawParticles(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
-    return DrawFirst(particleCount_, view, projection, atlas);
+    Use(view, projection, atlas);
+    return DrawRange(0, particleCount_, true);
 }
 
-int BillboardRenderer::DrawFirst(std::size_t count, const glm::mat4& view, const glm::mat4& projection,
-                                 GLuint atlas) const {
-    if (count == 0) return 0;
+void BillboardRenderer::Use(const glm::mat4& view, const glm::mat4& projection, GLuint atlas) const {
     glBindVertexArray(vertexArray_);
     // The view's rows are the camera's axes in the world.
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
@@ -140,6 +144,20 @@ int BillboardRenderer::DrawFirst(std::size_t count, const glm::mat4& view, const
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+}
+
+int BillboardRenderer::DrawRange(std::size_t first, std::size_t count, bool round) const {
+    if (count == 0) return 0;
+    // Without a base instance in ES 3.0 the attributes are pointed at the range instead.
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const GLsizei stride = sizeof(Billboard);
+    const std::size_t base = first * sizeof(Billboard);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Billboard, centre)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Billboard, size)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Billboard, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Billboard, uvMin)));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Billboard, axis)));
+    glUniform1i(round_, round ? 1 : 0);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, round ? 8 : 4, static_cast<GLsizei>(count));
     return 1;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 namespace {
 // One triangle over the whole target, from the vertex number alone: no buffer to bind.
 const char* kCoverVertex = R"(
@@ -34,6 +36,16 @@ void main() {
 }
 )";
 
+// Rectangles of the view, their corners in clip space, read from the target where they lie.
+const char* kRunVertex = R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() {
+    vUv = aCorner * 0.5 + 0.5;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
 // Alpha 0 with additive blending: the light adds to the colour and leaves the alpha alone.
 const char* kAddFragment = R"(
 in vec2 vUv;
@@ -47,11 +59,15 @@ constexpr float kSpread = 1.1f;
 constexpr float kLift = 2.5f;
 // A soft halo needs no more pixels on a large screen: the target stays this small, at most.
 constexpr int kLongestSide = 256;
+// How far light spreads from where it was drawn, in target texels: the blur's farthest read
+// (5.18 steps of kSpread), the texel beyond it that its filter takes, the one the add's filter
+// takes, and one for the rounding of what was drawn to the target's texels.
+constexpr float kReach = 5.1764706f * kSpread + 3.0f;
 }  // namespace
 
 GlowPass::GlowPass(GlApi api)
     : blur_(api, "glow blur", kCoverVertex, kBlurFragment),
-      add_(api, "glow add", kCoverVertex, kAddFragment),
+      add_(api, "glow add", kRunVertex, kAddFragment),
       blurStep_(blur_.Uniform("uStep")),
       blurLift_(blur_.Uniform("uLift")) {
     blur_.Use();
@@ -59,6 +75,13 @@ GlowPass::GlowPass(GlApi api)
     add_.Use();
     glUniform1i(add_.Uniform("uGlow"), 0);
     glGenVertexArrays(1, &emptyArray_);
+    glGenVertexArrays(1, &runArray_);
+    glGenBuffers(1, &runBuffer_);
+    glBindVertexArray(runArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, runBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindVertexArray(0);
     glGenTextures(2, textures_.data());
     glGenFramebuffers(2, framebuffers_.data());
 }
@@ -66,6 +89,8 @@ GlowPass::GlowPass(GlApi api)
 GlowPass::~GlowPass() {
     glDeleteFramebuffers(2, framebuffers_.data());
     glDeleteTextures(2, textures_.data());
+    glDeleteBuffers(1, &runBuffer_);
+    glDeleteVertexArrays(1, &runArray_);
     glDeleteVertexArrays(1, &emptyArray_);
 }
 
@@ -87,11 +112,17 @@ void GlowPass::Resize(ScreenSize size) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[i]);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures_[i], 0);
     }
+    tiles_.Reset(size);
+    corners_.reserve(tiles_.MostCorners());
+    glBindBuffer(GL_ARRAY_BUFFER, runBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tiles_.MostCorners() * sizeof(glm::vec2)), nullptr,
+                 GL_STREAM_DRAW);
 }
 
 void GlowPass::Begin(ScreenSize view) {
     const ScreenSize size = TargetSize(view);
     if (size.width != size_.width || size.height != size_.height) Resize(size);
+    tiles_.Reset(size_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
     glViewport(0, 0, size_.width, size_.height);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -118,16 +149,36 @@ int GlowPass::Blur() {
     return 2;
 }
 
-int GlowPass::AddOver() const {
+void GlowPass::Cover(const glm::mat4& viewProjection, glm::vec3 centre, float radius) {
+    // The corners of a cube around the sphere bound what the eye sees of it, all in front of
+    // the eye; one behind it could be seen anywhere.
+    glm::vec2 low(1.0f), high(0.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 offset(corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
+                               corner & 4 ? radius : -radius);
+        const glm::vec4 clip = viewProjection * glm::vec4(centre + offset, 1.0f);
+        if (!(clip.w > 1e-4f)) return tiles_.MarkAll();
+        const glm::vec2 at = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
+        low = corner == 0 ? at : glm::min(low, at);
+        high = corner == 0 ? at : glm::max(high, at);
+    }
+    tiles_.Mark(low, high, kReach);
+}
+
+int GlowPass::AddOver() {
+    tiles_.Runs(corners_);
+    if (corners_.empty()) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    glBindVertexArray(emptyArray_);
+    glBindVertexArray(runArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, runBuffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(corners_.size() * sizeof(glm::vec2)), corners_.data());
     glActiveTexture(GL_TEXTURE0);
     add_.Use();
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
     return 1;
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "app/render/Gl.hpp"
+#include "app/render/GlowTiles.hpp"
 #include "app/render/ShaderProgram.hpp"
 #include "platform/core/ScreenSize.hpp"
 
 // The halo around whatever gives off light. What glows is drawn small, into a target a quarter
 // of the view's size on each side or less, blurred there across and then up, and the blur added over the
-// view: the cost per window pixel is one filtered read, which a software rasteriser can afford,
-// and 8-bit targets serve where float ones would need an extension WebGL 2 lacks.
+// view where anything glows: the cost per window pixel is one filtered read, which a software
+// rasteriser can afford, and none far from what glows; 8-bit targets serve where float ones
+// would need an extension WebGL 2 lacks.
 class GlowPass {
 public:
     explicit GlowPass(GlApi api);
@@ -24,14 +29,19 @@ public:
     // no edge pixel of an odd size goes without a target pixel, and never empty.
     static ScreenSize TargetSize(ScreenSize view);
 
-    // Makes the target, cleared to black, the framebuffer drawn into; the caller draws what glows.
+    // Makes the target, cleared to black, the framebuffer drawn into; the caller draws what glows
+    // and tells where it is (Cover): the glow is added there only.
     void Begin(ScreenSize view);
+    // Something glowing within `radius` of a world point, seen through `viewProjection`.
+    void Cover(const glm::mat4& viewProjection, glm::vec3 centre, float radius);
+    // Light may be anywhere.
+    void CoverAll() { tiles_.MarkAll(); }
     // Blurs what was drawn since Begin; leaves the glow's own framebuffer bound. Returns the draw
     // calls made.
     int Blur();
-    // Adds the blurred glow over the whole viewport of the framebuffer bound. Returns the draw
-    // calls made.
-    int AddOver() const;
+    // Adds the blurred glow over the viewport of the framebuffer bound, where something was
+    // covered. Returns the draw calls made.
+    int AddOver();
 
 private:
     void Resize(ScreenSize size);
@@ -41,6 +51,10 @@ private:
     ShaderProgram add_;
     GLint blurStep_, blurLift_;
     GLuint emptyArray_ = 0;
+    GLuint runArray_ = 0;  // the rectangles the glow is added over
+    GLuint runBuffer_ = 0;
+    GlowTiles tiles_;
+    std::vector<glm::vec2> corners_;
     std::array<GLuint, 2> textures_{};
     std::array<GLuint, 2> framebuffers_{};
     ScreenSize size_{0, 0};

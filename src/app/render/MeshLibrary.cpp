@@ -1,6 +1,9 @@
 #include "app/render/MeshLibrary.hpp"
 
+#include <algorithm>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "app/render/DrawList.hpp"
 
@@ -20,6 +23,8 @@ MeshLibrary::MeshLibrary() {
         Mesh& target = meshes_[static_cast<std::size_t>(s)];
         target.indexOffset = indices.size() * sizeof(std::uint16_t);
         target.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        for (const MeshVertex& vertex : mesh.vertices)
+            target.reach = std::max(target.reach, glm::length(vertex.position));
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
     }

@@ -17,12 +17,15 @@ public:
 
     // Draws `count` instances of the shape, starting at instance `first` of `instances`.
     void Draw(MeshShape shape, GLuint instances, std::size_t first, std::size_t count) const;
+    // How far the shape's farthest vertex lies from its origin, in its own units.
+    float Reach(MeshShape shape) const { return meshes_[static_cast<std::size_t>(shape)].reach; }
 
 private:
     struct Mesh {
         GLuint vertexArray = 0;
         GLsizei indexCount = 0;
         std::size_t indexOffset = 0;  // bytes
+        float reach = 0.0f;
     };
 
     std::array<Mesh, ShapeMeshes::kShapeCount> meshes_{};

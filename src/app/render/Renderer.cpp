@@ -1,6 +1,7 @@
 #include "app/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -291,7 +292,23 @@ int Renderer::DrawGlow(const Camera& camera, ScreenSize screen) {
     std::size_t first = glowFirst_;
     int calls = DrawByShape(list_.Glowing(), first);
     calls += billboards_.DrawParticles(view, projection, atlasTexture_);
+    CoverGlow(viewProjection);
     return calls + glow_.Blur();
+}
+
+void Renderer::CoverGlow(const glm::mat4& viewProjection) {
+    for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
+        const float reach = meshes_.Reach(static_cast<MeshShape>(s));
+        for (const MeshInstance& instance : list_.Glowing()[static_cast<std::size_t>(s)]) {
+            const glm::mat3 turn(instance.model);
+            const float stretch = std::sqrt(
+                std::max({glm::dot(turn[0], turn[0]), glm::dot(turn[1], turn[1]), glm::dot(turn[2], turn[2])}));
+            glow_.Cover(viewProjection, glm::vec3(instance.model[3]), reach * stretch);
+        }
+    }
+    // A particle's light is a disc (or, drawn out, an ellipse) within its square.
+    for (const Billboard& particle : billboards_.Particles())
+        glow_.Cover(viewProjection, particle.centre, 0.5f * std::max(particle.size.x, particle.size.y));
 }
 
 int Renderer::DrawUi(const Scene& scene, ScreenSize screen) {

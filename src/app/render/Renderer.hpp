@@ -72,6 +72,8 @@ private:
     // What glows, into the glow's target, blurred there; before anything else, so that the
     // window's framebuffer is drawn in one go (a tiled rasteriser pays for every switch).
     int DrawGlow(const Camera& camera, ScreenSize screen);
+    // Tells the glow where this frame's glowing shapes and particles lie on the screen.
+    void CoverGlow(const glm::mat4& viewProjection);
     // The UI's quads with the views of the cameras that raw images show in between.
     int DrawUi(const Scene& scene, ScreenSize screen);
     // The letters still waiting, `count` at a time, and the atlas rows they change.

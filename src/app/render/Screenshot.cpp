@@ -1,6 +1,10 @@
 #include "app/render/Screenshot.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include <stb_image_write.h>
 
@@ -35,11 +39,16 @@ std::vector<std::uint8_t> Png(ScreenSize size, const std::vector<std::uint8_t>& 
 }
 
 bool WritePng(const std::string& path, ScreenSize size, const std::vector<std::uint8_t>& rgb) {
-    if (stbi_write_png(path.c_str(), size.width, size.height, 3, rgb.data(), size.width * 3) == 0) {
-        Log::Line("the screenshot cannot be written to " + path);
-        return false;
-    }
-    return true;
+    // Every step checked, the flush and the close too: a full disk fails only there.
+    const std::vector<std::uint8_t> png = Png(size, rgb);
+    errno = 0;
+    std::FILE* file = png.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    if (file && std::fclose(file) != 0) written = false;
+    if (!written)
+        Log::Line("the screenshot cannot be written to " + path +
+                  (errno ? ": " + std::string(std::strerror(errno)) : ""));
+    return written;
 }
 
 }  // namespace Screenshot

@@ -220,3 +220,33 @@ glm::vec2 Window::Size() const {
     glfwGetWindowSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
+
+ScreenInsets Window::SafeArea() const {
+#ifdef __EMSCRIPTEN__
+    return page_->SafeArea();
+#else
+    return {};
+#endif
+}
+
+bool Window::Sideways() const {
+#ifdef __EMSCRIPTEN__
+    return page_->Sideways();
+#else
+    return false;
+#endif
+}
+
+void Window::ShowNotice([[maybe_unused]] std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    page_->ShowNotice(text);
+#endif
+}
+
+bool Window::SoundAllowed() const {
+#ifdef __EMSCRIPTEN__
+    return page_->Activated();
+#else
+    return true;
+#endif
+}

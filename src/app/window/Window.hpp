@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "app/input/GamepadState.hpp"
 #include "app/input/WindowEvents.hpp"
 #include "app/render/Gl.hpp"
+#include "platform/core/ScreenInsets.hpp"
 #include "platform/core/ScreenSize.hpp"
 
 struct GLFWwindow;
@@ -46,6 +48,16 @@ public:
     // The drawing surface in pixels, and the window in the units the pointer comes in.
     ScreenSize Pixels() const;
     glm::vec2 Size() const;
+    // The surface's safe area, in its pixels (a phone's notch and home bar; none on the desktop).
+    ScreenInsets SafeArea() const;
+    // A phone's screen turned on its side (never on the desktop).
+    bool Sideways() const;
+    // Whether sound may start: in the browser, once the player has made a gesture it counts (the
+    // end of a tap, a click, a key); on the desktop always.
+    bool SoundAllowed() const;
+    // A line over the page where the canvas cannot show one (the graphics lost); empty: none.
+    // Nothing on the desktop, where the context stays.
+    void ShowNotice(std::string_view text);
 
 private:
     static Window& From(GLFWwindow* window);

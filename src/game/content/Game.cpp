@@ -177,9 +177,10 @@ Game::Game(const GameServices& services, std::uint64_t seed)
             return Texts::Format(TextKey::AchievementToast, {Texts::Get(title)});
         });
     }));
-    wiring_.push_back(events.pictureShared.Connect([toast = records.shareToast](TextKey told, std::string_view place) {
-        toast->Show([told, where = std::string(place)] { return Texts::Format(told, {where}); });
-    }));
+    for (Signal<TextKey, std::string_view>* notice : {&events.pictureShared, &events.saveTrouble})
+        wiring_.push_back(notice->Connect([toast = records.shareToast](TextKey told, std::string_view detail) {
+            toast->Show([told, what = std::string(detail)] { return Texts::Format(told, {what}); });
+        }));
 
     GameObject& share = scene_.CreateObject("SharePreview", &canvas_->gameObject());
     share.SetActive(false);

@@ -55,6 +55,10 @@ public:
     // could not be: what to tell the player, a text with "{0}" for `place` (a file, a folder).
     Signal<int> achievementUnlocked;
     Signal<TextKey, std::string_view> pictureShared;
-    // The player's lasting progress changed (a run settled, a purchase): it should reach the store now.
+    // The progress could not be saved, or is not saved here (another game holds the save): what
+    // to tell the player, a text with "{0}" for `why`.
+    Signal<TextKey, std::string_view> saveTrouble;
+    // The player's lasting progress changed (a run settled, a purchase, a reward, a setting): the
+    // one way to ask for a save, which follows at once.
     Signal<> progressChanged;
 };

@@ -76,16 +76,32 @@ void GameMngr::StopGame() {
         RestartGame();
         return;
     }
-    if (uim->ShowX3Popup()) return;
-    pc->CollectMoney(false);
+    if (uim->ShowX3Popup()) {
+        offerOpen_ = true;
+        return;
+    }
+    BankRun(false);
+}
+
+void GameMngr::BankRun(bool doubled) {
+    offerOpen_ = false;
+    pc->CollectMoney(doubled);
     RestartGame();
+}
+
+void GameMngr::BankOpenOffer() {
+    if (offerOpen_) BankRun(false);
 }
 
 void GameMngr::RestartGame() {
     // Both ways out of a run come here once its cash is banked, the offer to double it taken or not.
+    // The records take the run as it settles and the save follows at once, so the bank, the board,
+    // the history and the achievements reach the disk in one write: a session that ends (or is
+    // killed) during the restart never leaves a banked run off the records.
     if (events_) {
         events_->runSettled.Send(
             RunOutcome{GameInfo.curScore, Tally::Add(0, GameInfo.BankedCash()), Tally::Whole(runSeconds_)});
+        events_->progressChanged.Send();
     }
     SendEvent("LoadScreen");
     GameInfo.curMultiplayer = 1.0f;
@@ -100,7 +116,6 @@ void GameMngr::RestartEnd() {
     uim->ShowHold();
     uim->ChangeCashCount();
     uim->ChangeSpaceMansCount();
-    if (events_) events_->progressChanged.Send();
     Schedule("SendReports", 1.0f, [this] { SendReports(); });
 }
 

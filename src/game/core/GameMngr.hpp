@@ -20,6 +20,12 @@ public:
     void StopGame();
     void NextStage();
     void EndStageCash(int min, int max);
+    // The one place a run's cash reaches the bank: the double-cash offer's answer (`doubled` when
+    // its reward was earned), or the end of a run without the offer; then RestartGame.
+    void BankRun(bool doubled);
+    // Banks the run whose double-cash offer is still open, not doubled: the player leaves without
+    // answering it, and the run's cash and record must not leave with the window.
+    void BankOpenOffer();
     void RestartGame();
     void RestartEnd();
     void SendReports();
@@ -41,4 +47,5 @@ private:
     GameEvents* events_ = nullptr;
     double runStartTime_ = 0.0;  // game time of the run's start
     double runSeconds_ = 0.0;    // how long the last run lasted
+    bool offerOpen_ = false;     // the double-cash offer waits for its answer; the cash is not banked yet
 };

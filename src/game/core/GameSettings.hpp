@@ -32,6 +32,8 @@ struct GameSettingsRecord {
     float EffectsGain() const;
     // The language the texts are in on a system of this language code.
     Language LanguageOn(std::string_view systemCode) const;
+
+    friend bool operator==(const GameSettingsRecord&, const GameSettingsRecord&) = default;
 };
 
 inline GameSettingsRecord GameSettings;

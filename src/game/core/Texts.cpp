@@ -183,6 +183,53 @@ constexpr Row kTable[] = {
     {TextKey::PictureDownloaded,
      {"Picture downloaded as\n{0}", "Bild heruntergeladen als\n{0}", "Image téléchargée sous\n{0}",
       "Imagen descargada como\n{0}", "Снимок скачан как\n{0}"}},
+    {TextKey::SaveNotWritten,
+     {"Progress not saved: {0}\nTrying again at the next save",
+      "Fortschritt nicht gespeichert: {0}\nNeuer Versuch beim nächsten Speichern",
+      "Progression non enregistrée : {0}\nNouvel essai au prochain enregistrement",
+      "Progreso no guardado: {0}\nSe reintenta al guardar de nuevo",
+      "Прогресс не сохранён: {0}\nНовая попытка при следующем сохранении"}},
+    {TextKey::SaveHeldElsewhere,
+     {"This save is open in another Starlane:\nplaying without saving",
+      "Dieser Spielstand ist in einem anderen Starlane offen:\nSpiel ohne Speichern",
+      "Cette sauvegarde est ouverte dans un autre Starlane :\npartie sans enregistrement",
+      "Esta partida está abierta en otro Starlane:\njuegas sin guardar",
+      "Это сохранение открыто в другом Starlane:\nигра без сохранения"}},
+    {TextKey::SaveTakenOver,
+     {"Another Starlane took this save over:\nprogress is no longer saved here",
+      "Ein anderes Starlane hat den Spielstand übernommen:\nhier wird nicht mehr gespeichert",
+      "Un autre Starlane a repris cette sauvegarde :\nplus rien n’est enregistré ici",
+      "Otro Starlane tomó esta partida:\naquí ya no se guarda",
+      "Другой Starlane забрал это сохранение:\nздесь больше не сохраняется"}},
+
+    {TextKey::Paused, {"<b>Paused</b>", "<b>Pause</b>", "<b>Pause</b>", "<b>Pausa</b>", "<b>Пауза</b>"}},
+    {TextKey::GoOn, {"Go on", "Weiter", "Continuer", "Seguir", "Продолжить"}},
+    {TextKey::SoundOn, {"Sound on", "Ton an", "Activer le son", "Activar sonido", "Включить звук"}},
+    {TextKey::SoundOff, {"Sound off", "Ton aus", "Couper le son", "Silenciar", "Выключить звук"}},
+    {TextKey::TurnPhone,
+     {"Turn your phone upright\nto play on", "Halte dein Handy aufrecht,\num weiterzuspielen",
+      "Tiens ton téléphone droit\npour continuer", "Pon el móvil en vertical\npara seguir",
+      "Поверни телефон вертикально,\nчтобы продолжить"}},
+    {TextKey::GraphicsLost,
+     {"The graphics stopped for a moment. The game is paused and comes back by itself; if it does not, reload the "
+      "page.",
+      "Die Grafik ist kurz ausgefallen. Das Spiel ist angehalten und kommt von selbst zurück; sonst lade die Seite "
+      "neu.",
+      "L’affichage s’est interrompu un instant. Le jeu est en pause et revient tout seul\u00a0; sinon, recharge la "
+      "page.",
+      "Los gráficos se detuvieron un momento. El juego está en pausa y volverá solo; si no, recarga la página.",
+      "Графика ненадолго пропала. Игра на паузе и вернётся сама; если нет, перезагрузи страницу."}},
+    {TextKey::NoWebGl,
+     {"Starlane needs WebGL 2, which this browser does not offer now. Turn on hardware acceleration in the browser's "
+      "settings, update the browser or try another one.",
+      "Starlane braucht WebGL 2, das dieser Browser gerade nicht bietet. Schalte in den Einstellungen des Browsers die "
+      "Hardwarebeschleunigung ein, aktualisiere ihn oder nimm einen anderen.",
+      "Starlane a besoin de WebGL 2, que ce navigateur n’offre pas en ce moment. Active l’accélération matérielle dans "
+      "ses réglages, mets-le à jour ou essaie un autre navigateur.",
+      "Starlane necesita WebGL 2, que este navegador no ofrece ahora. Activa la aceleración por hardware en sus "
+      "ajustes, actualízalo o prueba otro navegador.",
+      "Для Starlane нужен WebGL 2, а этот браузер сейчас его не даёт. Включи аппаратное ускорение в настройках "
+      "браузера, обнови его или попробуй другой."}},
 
     {TextKey::FirstFare, {"First fare", "Erste Fahrt", "Première course", "Primer viaje", "Первый рейс"}},
     {TextKey::FirstFareGoal,

@@ -108,6 +108,17 @@ enum class TextKey {
     PictureNotSaved,
     PictureShareSheet,
     PictureDownloaded,
+    SaveNotWritten,
+    SaveHeldElsewhere,
+    SaveTakenOver,
+    // The pause and what the browser's page says when it cannot show the game.
+    Paused,
+    GoOn,
+    SoundOn,
+    SoundOff,
+    TurnPhone,
+    GraphicsLost,
+    NoWebGl,
     // The achievements' titles and goals, in AchievementList's order.
     FirstFare,
     FirstFareGoal,

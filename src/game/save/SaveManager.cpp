@@ -1,6 +1,8 @@
 #include "game/save/SaveManager.hpp"
 
 #include <cassert>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/core/GameEvents.hpp"
@@ -8,6 +10,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/level/LevelGeneration.hpp"
 #include "game/save/SavedGame.hpp"
+#include "game/save/StoredProgress.hpp"
 #include "game/shop/Cars.hpp"
 #include "game/shop/CarsTutorial.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
@@ -89,13 +92,14 @@ void SaveManager::LoadGame() {
         guc->Setup();
     if (saved.player) {
         playerInfoSave = *saved.player;
-        Apply(playerInfoSave);
+        ::Apply(playerInfoSave);
     }
     if (saved.board) records.board = *saved.board;
     if (saved.history) records.history = *saved.history;
     if (saved.achievements) records.achievements = *saved.achievements;
     if (saved.daily) records.daily = *saved.daily;
     if (saved.settings) GameSettings = *saved.settings;
+    stored_ = Collect();
     // The defaults of a save from before the settings need applying as much as stored ones.
     if (events_) events_->settingsChanged.Send();
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
@@ -113,19 +117,83 @@ void SaveManager::SaveGame() {
         Log::Line("save: not written, the saved game has not been loaded yet");
         return;
     }
-    carUpgradesSave.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
-    static_cast<UpgradeSave&>(gameUpgradesSave) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
-    playerInfoSave = Record();
+    StoredProgress now = Collect();
+    if (Write(now)) return;
+    if (!store->TakeChangedOutside()) return TellWhyNotSaved();
+    // Another game wrote the save since this one last did: its progress, with this game's own
+    // since then on top, is what both have earned.
+    const SavedGame saved =
+        SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
+    StoredProgress theirs = stored_;
+    if (saved.player) theirs.player = *saved.player;
+    if (saved.ship) theirs.ship = *saved.ship;
+    if (saved.powerUps) theirs.powerUps = *saved.powerUps;
+    if (saved.board) theirs.records.board = *saved.board;
+    if (saved.history) theirs.records.history = *saved.history;
+    if (saved.achievements) theirs.records.achievements = *saved.achievements;
+    if (saved.daily) theirs.records.daily = *saved.daily;
+    if (saved.settings) theirs.settings = *saved.settings;
+    now = StoredProgress::Merge(theirs, stored_, now);
+    Apply(now);
+    if (!Write(now)) TellWhyNotSaved();
+}
+
+void SaveManager::TellWhyNotSaved() {
+    if (!events_) return;
+    // Once for a save that is not this game's; at every failed write for one that is, since the
+    // next write may succeed (space freed) and the player should know until then.
+    const SaveStore::Owner owner = store->Ownership();
+    if (owner != SaveStore::Owner::ThisGame) {
+        if (std::exchange(toldOwner_, true)) return;
+        events_->saveTrouble.Send(
+            owner == SaveStore::Owner::Another ? TextKey::SaveHeldElsewhere : TextKey::SaveTakenOver, {});
+        return;
+    }
+    if (const std::optional<std::string>& failure = store->LastFailure()) {
+        // The medium's words: enough for the player to see why (a full storage, a full disk).
+        constexpr std::size_t kShown = 90;
+        events_->saveTrouble.Send(TextKey::SaveNotWritten,
+                                  failure->size() > kShown ? failure->substr(0, kShown) + "…" : *failure);
+    }
+}
+
+StoredProgress SaveManager::Collect() const {
+    StoredProgress now;
+    now.player = Record();
+    now.ship.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
+    static_cast<UpgradeSave&>(now.powerUps) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    now.records = records;
+    now.settings = GameSettings;
+    return now;
+}
+
+void SaveManager::Apply(const StoredProgress& progress) {
+    playerInfoSave = progress.player;
+    ::Apply(playerInfoSave);
+    cars->taxi->LoadSave(progress.ship);
+    guc->LoadSave(progress.powerUps);
+    records = progress.records;
+    GameSettings = progress.settings;
+    if (events_) events_->settingsChanged.Send();
+    if (events_) events_->cashChanged.Send();
+}
+
+bool SaveManager::Write(const StoredProgress& progress) {
+    carUpgradesSave = progress.ship;
+    gameUpgradesSave = progress.powerUps;
+    playerInfoSave = progress.player;
     // One write: a crash leaves the records of before or those of now, never bought upgrades
     // beside the bank from before the purchase.
-    store->Save({{"Taxi", carUpgradesSave},
-                 {"GameUpgrades", gameUpgradesSave},
-                 {"PlayerInfo", playerInfoSave},
-                 {"Settings", GameSettings},
-                 {PlayerRecords::kBoardKey, records.BoardRecord()},
-                 {PlayerRecords::kHistoryKey, records.HistoryRecord()},
-                 {PlayerRecords::kAchievementsKey, records.AchievementsRecord()},
-                 {PlayerRecords::kDailyKey, records.daily.Record()}});
+    const bool written = store->Save({{"Taxi", progress.ship},
+                                      {"GameUpgrades", progress.powerUps},
+                                      {"PlayerInfo", progress.player},
+                                      {"Settings", progress.settings},
+                                      {PlayerRecords::kBoardKey, progress.records.BoardRecord()},
+                                      {PlayerRecords::kHistoryKey, progress.records.HistoryRecord()},
+                                      {PlayerRecords::kAchievementsKey, progress.records.AchievementsRecord()},
+                                      {PlayerRecords::kDailyKey, progress.records.daily.Record()}});
+    if (written) stored_ = progress;
+    return written;
 }
 
 void SaveManager::Clear() {
@@ -147,4 +215,6 @@ void SaveManager::ResetProgress() {
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");
+    // Said as the hold screen comes up, where the player sees it.
+    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
 }

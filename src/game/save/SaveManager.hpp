@@ -3,6 +3,7 @@
 #include "game/core/PlayerInfo.hpp"
 #include "game/save/PlayerInfoSave.hpp"
 #include "game/save/PlayerRecords.hpp"
+#include "game/save/StoredProgress.hpp"
 #include "game/shop/UpgradeSave.hpp"
 #include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
@@ -53,7 +54,20 @@ public:
     bool developerKeys = false;
 
 private:
+    StoredProgress Collect() const;
+    // The progress into the game (a merge with another game's save): the player, the upgrades,
+    // the records and the settings, with the events that show them.
+    void Apply(const StoredProgress& progress);
+    // One write of every record; true when it is stored (and then the progress is stored_).
+    bool Write(const StoredProgress& progress);
+    // A notice for the player after a save that did not reach the store.
+    void TellWhyNotSaved();
+
     bool loaded_ = false;
+    // The progress as this game last read or wrote it: what its own changes since are measured
+    // against when another game has written the save meanwhile.
+    StoredProgress stored_;
+    bool toldOwner_ = false;  // the player has been told that another game holds the save
     // The progress before the load: a fresh save's.
     PlayerInfoRecord startPlayer_;
     CarUpgradesSave startShip_;

@@ -1,9 +1,10 @@
 #pragma once
 
-// What offered a rewarded ad (the double-cash popup): it goes once the ad's outcome is in.
+// What offered a rewarded ad (the double-cash popup): it goes once the ad's outcome is in, and
+// the run is banked doubled when the reward was earned.
 class AdOffer {
 public:
-    virtual void HidePopup() = 0;
+    virtual void Answered(bool rewarded) = 0;
 
 protected:
     AdOffer() = default;

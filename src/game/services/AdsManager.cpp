@@ -3,7 +3,6 @@
 #include "game/core/GameEvents.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
-#include "game/save/SaveManager.hpp"
 #include "game/services/AdOffer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -41,20 +40,18 @@ void AdsManager::DailyCashRewSkip() {
 }
 
 void AdsManager::X2RevCompl() {
-    pc->CollectMoney(true);
-    if (AdFrom) AdFrom->HidePopup();
+    if (AdFrom) AdFrom->Answered(true);
 }
 
 void AdsManager::X2RevSkip() {
-    pc->CollectMoney(false);
-    if (AdFrom) AdFrom->HidePopup();
+    if (AdFrom) AdFrom->Answered(false);
 }
 
 void AdsManager::DailyCashRewComp() {
     const int amount = Rand().Range(500, 2000);
     pc->CollectMoney(amount);
     PlayerInfo.lastDailyRewShowTime = device->Now();
-    if (SaveManager::instance) SaveManager::instance->SaveGame();
+    if (events_) events_->progressChanged.Send();
     Canvas* canvas = scene().FindComponent<Canvas>();
     Popup* popup = canvas ? canvas->FindPopup("DailyRew") : nullptr;
     if (!popup) {

@@ -15,8 +15,10 @@ void LeaderboardManager::OnCreate() {
     entered_ = events_->stageBegun.Connect([this](std::string_view name) {
         if (const std::optional<int> stage = LevelGeneration::StageNamed(name)) stages_ |= 1 << *stage;
     });
+    // On the records as it settles, before the save that follows it: the bank and the run's row
+    // go to the disk together.
     settled_ = events_->runSettled.Connect([this](const RunOutcome& run) {
-        unreported_ = RunRecord{run.score, device->Now(), stages_, run.cash, run.seconds};
+        if (records) records->Add(RunRecord{run.score, device->Now(), stages_, run.cash, run.seconds});
     });
 }
 
@@ -28,11 +30,4 @@ bool LeaderboardManager::ShowLeaderboard() const {
     if (!screen) return false;
     screen->SetActive(true);
     return true;
-}
-
-void LeaderboardManager::ReportScore() {
-    if (!records || !unreported_) return;
-    records->Add(*unreported_);
-    unreported_.reset();
-    if (events_) events_->progressChanged.Send();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "game/save/RunRecord.hpp"
 #include "platform/core/Connection.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -12,8 +10,8 @@ class GameEvents;
 class GameObject;
 struct PlayerRecords;
 
-// The leaderboard, kept on this machine: each settled run is reported, after the run, onto the
-// player's best runs and latest runs (PlayerRecords), and the leaderboard screen shows them.
+// The leaderboard, kept on this machine: each run goes onto the player's best runs and latest
+// runs (PlayerRecords) as it settles, and the leaderboard screen shows them.
 class LeaderboardManager : public Component {
 public:
     static inline LeaderboardManager* instance = nullptr;
@@ -25,9 +23,9 @@ public:
     bool ShowLeaderboard() const;
     // The local board needs no sign-in: ready once it has the records.
     bool IsInitializes() const { return records != nullptr; }
-    // The last settled run goes onto the records, once, and the save is asked to keep it. The
-    // cash is part of the run's row, so reporting it adds nothing of its own.
-    void ReportScore();
+    // The records took the run as it settled, and its cash is part of the run's row: reporting
+    // either adds nothing of its own.
+    void ReportScore() {}
     void ReportCash() {}
     void OnLocalUserScoreLoaded(std::string_view /*leaderboardName*/, long /*score*/) {}
     void OnLocalUserCashLoaded(std::string_view /*leaderboardName*/, long /*money*/) {}
@@ -41,6 +39,5 @@ private:
     Connection started_;
     Connection entered_;
     Connection settled_;
-    int stages_ = 0;                       // the stages the run under way has entered
-    std::optional<RunRecord> unreported_;  // the run waiting to be reported
+    int stages_ = 0;  // the stages the run under way has entered
 };

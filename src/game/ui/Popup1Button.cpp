@@ -1,7 +1,6 @@
 #include "game/ui/Popup1Button.hpp"
 
 #include "game/core/GameMngr.hpp"
-#include "game/player/PlayerControl.hpp"
 #include "game/services/AdsManager.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Popup.hpp"
@@ -9,7 +8,6 @@
 // Looked up at the first opening, not at the next frame: the buttons may be pressed before it.
 void Popup1Button::OnCreate() {
     gm = scene().FindComponent<GameMngr>();
-    pc = scene().FindComponent<PlayerControl>();
     am = scene().FindComponent<AdsManager>();
 }
 
@@ -23,12 +21,9 @@ void Popup1Button::ShowButton() { noButton->SetActive(true); }
 
 void Popup1Button::ShowAd() { am->ShowRewAd(this); }
 
-void Popup1Button::NoButton() {
-    pc->CollectMoney(false);
-    HidePopup();
-}
+void Popup1Button::NoButton() { Answered(false); }
 
-void Popup1Button::HidePopup() {
-    gm->RestartGame();
+void Popup1Button::Answered(bool rewarded) {
+    gm->BankRun(rewarded);
     popup->Hide();
 }

@@ -5,7 +5,6 @@
 
 class AdsManager;
 class GameMngr;
-class PlayerControl;
 class Popup;
 
 // The double-cash popup: watch an ad for twice the run's cash, or decline (the button shows
@@ -18,10 +17,10 @@ public:
     void ShowButton();
     void ShowAd();
     void NoButton();
-    void HidePopup() override;
+    // Banks the run (doubled when the ad's reward was earned) and hides the popup.
+    void Answered(bool rewarded) override;
 
     GameMngr* gm = nullptr;
-    PlayerControl* pc = nullptr;
     AdsManager* am = nullptr;
     GameObject* noButton = nullptr;
     Popup* popup = nullptr;

@@ -75,7 +75,7 @@ void SettingsPanel::CancelReset() {
 
 void SettingsPanel::Changed() {
     if (events_) events_->settingsChanged.Send();
-    if (saves) saves->SaveGame();
+    if (events_) events_->progressChanged.Send();
 }
 
 void SettingsPanel::Refresh() {

@@ -5,10 +5,15 @@
 #include <memory>
 
 namespace {
-// A malloc'd UTF-8 copy of navigator.language, null when the browser gives none.
+// A malloc'd UTF-8 copy of navigator.language, null when the browser gives none or the call
+// throws (a page that stands in its own navigator, say): the texts are then English.
 EM_JS(char*, PageLanguage, (), {
-    const language = navigator.language;
-    return language ? allocateUTF8(language) : 0;
+    try {
+        const language = navigator.language;
+        return typeof language == 'string' && language ? allocateUTF8(language) : 0;
+    } catch (error) {
+        return 0;
+    }
 });
 
 struct FreeText {

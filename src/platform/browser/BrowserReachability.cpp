@@ -3,7 +3,14 @@
 #include <emscripten/emscripten.h>
 
 namespace {
-EM_JS(int, PageIsOnline, (), { return navigator.onLine ? 1 : 0; });
+// A throwing navigator counts as online: the game then tries, and a failed try says so.
+EM_JS(int, PageIsOnline, (), {
+    try {
+        return navigator.onLine ? 1 : 0;
+    } catch (error) {
+        return 1;
+    }
+});
 }  // namespace
 
 Reachability BrowserReachability::Check() const {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/core/Log.hpp"
+#include "platform/save/DiskFile.hpp"
 
 namespace PicturesFolder {
 namespace {
@@ -12,6 +14,20 @@ constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
 constexpr std::string_view kHome = "$HOME";
 
 bool Set(const char* value) { return value && *value; }
+
+// No user-dirs.dirs of a desktop comes near these.
+constexpr std::size_t kMostUserDirsBytes = 64u << 10;
+constexpr std::size_t kLongestUserDirsLine = 4u << 10;
+
+std::size_t LongestLine(std::string_view text) {
+    std::size_t longest = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        longest = std::max(longest, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return longest;
+}
 
 // The folder the file's line names: "$HOME/Pictures" or an absolute path, in double quotes
 // (the file's own rule); none for anything else.
@@ -67,8 +83,16 @@ std::filesystem::path FromEnvironment() {
         file = std::filesystem::path(home) / ".config" / "user-dirs.dirs";
     std::optional<std::string> text;
     if (!file.empty()) {
-        std::ifstream in(file);
-        if (in) text = std::string(std::istreambuf_iterator<char>(in), {});
+        // Read whole only when it is a regular file of a sane size: a FIFO would freeze the game,
+        // a huge line the frame that shares.
+        SaveContent content = DiskFile::ReadWhole(file, kMostUserDirsBytes);
+        if (content.outcome == SaveContent::Outcome::Read && LongestLine(content.bytes) <= kLongestUserDirsLine)
+            text = std::move(content.bytes);
+        else if (content.outcome != SaveContent::Outcome::Missing)
+            Log::Line(
+                "share: " + file.string() + " is " +
+                (content.outcome == SaveContent::Outcome::Read ? "a file with a line over 4 KiB" : content.failure) +
+                "; sharing to the pictures folder under the home folder instead");
     }
     return Choose(std::getenv("XDG_PICTURES_DIR"), home, text ? std::optional<std::string_view>(*text) : std::nullopt);
 }

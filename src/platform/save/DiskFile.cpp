@@ -69,6 +69,14 @@ std::optional<std::string> FlushFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::string KindOf(unsigned mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    return "not a regular file";
+}
+
 std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& file) {
     // The kernel's own limit on the links one path may pass through.
     constexpr int kMaxLinks = 40;
@@ -92,6 +100,11 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, 
     // Renaming over a link would replace the link: the player's link stays, the file it leads to changes.
     const std::optional<std::filesystem::path> target = FollowLinks(file);
     if (!target) return "cannot follow the links of " + file.string() + ": too many levels of symbolic links";
+    // A FIFO, a device or a folder in the file's place is the player's, not ours to replace
+    // (save.json -> /dev/null is a way to keep the game from saving).
+    struct stat info {};
+    if (::stat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return target->string() + " is " + KindOf(info.st_mode) + "; it stays as it is";
     const std::filesystem::path temporary = TemporaryFor(*target);
     std::optional<std::string> failure = WriteTemporary(temporary, bytes);
     if (!failure && std::rename(temporary.c_str(), target->c_str()) != 0)
@@ -106,7 +119,16 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, 
 
 SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
     SaveContent content;
-    Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Looked at before it is opened: opening a FIFO for reading waits for a writer, forever when
+    // none comes, and opening a device can do something of its own.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        content.outcome = SaveContent::Outcome::NotAFile;
+        content.failure = KindOf(info.st_mode);
+        return content;
+    }
+    // Non-blocking still, for a FIFO put in its place since the look.
+    Descriptor handle(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (handle.Get() < 0) {
         if (errno == ENOENT) return content;
         content.outcome =
@@ -115,13 +137,13 @@ SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
         return content;
     }
     content.outcome = SaveContent::Outcome::Failed;
-    struct stat info {};
     if (::fstat(handle.Get(), &info) != 0) {
         content.failure = Failure("cannot inspect");
         return content;
     }
     if (!S_ISREG(info.st_mode)) {
-        content.failure = "not a regular file";
+        content.outcome = SaveContent::Outcome::NotAFile;
+        content.failure = KindOf(info.st_mode);
         return content;
     }
     if (static_cast<std::size_t>(info.st_size) > maxBytes) {

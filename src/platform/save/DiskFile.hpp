@@ -24,10 +24,16 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 // `file`, flush the folder. When `file` is a symbolic link, all of that happens beside the file it
 // leads to, so the link stays a link. The folder must exist. On failure no temporary file is left and the
 // reason (what, where, errno text) is returned; nothing means the new content is on the disk. A
-// folder that cannot be flushed is a failure too, though the new content is then in place.
+// folder that cannot be flushed is a failure too, though the new content is then in place. A
+// `file` that is (or leads to) anything but a regular file is never replaced: a failure.
 std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// The whole of a regular file of at most `maxBytes`; a file this process may not open is Denied.
+// The whole of a regular file of at most `maxBytes`; a file this process may not open is Denied,
+// and a name that holds anything but a regular file (through its links) is NotAFile, found
+// without a read that could block.
 SaveContent ReadWhole(const std::filesystem::path& file, std::size_t maxBytes);
+
+// What a stat() mode that is no regular file holds, for a line: "a FIFO, not a regular file".
+std::string KindOf(unsigned mode);
 
 }  // namespace DiskFile

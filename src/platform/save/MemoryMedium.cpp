@@ -21,7 +21,7 @@ std::optional<std::string> MemoryMedium::KeepAside(std::string_view bytes, std::
                                                    std::string& keptAs) {
     if (shelfFailures > 0) {
         --shelfFailures;
-        return "the shelf is full";
+        return "the shelf is out of order";
     }
     keptAs = DamagedName(Name(), stamp, [this](const std::string& name) { return aside.contains(name); });
     aside.emplace(keptAs, bytes);

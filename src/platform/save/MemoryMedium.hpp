@@ -26,6 +26,6 @@ public:
     std::optional<std::string> content;                     // the save; nothing when there is none
     std::map<std::string, std::string, std::less<>> aside;  // the copies set or kept aside, by name
     std::vector<std::string> writes;                        // every replacement, first one first
-    int shelfFailures = 0;  // the next this many set-asides and keep-asides fail, as a full storage does
+    int shelfFailures = 0;  // the next this many set-asides and keep-asides fail (not for want of room)
     std::string denied;     // when not empty: why the save may not be read, as a file without read permission
 };

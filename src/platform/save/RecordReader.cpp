@@ -23,6 +23,8 @@ std::string Kind(const nlohmann::json& value) {
             return "an array";
         case nlohmann::json::value_t::object:
             return "an object";
+        case nlohmann::json::value_t::discarded:
+            return "a value this game cannot read";
         default:
             return "a number";
     }

@@ -37,6 +37,16 @@ public:
     // the old content or the new one. Returns the reason it could not; nothing means it is stored.
     virtual std::optional<std::string> Replace(std::string_view bytes) = 0;
 
+    // Who may write the save: this game, another game on the same save (a second window, a
+    // second tab), or another game that took it over from this one. Asked before every write.
+    enum class Holder { ThisGame, Another, TakenOver };
+    virtual Holder HeldBy() { return Holder::ThisGame; }
+    // Why another game holds the save, for a line ("held by another Starlane (process 4242)").
+    virtual std::string HolderText() const { return {}; }
+    // Makes the save this game's though another holds it; that one stops writing at its next
+    // save. False where the medium cannot.
+    virtual bool TakeOver() { return false; }
+
 protected:
     // The first of `base`.damaged-`stamp`, -2, -3, … that `taken` says is free.
     static std::string DamagedName(std::string_view base, std::string_view stamp,

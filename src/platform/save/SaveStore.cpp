@@ -26,6 +26,22 @@ SaveStore::SaveStore(std::filesystem::path folder, const Clock& clock)
 
 SaveStore::SaveStore(std::unique_ptr<SaveMedium> medium, const Clock& clock) : medium_(std::move(medium)) {
     ReadSave(clock);
+    Ownership();
+}
+
+SaveStore::Owner SaveStore::Ownership() {
+    // Asked anew each time: in the browser the answer comes a moment after the page starts, and
+    // another game may take the save over at any time.
+    const SaveMedium::Holder holder = medium_->HeldBy();
+    if (holder == SaveMedium::Holder::Another && owner_ == Owner::ThisGame && !tookOver_) {
+        owner_ = Owner::Another;
+        Log::Line("save: " + Name() + " is " + medium_->HolderText() +
+                  "; playing without saving, so that the two never write over each other");
+    } else if (holder == SaveMedium::Holder::TakenOver && owner_ != Owner::TakenOver) {
+        owner_ = Owner::TakenOver;
+        Log::Line("save: " + Name() + " was " + medium_->HolderText() + "; saving nothing more from this game");
+    }
+    return owner_;
 }
 
 std::string SaveStore::Quoted(std::string_view text) {
@@ -47,8 +63,33 @@ void SaveStore::LogWrongShape(std::string_view key, const char* what) const {
 }
 
 bool SaveStore::Save(Records records) {
-    for (const auto& [key, record] : records) records_[std::string(key)] = record;
+    for (const auto& [key, record] : records) {
+        records_[std::string(key)] = record;
+        own_.emplace(key);
+    }
     return Write();
+}
+
+bool SaveStore::RoomWanted(const std::string& failure) {
+    for (const char* full : {"Quota", "quota", "No space left", "full"})
+        if (failure.find(full) != std::string::npos) return true;
+    return false;
+}
+
+bool SaveStore::DropLargestUnknown(const std::string& failure) {
+    std::optional<std::string> largest;
+    std::size_t largestSize = 0;
+    for (auto record = records_.begin(); record != records_.end(); ++record) {
+        if (own_.contains(record.key())) continue;
+        const std::size_t size = Text(*record).size();
+        if (!largest || size > largestSize) {
+            largest = record.key();
+            largestSize = size;
+        }
+    }
+    if (!largest) return false;
+    Drop(*largest, "is not one this game knows, and there is no room for it (" + failure + ")");
+    return true;
 }
 
 bool SaveStore::Delete(std::initializer_list<std::string_view> keys) {
@@ -67,11 +108,20 @@ void SaveStore::ReadSave(const Clock& clock) {
             "); playing with the start values and saving nothing until the next launch, so that it stays as it is");
         return;
     }
+    if (content.outcome == SaveContent::Outcome::NotAFile) {
+        // The player's own doing (a link to /dev/null to keep the game from saving, say), or a
+        // mistake that is theirs to mend: what is there stays there.
+        writable_ = false;
+        Log::Line("save: " + Name() + " is " + content.failure +
+                  "; playing with the start values and saving nothing, so that it stays as it is");
+        return;
+    }
     stamp_ = clock.Now().Stamp();
     std::optional<std::string> problem = content.failure;
     if (content.outcome == SaveContent::Outcome::Read) {
         problem = TakeRecords(content.bytes);
         if (!problem) {
+            onMedium_ = content.bytes;
             original_ = std::move(content.bytes);
             return;
         }
@@ -90,6 +140,7 @@ std::optional<std::string> SaveStore::TakeRecords(const std::string& bytes) {
     if (bytes.empty()) return "the file is empty";
     BoundedJson::Parsed parsed = BoundedJson::Parse(bytes, kMaxDepth);
     if (!parsed.error.empty()) return "not valid JSON: " + parsed.error;
+
     nlohmann::json& root = parsed.tree;
     if (!root.is_object()) return "not a JSON object";
     const auto version = root.find("version");
@@ -99,23 +150,34 @@ std::optional<std::string> SaveStore::TakeRecords(const std::string& bytes) {
     const auto records = root.find("records");
     if (records == root.end() || !records->is_object()) return "the records are not an object";
     records_ = std::move(*records);
+    if (parsed.unreadable > 0) {
+        Log::Line("save: " + Name() + " holds " + std::to_string(parsed.unreadable) + " value" +
+                  (parsed.unreadable == 1 ? "" : "s") + " this game cannot read (the first: " + parsed.firstUnreadable +
+                  "); each costs only its own field");
+        NoteRepair();
+    }
     for (const auto& [name, part] : root.items()) {
         if (name == "version" || name == "records") continue;
         Log::Line("save: " + Name() + " holds " + Quoted(name) + " beside the records, which this game does not keep");
         NoteRepair();
     }
-    DropOutsizeRecords();
+    boundsDue_ = true;
     return std::nullopt;
 }
 
 void SaveStore::DropOutsizeRecords() {
+    // At the write, not at the read: by then the game has put its own records in place of what it
+    // read (a run list of any length keeps its best runs), and what is left are records of another
+    // version, kept as they are when they can be written whole and within the bound.
+    if (!std::exchange(boundsDue_, false)) return;
     std::vector<std::pair<std::size_t, std::string>> sizes;
     std::size_t total = 0;
     for (auto record = records_.begin(); record != records_.end();) {
         if (BoundedJson::HasCut(*record)) {
             const std::string key = record.key();
             ++record;
-            Drop(key, "nests deeper than " + std::to_string(kMaxDepth) + " levels");
+            Drop(key,
+                 "holds values this game cannot read or nests deeper than " + std::to_string(kMaxDepth) + " levels");
             continue;
         }
         sizes.emplace_back(record.key().size() + Text(*record).size(), record.key());
@@ -143,8 +205,60 @@ std::optional<std::string> SaveStore::SetDamagedAside(std::string& keptAs) {
     return failure;
 }
 
+bool SaveStore::TakeOver() {
+    if (Ownership() != Owner::Another || !medium_->TakeOver()) return false;
+    owner_ = Owner::ThisGame;
+    tookOver_ = true;
+    Log::Line("save: took " + Name() + " over; the other game stops saving at its next save");
+    // What the other game wrote since this one read the save is the player's too.
+    if (!damagedInTheWay_) ChangedOnMedium();
+    return true;
+}
+
+bool SaveStore::TakeChangedOutside() { return std::exchange(changedOutside_, false); }
+
+bool SaveStore::ChangedOnMedium() {
+    SaveContent content = medium_->Read(kMaxSaveBytes);
+    switch (content.outcome) {
+        case SaveContent::Outcome::Missing:
+        case SaveContent::Outcome::Denied:
+        case SaveContent::Outcome::Failed:
+            return false;  // nothing of anyone's to keep; the write says what goes wrong
+        case SaveContent::Outcome::NotAFile:
+            // Never replaced; the records stay in memory for a write once it is a file again.
+            Log::Line("save: could not write " + Name() + " (it is now " + content.failure +
+                      ", which stays as it is); keeping the records in memory");
+            lastFailure_ = content.failure;
+            return true;
+        case SaveContent::Outcome::Read:
+            break;
+    }
+    if (onMedium_ && content.bytes == *onMedium_) return false;
+    const nlohmann::json mine = std::exchange(records_, nlohmann::json::object());
+    repaired_ = false;
+    if (const std::optional<std::string> problem = TakeRecords(content.bytes)) {
+        // Not a save at all: set aside before this game's is written, as at the start.
+        records_ = mine;
+        damagedInTheWay_ = true;
+        Log::Line("save: " + Name() + " was written by something else and is damaged (" + *problem + ")");
+        return false;
+    }
+    Log::Line("save: " + Name() +
+              " was written by another game since this one last read or wrote it; "
+              "taking its progress in before writing");
+    onMedium_ = content.bytes;
+    original_ = std::move(content.bytes);
+    changedOutside_ = true;
+    return true;
+}
+
 bool SaveStore::Write() {
-    if (!writable_) return false;  // said once, when the save could not be read
+    if (!writable_) return false;                      // said once, when the save could not be read
+    if (Ownership() != Owner::ThisGame) return false;  // said once, when it came to be
+    // The file must still be the one this store last read or wrote; a stale copy would put the
+    // other writer's runs and purchases back.
+    if (!damagedInTheWay_ && ChangedOnMedium()) return false;
+    DropOutsizeRecords();
     std::optional<std::string> failure;
     std::string keptAs;
     if (damagedInTheWay_) {
@@ -155,16 +269,31 @@ bool SaveStore::Write() {
         if (!failure) {
             Log::Line("save: kept " + Name() + " as it was read, before its repairs, in " + keptAs);
             original_.reset();
+        } else if (RoomWanted(*failure)) {
+            // The progress comes before a copy of what was read: the save goes on without it.
+            Log::Line("save: no room to keep " + Name() + " as it was read (" + *failure +
+                      "); writing the progress without that copy");
+            original_.reset();
+            failure.reset();
         }
     }
-    if (!failure) {
+    std::string bytes;
+    while (!failure) {
         const nlohmann::json root = {{"version", kFormatVersion}, {"records", records_}};
-        failure = medium_->Replace(Text(root) + "\n");
+        bytes = Text(root) + "\n";
+        failure = medium_->Replace(bytes);
+        // Where space is short, a record this game does not know (of another version) goes
+        // before the progress is at risk, the largest first.
+        if (!failure || !RoomWanted(*failure) || !DropLargestUnknown(*failure)) break;
+        failure.reset();
     }
     if (!failure) {
         original_.reset();  // the save in place is now this store's own
+        onMedium_ = std::move(bytes);
+        lastFailure_.reset();
         return true;
     }
+    lastFailure_ = failure;
     Log::Line("save: could not write " + Name() + " (" + *failure + "); keeping the records in memory");
     return false;
 }

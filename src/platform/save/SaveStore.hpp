@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,15 +29,20 @@
 // - a save this process may not read (its permissions) is logged, the store starts empty and
 //   writes nothing for as long as it lives;
 // - a write that fails is logged, the records stay in memory, and the next write tries again
-//   with all of them.
+//   with all of them;
+// - before each write the save is read again: when another game has written it since, its
+//   records are taken in and nothing is written (TakeChangedOutside), so no stale copy goes over
+//   another game's progress; a save that another game holds is not written at all (Ownership).
 // Copies kept aside are named `save.json.damaged-<when it was read>` (-2, -3, … when taken).
 class SaveStore {
 public:
     static constexpr int kFormatVersion = 1;
-    // What the store keeps of a save: a record that nests deeper than this many arrays and
-    // objects, counted from the top of the file, is dropped, and so are the largest records, one
-    // by one, while all of them together would write more bytes than the second bound. The game's own records take a
-    // few hundred bytes; the bounds are for records of other versions, kept as they are, and for damage.
+    // What the store keeps of a save: a value that nests deeper than this many arrays and
+    // objects, counted from the top of the file, is cut (it costs only its field, see
+    // BoundedJson). At the first write, a record the game left as read that still holds a cut is
+    // dropped, and so are the largest such records, one by one, while all of them together would
+    // write more bytes than the second bound. The game's own records take a few kilobytes; the
+    // bounds are for records of other versions, kept as they are, and for damage.
     static constexpr std::size_t kMaxDepth = 64;
     static constexpr std::size_t kMaxRecordsBytes = 1u << 20;
 
@@ -83,6 +89,22 @@ public:
     bool Save(std::string_view key, nlohmann::json record) { return Save({{key, std::move(record)}}); }
     bool Delete(std::initializer_list<std::string_view> keys);
 
+    // Who writes the save: this game; another game that held it first (this one plays without
+    // saving until it takes the save over); another game that took it over from this one (this
+    // one saves nothing more).
+    enum class Owner { ThisGame, Another, TakenOver };
+    Owner Ownership();
+    // Makes the save this game's while another holds it (the player's choice); that one stops at
+    // its next write. What it wrote meanwhile comes in as TakeChangedOutside() says. False when
+    // the save was not another's or the medium cannot.
+    bool TakeOver();
+    // True once after a write found that another game had written the save since this store last
+    // read or wrote it: the store then holds that game's records, not this one's, and wrote
+    // nothing. The game reads its progress again, keeps its own unsaved changes on top, and saves.
+    bool TakeChangedOutside();
+    // Why the last write failed (the medium's words), until a write succeeds; nothing otherwise.
+    const std::optional<std::string>& LastFailure() const { return lastFailure_; }
+
     // How log lines name the save: its medium's name.
     std::string Name() const { return medium_->Name(); }
     // How log lines show a name or a text out of a save: quoted, escaped, a few dozen characters at most.
@@ -97,6 +119,13 @@ private:
     void DropOutsizeRecords();
     void Drop(const std::string& key, const std::string& why);
     std::optional<std::string> SetDamagedAside(std::string& keptAs);
+    // Whether the save on the medium is no longer what this store last read or wrote; when it is
+    // another game's save, its records replace the store's (changedOutside_).
+    bool ChangedOnMedium();
+    // Whether a write failed for want of space (a full disk, a full browser storage).
+    static bool RoomWanted(const std::string& failure);
+    // Drops the largest record no Save has named, with a line; false when there is none.
+    bool DropLargestUnknown(const std::string& failure);
     bool Write();
 
     std::unique_ptr<SaveMedium> medium_;
@@ -104,6 +133,13 @@ private:
     bool damagedInTheWay_ = false;         // a save that could not be read still sits in place
     std::optional<std::string> original_;  // the save as read, until the first write replaces it
     bool repaired_ = false;                // what was read needed repairs: keep `original_` first
+    bool boundsDue_ = false;               // records were read: the next write drops the unwritable
     bool writable_ = true;                 // false when the save may not be read: nothing goes over it
+    std::optional<std::string> onMedium_;  // the bytes last read or written; nothing: none were there
+    bool changedOutside_ = false;          // another game's records came in at the last write
+    Owner owner_ = Owner::ThisGame;
+    bool tookOver_ = false;  // this game took the save over: it is its own whatever the medium said
+    std::optional<std::string> lastFailure_;
     nlohmann::json records_ = nlohmann::json::object();
+    std::set<std::string, std::less<>> own_;  // the keys this game has saved: the others are of another version
 };

@@ -13,6 +13,7 @@
 #include "platform/core/InputSnapshot.hpp"
 #include "platform/core/InputSource.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ScreenInsets.hpp"
 #include "platform/core/ScreenSize.hpp"
 #include "platform/physics/TriggerWorld.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -75,6 +76,9 @@ public:
     TriggerWorld& Triggers() { return triggers_; }
     const ScreenSize& Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
+    // The screen's safe area: the UI keeps inside it, the lane and the sky run under its edges.
+    const ScreenInsets& SafeArea() const { return safeArea_; }
+    void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
     void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
     // The hidden, always active node above every top-level object.
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<InputSource> inputSource_;
     std::function<void()> draw_;
     ScreenSize screen_;
+    ScreenInsets safeArea_;
     TaskScheduler tasks_{time_};
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;

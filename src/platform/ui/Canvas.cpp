@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Popup.hpp"
@@ -15,22 +17,32 @@ Popup* FindPopupIn(const GameObject& object, std::string_view name) {
 }
 }  // namespace
 
-float Canvas::ScaleFor(ScreenSize screen) {
-    const float scale = std::min(screen.width / kReferenceWidth, screen.height / kReferenceHeight);
-    return std::max(scale, 0.0f);
-}
-
-PixelRect Canvas::ScreenRectFor(ScreenSize screen) {
+namespace {
+// The screen less its insets, in pixels with the origin at the bottom left; never turned inside out.
+PixelRect SafeRect(ScreenSize screen, const ScreenInsets& insets) {
     const glm::vec2 size{static_cast<float>(std::max(screen.width, 0)), static_cast<float>(std::max(screen.height, 0))};
-    const float scale = ScaleFor(screen);
-    const glm::vec2 kept{std::min(size.x, kReferenceWidth * scale), std::min(size.y, kTallestHeight * scale)};
-    const glm::vec2 margin = (size - kept) * 0.5f;
-    return {margin, margin + kept};
+    const glm::vec2 min = glm::min(glm::vec2{std::max(insets.left, 0.0f), std::max(insets.bottom, 0.0f)}, size);
+    const glm::vec2 max = glm::max(size - glm::vec2{std::max(insets.right, 0.0f), std::max(insets.top, 0.0f)}, min);
+    return {min, max};
+}
+}  // namespace
+
+float Canvas::ScaleFor(ScreenSize screen, const ScreenInsets& insets) {
+    const glm::vec2 size = SafeRect(screen, insets).Size();
+    return std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
 }
 
-float Canvas::Scale() const { return ScaleFor(scene().Screen()); }
+PixelRect Canvas::ScreenRectFor(ScreenSize screen, const ScreenInsets& insets) {
+    const PixelRect safe = SafeRect(screen, insets);
+    const float scale = ScaleFor(screen, insets);
+    const glm::vec2 kept = glm::min(safe.Size(), glm::vec2{kReferenceWidth, kTallestHeight} * scale);
+    const glm::vec2 min = safe.min + (safe.Size() - kept) * 0.5f;
+    return {min, min + kept};
+}
 
-PixelRect Canvas::ScreenRect() const { return ScreenRectFor(scene().Screen()); }
+float Canvas::Scale() const { return ScaleFor(scene().Screen(), scene().SafeArea()); }
+
+PixelRect Canvas::ScreenRect() const { return ScreenRectFor(scene().Screen(), scene().SafeArea()); }
 
 Popup* Canvas::FindPopup(std::string_view name) const { return FindPopupIn(gameObject(), name); }
 

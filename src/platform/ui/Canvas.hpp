@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/ScreenInsets.hpp"
 #include "platform/core/ScreenSize.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/ui/ElementRect.hpp"
@@ -24,14 +25,16 @@ public:
     // Phones held upright run from 9:16 to about 9:20; taller than that, the canvas stops growing.
     static constexpr float kTallestHeight = kReferenceWidth * 20.0f / 9.0f;
 
-    // Pixels per reference unit. The whole reference canvas always fits: on a screen taller than
-    // 9:16 (every phone held upright) its width is matched and the extra height, up to 9:20, goes
-    // to the anchors; on a wider one (a tablet, a desktop window in landscape) its height is matched.
-    static float ScaleFor(ScreenSize screen);
-    // Where the canvas lies on the screen, in pixels: the whole screen from 9:16 to 9:20, else a
-    // rectangle of the nearer of the two in its middle, so that a landscape window keeps the HUD
-    // beside the lane instead of at its far corners, and a very tall one keeps it together.
-    static PixelRect ScreenRectFor(ScreenSize screen);
+    // Pixels per reference unit. The whole reference canvas always fits the screen's safe area
+    // (the screen less `insets`): on one taller than 9:16 (every phone held upright) its width is
+    // matched and the extra height, up to 9:20, goes to the anchors; on a wider one (a tablet, a
+    // desktop window in landscape) its height is matched.
+    static float ScaleFor(ScreenSize screen, const ScreenInsets& insets = {});
+    // Where the canvas lies on the screen, in pixels: the whole safe area from 9:16 to 9:20, else
+    // a rectangle of the nearer of the two in its middle, so that a landscape window keeps the
+    // HUD beside the lane instead of at its far corners, and a very tall one keeps it together.
+    // Every element anchors to it, so nothing of the UI lies under a notch or a home bar.
+    static PixelRect ScreenRectFor(ScreenSize screen, const ScreenInsets& insets = {});
     float Scale() const;
     PixelRect ScreenRect() const;
 

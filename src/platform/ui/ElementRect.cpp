@@ -40,5 +40,5 @@ ElementRect::Frame ElementRect::ParentFrame() const {
     }
     // Outside any canvas the element is laid out as if a canvas held the whole screen.
     const ScreenSize screen = scene().Screen();
-    return {Canvas::ScreenRectFor(screen), Canvas::ScaleFor(screen)};
+    return {Canvas::ScreenRectFor(screen, scene().SafeArea()), Canvas::ScaleFor(screen, scene().SafeArea())};
 }

@@ -273,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSave,
     ::testing::Values(
         Damage{"Truncated", SaveText().substr(0, 200), "is damaged (not valid JSON", StartValues},
-        Damage{"NumberOverflow", SaveTextWith("4242", "1e00400"), "number overflow parsing '1e00400'", StartValues},
+        // An unreadable token costs only the value it stands in.
+        Damage{"NumberOverflow", SaveTextWith("4242", "1e00400"), "the number 1e00400, beyond the range",
+               [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
         Damage{"WrongType", SaveText([](nlohmann::json& r) { r["PlayerInfo"]["totalMoney"] = "lots"; }),
                "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
         Damage{"MissingField", SaveText([](nlohmann::json& r) { r["PlayerInfo"].erase("curRecord"); }),
@@ -316,9 +318,23 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DeepUnknownRecord",
                SaveTextWith(R"("records":{)",
                             R"("records":{"Later":)" + std::string(10000, '[') + std::string(10000, ']') + ","),
-               "record \"Later\"", [](Progress&) {}},
+               "nested deeper than 64 levels", [](Progress&) {}},
+        // An over-deep or oversized value costs only its own field.
         Damage{"DeepField", SaveTextWith("4242", std::string(10000, '[') + std::string(10000, ']')),
-               "record \"PlayerInfo\"", [](Progress& p) { p.player = PlayerInfoRecord{}; }}),
+               "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
+        Damage{"SeventyDeepField", SaveTextWith("4242", std::string(70, '[') + std::string(70, ']')),
+               "PlayerInfo.totalMoney in", [](Progress& p) { p.player.totalMoney = PlayerInfoRecord{}.totalMoney; }},
+        Damage{"TenMegabyteString",
+               SaveText([](nlohmann::json& r) { r["PlayerInfo"]["nickname"] = std::string(10u << 20, 'x'); }),
+               "a string of more than", [](Progress&) {}},
+        Damage{"HugeNumberInAnUnknownRecord",
+               SaveTextWith(R"("records":{)", R"("records":{"Later":{"big":1e400,"fine":[1,2]},)"), "the number 1e400",
+               [](Progress&) {}},
+        Damage{"LoneSurrogate", SaveTextWith(R"("lastDailyRedShowTime":")", R"("lastDailyRedShowTime":"\ud800)"),
+               "lone surrogate", [](Progress& p) { p.player.lastDailyRewShowTime = PlayerInfoRecord::kNever; }},
+        Damage{"ControlByteInAString",
+               SaveTextWith(R"("lastDailyRedShowTime":")", std::string(R"("lastDailyRedShowTime":")") + '\x01'),
+               "a control byte", [](Progress& p) { p.player.lastDailyRewShowTime = PlayerInfoRecord::kNever; }}),
     [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 namespace {
@@ -429,6 +445,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
         SettingsDamage{"LanguageOfWrongType", StoredSettings([](nlohmann::json& s) { s["language"] = 3; }),
                        "Settings.language in", GameSettingsRecord{40, 70, true, false, {}}},
+        SettingsDamage{"TenMegabyteField",
+                       StoredSettings([](nlohmann::json& s) { s["subtitles"] = std::string(10u << 20, 'x'); }),
+                       "a string of more than", GameSettingsRecord{40, 70, true, false, {}}},
         SettingsDamage{"ALaterVersion", StoredSettings([](nlohmann::json& s) {
                            s["version"] = GameSettingsRecord::kVersion + 1;
                            s["subtitles"] = true;
@@ -460,6 +479,40 @@ TEST_F(SaveGame, APurchaseFollowedByACloseIsThereAtTheNextLaunch) {
     RunFor(0.2f);
     EXPECT_EQ(scene().FindComponent<UpgradesControl>()->mainSpeed.GetElementNumber(), 1);
     EXPECT_EQ(PlayerInfo.totalMoney, bank);
+}
+
+// Another game wrote the save while this one played (a run banked and a purchase there): this
+// game's purchase is saved on top of that progress, not in place of it, and the game shows the two.
+TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
+    Build();
+    RunFor(0.2f);
+    saves().SaveGame();
+    const RunRecord theirRun{777, DateTime(2026, 12, 23, 11, 0, 0), 1, 300, 40};
+    {
+        SaveStore other(folder.Path(), *clock);
+        nlohmann::json player = *other.Record("PlayerInfo");
+        player["totalMoney"] = PlayerInfoRecord{}.totalMoney + 300;
+        player["curRecord"] = 777;
+        nlohmann::json history = *other.Record(PlayerRecords::kHistoryKey);
+        history["runs"].push_back(theirRun);
+        nlohmann::json ship = *other.Record("Taxi");
+        ship["taxiUpgrades"]["upgrade"][1]["specUnlocked"][1] = true;  // they bought the second track's first level
+        ASSERT_TRUE(other.Save({{"PlayerInfo", player}, {PlayerRecords::kHistoryKey, history}, {"Taxi", ship}}));
+    }
+    const int price = scene().FindComponent<UpgradesControl>()->mainSpeed.GetCost();
+    BuyMainEngine(game());
+    EXPECT_TRUE(log.Contains("written by another game"));
+
+    const std::unique_ptr<SaveStore> file = Reread();
+    EXPECT_EQ(file->Record("PlayerInfo")->at("totalMoney"), PlayerInfoRecord{}.totalMoney + 300 - price);
+    EXPECT_EQ(file->Record("PlayerInfo")->at("curRecord"), 777);
+    EXPECT_EQ(file->Record(PlayerRecords::kHistoryKey)->at("runs").size(), 1u);
+    const nlohmann::json& tracks = file->Record("Taxi")->at("taxiUpgrades").at("upgrade");
+    EXPECT_EQ(tracks[0]["specUnlocked"][1], true);  // this game's purchase
+    EXPECT_EQ(tracks[1]["specUnlocked"][1], true);  // the other game's
+    EXPECT_EQ(PlayerInfo.totalMoney, PlayerInfoRecord{}.totalMoney + 300 - price);
+    ASSERT_EQ(saves().records.history.Runs().size(), 1u);
+    EXPECT_EQ(saves().records.history.Runs()[0], theirRun);
 }
 
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
@@ -709,6 +762,15 @@ std::string Runs(int count) {
 
 const std::string kLongBoard = R"({"version":1,"runs":)" + Runs(25) + "}";
 const std::string kLongHistory = R"({"version":1,"runs":)" + Runs(60) + "}";
+// Far past the size the save keeps of a record it leaves as read: the game reads its own lists whole.
+const std::string kHugeBoard = R"({"version":1,"runs":)" + Runs(100000) + "}";
+const std::string kHugeHistory = R"({"version":1,"runs":)" + Runs(100000) + "}";
+const std::string kManyUnknownAchievements = [] {
+    std::string progress = R"({"version":1,"progress":{"firstFare":{"progress":1,"unlocked":"2026-12-20T10:00:00"})";
+    for (int i = 0; i < 20000; ++i)
+        progress += R"(,"later)" + std::to_string(i) + R"(":{"progress":3,"unlocked":"2026-12-20T10:00:00"})";
+    return progress + "}}";
+}();
 
 class RecordRepairs : public SaveGame, public ::testing::WithParamInterface<RecordRepair> {};
 }  // namespace
@@ -723,9 +785,12 @@ TEST_P(RecordRepairs, KeepWhatCanBeReadAndSayTheRest) {
     EXPECT_EQ(saves().records.board.Runs().size(), c.boardRuns);
     EXPECT_EQ(saves().records.history.Runs().size(), c.historyRuns);
     EXPECT_EQ(saves().records.achievements.entries[0].progress, c.firstFare);
-    for (const RunRecord& run : saves().records.board.Runs()) EXPECT_GE(run.score, 5);  // the best 20 of 0 to 24
-    if (c.historyRuns == RunHistory::kCapacity) {
-        EXPECT_EQ(saves().records.history.Runs().front().score, 10);  // the latest 50 of 60
+    const std::size_t stored = nlohmann::json::parse(c.record).value("runs", nlohmann::json::array()).size();
+    for (const RunRecord& run : saves().records.board.Runs())  // the best 20 of 0 to 24, say
+        EXPECT_GE(static_cast<std::size_t>(run.score), stored - RunBoard::kCapacity);
+    if (c.historyRuns == RunHistory::kCapacity) {  // the latest 50 of 60, say
+        EXPECT_EQ(static_cast<std::size_t>(saves().records.history.Runs().front().score),
+                  stored - RunHistory::kCapacity);
     }
 }
 
@@ -735,6 +800,12 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRepair{"boardTooLong", "Leaderboard", kLongBoard.c_str(), "holds 25 runs; keeping the best 20", 20, 0, 0},
         RecordRepair{"historyTooLong", "RunHistory", kLongHistory.c_str(), "holds 60 runs; keeping the latest 50", 0,
                      50, 0},
+        RecordRepair{"boardOfAHundredThousand", "Leaderboard", kHugeBoard.c_str(),
+                     "holds 100000 runs; keeping the best 20", 20, 0, 0},
+        RecordRepair{"historyOfAHundredThousand", "RunHistory", kHugeHistory.c_str(),
+                     "holds 100000 runs; keeping the latest 50", 0, 50, 0},
+        RecordRepair{"twentyThousandUnknownAchievements", "Achievements", kManyUnknownAchievements.c_str(),
+                     "field \"later19999\" in", 0, 0, 1},
         RecordRepair{"runOfAnotherShape", "RunHistory",
                      R"({"version":1,"runs":[{"score":"lots","date":"2026-12-20T10:00:00","stages":1,"cash":5,)"
                      R"("seconds":30}, 7]})",

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,11 +61,11 @@ TEST_F(SaveStoreOnMemory, ADamagedSaveThatCannotBeSetAsideIsNeverWrittenOverAndT
     SaveStore store = Open();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("memory/save.json is damaged"));
-    EXPECT_THAT(log.Lines()[0], HasSubstr("the shelf is full, so it stays in place"));
+    EXPECT_THAT(log.Lines()[0], HasSubstr("the shelf is out of order, so it stays in place"));
 
     EXPECT_FALSE(store.Save("PlayerInfo", 1));
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_THAT(log.Lines()[1], HasSubstr("could not write memory/save.json (the shelf is full)"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("could not write memory/save.json (the shelf is out of order)"));
     EXPECT_EQ(medium.content, "damaged bytes");
     EXPECT_TRUE(medium.writes.empty());
 
@@ -88,7 +90,7 @@ TEST_F(SaveStoreOnMemory, ASaveReadWithRepairsIsCopiedAsItWasReadBeforeTheFirstW
     ASSERT_EQ(log.Lines().size(), 1u);  // the wrong shape
 
     EXPECT_FALSE(store.Save("PlayerInfo", 1));
-    EXPECT_THAT(log.Lines().back(), HasSubstr("could not write memory/save.json (the shelf is full)"));
+    EXPECT_THAT(log.Lines().back(), HasSubstr("could not write memory/save.json (the shelf is out of order)"));
     EXPECT_TRUE(medium.writes.empty());
 
     EXPECT_TRUE(store.Save("PlayerInfo", 2));
@@ -131,8 +133,9 @@ namespace {
 struct Outsize {
     const char* name;
     std::string records;               // the members of "records"
-    std::vector<std::string> dropped;  // the records said to be dropped, in the order said
+    std::vector<std::string> dropped;  // the records said to be dropped at the first write, in the order said
     std::vector<std::string> kept;
+    bool cut;  // a value of the save cannot be read: said at the read, and the save kept aside
 };
 void PrintTo(const Outsize& outsize, std::ostream* out) { *out << outsize.name; }
 
@@ -141,48 +144,63 @@ const std::string kTaxi = R"("Taxi": {"taxiUpgrades": {"upgrade": [{"specUnlocke
 
 class OutsizeRecords : public SaveStoreOnMemory, public ::testing::WithParamInterface<Outsize> {};
 
-// Records beyond the bounds are dropped one by one, with a line each, and the save is then kept as
-// it was read; the records within them are kept, and nothing recursive ever sees the deep ones.
-TEST_P(OutsizeRecords, AreDroppedWithALineEachAndTheOthersKept) {
+// A value too deep costs only itself, and the game's own records are written anew; at the first
+// write, the records left as read that hold such a value or are too large are dropped one by one,
+// with a line each, and the save is then kept as it was read; nothing recursive ever sees the deep
+// values.
+TEST_P(OutsizeRecords, AreDroppedAtTheFirstWriteWithALineEachAndTheOthersKept) {
     const std::string bytes = SaveWith(GetParam().records);
     medium.content = bytes;
     SaveStore store = Open();
-    ASSERT_EQ(log.Lines().size(), GetParam().dropped.size()) << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(log.Lines().size(), GetParam().cut ? 1u : 0u) << ::testing::PrintToString(log.Lines());
+    if (GetParam().cut) {
+        EXPECT_THAT(log.Lines()[0], HasSubstr("nested deeper than 64 levels"));
+    }
+
+    const Log::Capture written;
+    EXPECT_TRUE(store.Save("PlayerInfo", 1));
+    const std::vector<std::string>& lines = written.Lines();
+    std::vector<std::string> drops;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(drops),
+                 [](const std::string& line) { return line.find("dropped it") != std::string::npos; });
+    ASSERT_EQ(drops.size(), GetParam().dropped.size()) << ::testing::PrintToString(lines);
     for (std::size_t i = 0; i < GetParam().dropped.size(); ++i) {
-        EXPECT_THAT(log.Lines()[i], HasSubstr("record \"" + GetParam().dropped[i] + "\" in memory/save.json"));
-        EXPECT_THAT(log.Lines()[i], HasSubstr("dropped it"));
+        EXPECT_THAT(drops[i], HasSubstr("record \"" + GetParam().dropped[i] + "\" in memory/save.json"));
         EXPECT_FALSE(store.HasKey(GetParam().dropped[i]));
     }
     for (const std::string& key : GetParam().kept) EXPECT_TRUE(store.HasKey(key)) << key;
-
-    EXPECT_TRUE(store.Save("PlayerInfo", 1));
-    if (GetParam().dropped.empty())
+    if (GetParam().dropped.empty() && !GetParam().cut)
         EXPECT_THAT(medium.aside, IsEmpty());
     else
         EXPECT_THAT(medium.aside, ElementsAre(Pair(kAside, bytes)));
     EXPECT_LE(medium.writes.at(0).size(), SaveStore::kMaxRecordsBytes + 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, OutsizeRecords,
-                         ::testing::Values(
-                             // Inside "records", a record of 62 arrays sits 64 deep: the most that is kept.
-                             Outsize{"DeepestKept", kTaxi + R"(, "Later": )" + Nested(62), {}, {"Taxi", "Later"}},
-                             Outsize{"OneLevelTooDeep", kTaxi + R"(, "Later": )" + Nested(63), {"Later"}, {"Taxi"}},
-                             // A megabyte of brackets: the recursive dump of its writer used to overflow the stack.
-                             Outsize{"AMillionLevels", kTaxi + R"(, "Later": )" + Nested(500000), {"Later"}, {"Taxi"}},
-                             Outsize{"DeepInsideAKnownRecord",
-                                     R"("PlayerInfo": {"totalMoney": 5, "more": )" + Nested(100) + "}, " + kTaxi,
-                                     {"PlayerInfo"},
-                                     {"Taxi"}},
-                             Outsize{"TooLargeAlone",
-                                     kTaxi + R"(, "Later": ")" + std::string(SaveStore::kMaxRecordsBytes, 'x') + "\"",
-                                     {"Later"},
-                                     {"Taxi"}},
-                             // Together too large: the larger goes, and what is left fits.
-                             Outsize{"TooLargeTogether",
-                                     kTaxi + R"(, "Early": ")" + std::string(SaveStore::kMaxRecordsBytes / 2, 'x') +
-                                         R"(", "Later": ")" + std::string(SaveStore::kMaxRecordsBytes / 2 + 100, 'x') +
-                                         "\"",
-                                     {"Later"},
-                                     {"Taxi", "Early"}}),
-                         [](const ::testing::TestParamInfo<Outsize>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, OutsizeRecords,
+    ::testing::Values(
+        // Inside "records", a record of 62 arrays sits 64 deep: the most that is kept.
+        Outsize{"DeepestKept", kTaxi + R"(, "Later": )" + Nested(62), {}, {"Taxi", "Later"}, false},
+        Outsize{"OneLevelTooDeep", kTaxi + R"(, "Later": )" + Nested(63), {"Later"}, {"Taxi"}, true},
+        // A megabyte of brackets: the recursive dump of its writer used to overflow the stack.
+        Outsize{"AMillionLevels", kTaxi + R"(, "Later": )" + Nested(500000), {"Later"}, {"Taxi"}, true},
+        // The game writes its own record anew: only the deep field is gone.
+        Outsize{"DeepInsideAKnownRecord",
+                R"("PlayerInfo": {"totalMoney": 5, "more": )" + Nested(100) + "}, " + kTaxi,
+                {},
+                {"Taxi", "PlayerInfo"},
+                true},
+        Outsize{"TooLargeAlone",
+                kTaxi + R"(, "Later": ")" + std::string(SaveStore::kMaxRecordsBytes - 100, 'x') + R"(", "More": ")" +
+                    std::string(1000, 'x') + "\"",
+                {"Later"},
+                {"Taxi", "More"},
+                false},
+        // Together too large: the larger goes, and what is left fits.
+        Outsize{"TooLargeTogether",
+                kTaxi + R"(, "Early": ")" + std::string(SaveStore::kMaxRecordsBytes / 2, 'x') + R"(", "Later": ")" +
+                    std::string(SaveStore::kMaxRecordsBytes / 2 + 100, 'x') + "\"",
+                {"Later"},
+                {"Taxi", "Early"},
+                false}),
+    [](const ::testing::TestParamInfo<Outsize>& test) { return std::string(test.param.name); });

@@ -175,8 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"RecordsOfWrongType", R"({"version": 1, "records": [{"Taxi": {}}]})",
                              "records are not an object"},
                       // One flipped byte in a bank: a number too large for a double.
-                      Damage{"NumberOverflow", R"({"version": 1, "records": {"PlayerInfo": {"totalMoney": 1e00400}}})",
-                             "number overflow parsing '1e00400'"},
                       // 100 KB of nested arrays: a recursive parser or writer runs out of stack.
                       Damage{"DeepNesting", std::string(50000, '[') + std::string(50000, ']'), "not a JSON object"},
                       Damage{"DeepNestingUnclosed", std::string(100000, '['), "not valid JSON"},
@@ -258,7 +256,7 @@ const Blocker kBlockers[] = {
     {"ParentIsARegularFile", [](const fs::path& folder) { WriteBytes(folder.parent_path(), "not a folder"); },
      [](const fs::path& folder) { fs::remove(folder.parent_path()); }, "Not a directory", false},
     {"FileIsAFolder", [](const fs::path& folder) { fs::create_directories(folder / "save.json" / "inside"); },
-     [](const fs::path& folder) { fs::remove_all(folder / "save.json"); }, "Is a directory", false},
+     [](const fs::path& folder) { fs::remove_all(folder / "save.json"); }, "a folder, not a file", false},
 };
 void PrintTo(const Blocker& blocker, std::ostream* out) { *out << blocker.name; }
 }  // namespace

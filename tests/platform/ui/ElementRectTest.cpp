@@ -13,6 +13,7 @@ struct Expected {
 struct Layout {
     ScreenSize screen;
     Expected expected;
+    ScreenInsets insets{};
 };
 
 // A few anchored elements, one nested under a plain holder inside a centred panel.
@@ -41,6 +42,7 @@ void ExpectRect(const PixelRect& actual, const PixelRect& expected, const char* 
 
 TEST_P(RectMapping, AnchoredElementsLandOnTheScreenInPixels) {
     scene.SetScreen(GetParam().screen);
+    scene.SetSafeArea(GetParam().insets);
     const Expected& expected = GetParam().expected;
     ExpectRect(corner.ScreenRect(), expected.corner, "corner");
     ExpectRect(topRight.ScreenRect(), expected.topRight, "top right");
@@ -51,7 +53,8 @@ TEST_P(RectMapping, AnchoredElementsLandOnTheScreenInPixels) {
 
 // The reference screen, half of it, a taller phone (width matched, the extra height goes to the
 // anchors), a landscape window (height matched, the canvas a 9:16 column in its middle, so the
-// HUD stays beside the lane) and a window taller than any phone (the canvas 9:20, centred).
+// HUD stays beside the lane), a window taller than any phone (the canvas 9:20, centred) and a
+// phone with a notch and a home bar (the canvas in the safe area between them).
 INSTANTIATE_TEST_SUITE_P(Screens, RectMapping,
                          ::testing::Values(Layout{{1080, 1920},
                                                   {{{40, 60}, {240, 160}},
@@ -82,10 +85,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, RectMapping,
                                                    {{480, 1370}, {530, 1395}},
                                                    {{20, 260}, {520, 280}},
                                                    {{145, 735}, {395, 885}},
-                                                   {270, 260}}}),
+                                                   {270, 260}}},
+                                           Layout{{1080, 2240},
+                                                  {{{40, 140}, {240, 240}},
+                                                   {{960, 2040}, {1060, 2090}},
+                                                   {{40, 180}, {1040, 220}},
+                                                   {{290, 950}, {790, 1250}},
+                                                   {540, 180}},
+                                                  {.top = 120, .bottom = 80}}),
                          [](const auto& test) {
+                             const ScreenInsets& insets = test.param.insets;
                              return std::to_string(test.param.screen.width) + "x" +
-                                    std::to_string(test.param.screen.height);
+                                    std::to_string(test.param.screen.height) +
+                                    (insets == ScreenInsets{} ? "" : "WithInsets");
                          });
 
 TEST_F(UiFixture, MovingTheAnchoredPositionMovesThePivotOnTheScreen) {
