@@ -95,6 +95,7 @@ void LevelGeneration::StartOver() {
 
 void LevelGeneration::BeginLane() {
     PlayerInfo.tutorialWas = true;
+    for (LevelMove* mover : {lm, lmb, bslm}) mover->BackToLaunch();
     curStage = stages[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(kRunStages.size())))];
 }
 
