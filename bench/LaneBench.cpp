@@ -4,8 +4,9 @@
 // arithmetic with nothing of the engine. Every frame is timed on its own; reports the mean and
 // median frame, the mean active count, spawns, skips, hits, heap allocations per frame and, on
 // the engine's rows, its mean frame against the plain loop's at the same N. The engine runs with
-// each object's components in two orders: its despawn check after its motion, and before it (a
-// pose read and then moved by a later component of the same object).
+// each object's motion stepped by components of its own, the despawn check after them and before
+// them (a pose read and then moved by a later component of the same object), and with the motion
+// as data the scene's motion pass applies (Motion), the despawn check the only step.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "platform/physics/BoxVolume.hpp"
 #include "platform/physics/SphereVolume.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/Motion.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace {
@@ -182,8 +184,8 @@ private:
     std::string text_;
 };
 
-// Where an object's despawn check stands among its components.
-enum class CheckOrder { kLast, kFirst };
+// How an object moves: by components stepped after its despawn check or before it, or as data.
+enum class CheckOrder { kLast, kFirst, kMotionData };
 
 class EngineLane {
 public:
@@ -192,7 +194,10 @@ public:
         scene_.CreateObject("spawner").AddComponent<Spawner>(pool_, n);
         pool_.holder = &scene_.CreateObject("pool");
         pool_.lane = &scene_.CreateObject("lane");
-        pool_.lane->AddComponent<LaneDrift>();
+        if (order == CheckOrder::kMotionData)
+            pool_.lane->AddComponent<Motion>(glm::vec3(0.0f, 0.0f, -kLaneSpeed), Space::World);
+        else
+            pool_.lane->AddComponent<LaneDrift>();
         GameObject& ship = scene_.CreateObject("ship");
         ship.AddComponent<Body>();
         ship.AddComponent<SphereVolume>(kShipRadius);
@@ -208,11 +213,17 @@ public:
             volume.SetEnabled(false);
             object.AddComponent<MeshRenderer>(MeshShape::Cube, nullptr);
             if (order == CheckOrder::kFirst) pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
-            if (i % 2 == 0)
+            if (order == CheckOrder::kMotionData) {
+                if (i % 2 == 0)
+                    object.AddComponent<Motion>(glm::vec3(0.0f), Space::Self, glm::vec3(0, 1, 0), kSpinDegrees);
+                else if (i % 4 == 1)
+                    object.AddComponent<Motion>(glm::vec3(0.0f, 0.0f, -kMoverSpeed));
+            } else if (i % 2 == 0) {
                 object.AddComponent<Spin>();
-            else if (i % 4 == 1)
+            } else if (i % 4 == 1) {
                 object.AddComponent<Mover>();
-            if (order == CheckOrder::kLast) pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
+            }
+            if (order != CheckOrder::kFirst) pool_.parked.push_back(&object.AddComponent<LaneObject>(pool_, volume));
         }
     }
 
@@ -414,6 +425,7 @@ void EngineRows(benchmark::internal::Benchmark* rows) {
 }
 BENCHMARK_CAPTURE(LaneEngine, CheckLast, CheckOrder::kLast)->Apply(EngineRows);
 BENCHMARK_CAPTURE(LaneEngine, CheckFirst, CheckOrder::kFirst)->Apply(EngineRows);
+BENCHMARK_CAPTURE(LaneEngine, MotionData, CheckOrder::kMotionData)->Apply(EngineRows);
 }  // namespace
 
 BENCHMARK_MAIN();

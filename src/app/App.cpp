@@ -101,7 +101,6 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     fonts_ = FontFiles::Locate();
     if (!fonts_) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
-    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts_, LanguageForSystem(device_.Language()));
     const int stage = recording ? recording->header.stage : options_.stage;
     Scene& scene = game_
                        .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
@@ -159,7 +158,7 @@ void App::UpdateScreen() {
 }
 
 void App::DrawFrame() {
-    if (!renderer_) return;  // the graphics are lost: nothing to draw with until they are back
+    if (!HaveRenderer()) return;
     const SteadyClock::time_point start = SteadyClock::now();
     renderer_->AnimateUi(std::chrono::duration<double>(start - started_).count(), session_->HeldButton());
     lastFrame_ = renderer_->Draw(game().scene(), screen_, this);
@@ -178,7 +177,7 @@ int App::Play() {
         OpenSoundAfterFirstFrame();
         Step();
         // The picture whole before the wait, so that the swap puts it on the screen when it is due.
-        renderer_->Finish();
+        if (renderer_) renderer_->Finish();
         const int rate = playing_ ? game().scene().Time().targetFrameRate : kPausedFrameRate;
         FrameClock::WaitUntil(clock_.NextStart(SteadyClock::now(), rate));
         window_->SwapBuffers();
@@ -285,7 +284,7 @@ int App::TakeScreenshot() {
                           " s, before --after: the picture is its last frame");
             // The pause overlay as a player sees it; no frame follows, so nothing else pauses.
             if (shown && shown->Paused()) pause_.Pause();
-            renderer_->BakeAllGlyphs();  // the only frame drawn: no later ones to bake them in
+            if (HaveRenderer()) renderer_->BakeAllGlyphs();  // the only frame drawn: no later ones to bake them in
             DrawFrame();
             const bool written = Screenshot::WritePng(options_.screenshot, screen_, Screenshot::Read(screen_));
             return written ? 0 : 1;
@@ -293,6 +292,13 @@ int App::TakeScreenshot() {
     }
     Log::Line("the window was closed before the screenshot");
     return 1;
+}
+
+bool App::HaveRenderer() {
+    // Made for the first frame, a task apart from building the game (a page answers a touch
+    // between the two), and again for the new graphics after lost ones.
+    if (!renderer_ && !graphicsLost_) renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts_, Texts::Current());
+    return renderer_ != nullptr;
 }
 
 double App::Now() const { return std::chrono::duration<double>(SteadyClock::now() - started_).count(); }
@@ -462,12 +468,13 @@ void App::OnVisible(bool visible) {
 void App::OnGraphicsLost(bool lost) {
     if (lost) {
         GoAway(kGraphicsLost);
-        // Its objects went with the context; a new context gets new ones.
+        // Its objects went with the context; the next frame's renderer makes them anew.
         renderer_.reset();
+        graphicsLost_ = true;
         window_->ShowNotice(Texts::Get(TextKey::GraphicsLost));
         return;
     }
-    renderer_ = std::make_unique<Renderer>(window_->Api(), *fonts_, Texts::Current());
+    graphicsLost_ = false;
     window_->ShowNotice({});
     ComeBack(kGraphicsLost);
 }

@@ -93,6 +93,8 @@ private:
     void Act(PauseScreen::Target target);
     // The settings opened from the pause screen, as a finger works them while no game time passes.
     bool SettingsOverPause() const;
+    // Whether there is a renderer to draw with (none while the graphics are lost).
+    bool HaveRenderer();
     void AddTo(UiDrawList& list, ScreenSize screen) const override;
     void AddFocus(UiDrawList& list, float scale) const;
 
@@ -121,6 +123,7 @@ private:
     bool muted_ = false;
     int framesShown_ = 0;  // counted up to 2: the sound opens after the first
     std::optional<FontFiles> fonts_;
+    bool graphicsLost_ = false;
     glm::vec2 pointerAt_{0.0f};                                // the scene's pixels
     PauseScreen::Target pressed_ = PauseScreen::Target::None;  // the front end's button under a press
     bool settingsOpen_ = false;                                // the settings over the pause screen

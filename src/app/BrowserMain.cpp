@@ -144,6 +144,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* starlane_probe() {
         probe["hold"] = PagePoint(scene, game.HoldButton());
         if (const GameObject* share = ShareButton(scene)) probe["share"] = PagePoint(scene, *share);
         if (const GameObject* decline = OfferDecline(game)) probe["decline"] = PagePoint(scene, *decline);
+        const GameObject* takeOver = scene.Find("takeOver");
+        if (takeOver && takeOver->ActiveInHierarchy()) probe["takeOver"] = PagePoint(scene, *takeOver);
         // The notice on screen (a shared picture, a save that failed), empty when none shows.
         const GameObject* notice = scene.Find("shareToast");
         const GameObject* message = notice && notice->ActiveInHierarchy() ? notice->FindChild("message") : nullptr;

@@ -25,7 +25,10 @@ std::string HeadlessRunner::Run() {
 
 void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     std::optional<ReplayPlayback> replay;
-    if (!options_.replay.empty()) replay.emplace(ReplayReader::Load(options_.replay), options_.replay.string());
+    if (recording_)
+        replay.emplace(std::move(*recording_), source_);
+    else if (!options_.replay.empty())
+        replay.emplace(ReplayReader::Load(options_.replay), options_.replay.string());
     const ReplayFormat::Header header =
         replay ? replay->Header()
                : ReplayFormat::Header{

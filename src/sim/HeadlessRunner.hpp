@@ -9,6 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "sim/ReplayFormat.hpp"
+
 // Plays the game without a window at a fixed frame delta, as a player would, through the input
 // snapshot and the on-screen buttons (see BotPlayer): presses the hold button, flies (lets go,
 // holds the pointer at one point, or lets the autopilot fly), and after a crash lets the end of
@@ -45,6 +47,10 @@ public:
     };
 
     explicit HeadlessRunner(Options options) : options_(std::move(options)) {}
+    // Plays back a recording already read (the score server's, from a request); `source` names
+    // it in errors.
+    HeadlessRunner(ReplayFormat::Recording recording, std::string source)
+        : recording_(std::move(recording)), source_(std::move(source)) {}
 
     // Plays, handing each JSON line to `emit` as soon as it is known. Throws ReplayFormat::Error
     // when the recording to play is damaged or does not fit the game, Refused when the save folder
@@ -55,4 +61,6 @@ public:
 
 private:
     Options options_;
+    std::optional<ReplayFormat::Recording> recording_;
+    std::string source_;
 };

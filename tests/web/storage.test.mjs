@@ -1,61 +1,43 @@
 // The browser build's storage as a careless or unlucky player meets it: a stored value with a
 // NUL is set aside exactly as stored; a full storage fails the save with a line, leaves the last
 // good save in place, and a later save succeeds once there is room; a throwing navigator.language
-// still draws the game (in English); a second tab on the same save plays without saving.
+// still draws the game (in English), and a share whose page calls all throw ends in a notice; a
+// second tab on the same save plays without saving, or takes the save over.
 //
 //   node storage.test.mjs [build-web folder]
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
+import { chromiumArgs, findChromium, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
 const saveKey = 'starlane/save.json';
 const returningPlayer = readFileSync(join(here, 'returning-player.json'), 'utf8');
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', 'command -v "$0"', name], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  throw new Error('no chromium on PATH (scripts/install-deps installs it; or set CHROMIUM)');
-}
-
 const server = await serve(buildDir, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: findChromium(), args });
+const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs });
 
-// A fresh origin's storage holding `stored` (none when null), with `before` run ahead of the page.
+// A tab on a fresh origin whose storage holds `seed` as the save (nothing when null), with
+// `before` run ahead of the page's own scripts.
 async function open(context, seed, before = () => {}) {
-  await context.addInitScript(([key, value, seeded]) => {
-    if (seeded === null || sessionStorage.getItem('seeded')) return;
-    localStorage.setItem(key, seeded);
+  await context.addInitScript(([key, save]) => {
+    if (save === null || sessionStorage.getItem('seeded')) return;
+    localStorage.setItem(key, save);
     sessionStorage.setItem('seeded', 'yes');
-  }, [saveKey, null, seed]);
+  }, [saveKey, seed]);
   await context.addInitScript(before);
   const page = await context.newPage();
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  const probe = async () =>
-    JSON.parse(await page.evaluate(() => (globalThis.Module?.calledRun ? Module.ccall('starlane_probe', 'string', [], []) : '{}')));
-  const waitFor = async (what, test, seconds = 30) => {
-    for (const end = Date.now() + seconds * 1000; ; await page.waitForTimeout(100)) {
-      const state = await probe();
-      if (test(state)) return state;
-      assert.ok(errors.length === 0, `${what}: page error ${errors.join('; ')}`);
-      assert.ok(Date.now() < end, `${what}: not within ${seconds} s (${JSON.stringify(state)})`);
-    }
-  };
+  const { probe, waitFor: waitForWithin, tap } = probing(page, errors);
+  const waitFor = (what, test, seconds = 30) => waitForWithin(what, test, seconds);
   const hide = () => page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
@@ -64,7 +46,7 @@ async function open(context, seed, before = () => {}) {
   const stored = (key = saveKey) => page.evaluate((k) => localStorage.getItem(k), key);
   const asideKeys = () => page.evaluate((k) => Object.keys(localStorage).filter((name) => name.startsWith(`${k}.damaged-`)), saveKey);
   await page.goto(url);
-  return { page, lines, probe, waitFor, hide, stored, asideKeys };
+  return { page, lines, probe, waitFor, hide, tap, stored, asideKeys };
 }
 
 const cases = [
@@ -110,11 +92,39 @@ const cases = [
     const after = JSON.parse(await tab.stored());
     assert.ok(after.records.RunHistory && after.records.Achievements, 'the next save is the game\'s whole save');
   }],
+  ['a save too large to copy within the quota is written all the same, without its unknown record', async (context) => {
+    const save = JSON.parse(returningPlayer);
+    save.records.Later = 'x'.repeat(4 * 1024 * 1024);
+    const tab = await open(context, JSON.stringify(save));
+    await tab.waitFor('the game loads', (s) => s.screen === 'hold');
+    tab.lines.length = 0;
+    await tab.hide();
+    await tab.page.waitForTimeout(300);
+    const written = JSON.parse(await tab.stored());
+    assert.ok(written.records.RunHistory, `the game's save is written (${tab.lines.join(' | ')})`);
+    assert.equal(written.records.Later, undefined, 'without the record it does not know');
+    assert.ok(tab.lines.some((line) => /record "Later"/.test(line)), `a line names the record (${tab.lines.join(' | ')})`);
+  }],
   ['a throwing navigator.language still draws the game', async (context) => {
     const tab = await open(context, null, () => {
       Object.defineProperty(Navigator.prototype, 'language', { get() { throw new Error('refused'); } });
     });
     await tab.waitFor('frames are drawn and the hold screen shows', (s) => s.frames > 5 && s.screen === 'hold');
+  }],
+  ['a share whose page calls all throw ends in a notice, and the game plays on', async (context) => {
+    const tab = await open(context, returningPlayer, () => {
+      const refuse = () => { throw new Error('refused'); };
+      Navigator.prototype.canShare = refuse;
+      Navigator.prototype.share = refuse;
+      URL.createObjectURL = refuse;
+    });
+    const loaded = await tab.waitFor('the game loads', (s) => s.screen === 'hold' && s.share);
+    await tab.tap(loaded.share);
+    const told = await tab.waitFor('a notice says the picture was not saved', (s) => /could not be saved/.test(s.notice ?? ''), 5);
+    assert.match(told.notice, /this browser/);
+    const later = await tab.probe();
+    await tab.page.waitForTimeout(300);
+    assert.ok((await tab.probe()).frames > later.frames, 'the main loop goes on');
   }],
   ['a second tab plays without saving and the first keeps saving', async (context) => {
     const first = await open(context, returningPlayer);
@@ -129,6 +139,22 @@ const cases = [
     await first.hide();
     await first.page.waitForTimeout(300);
     assert.ok(await first.stored(), 'the first tab still saves');
+  }],
+  ['a second tab that takes the save over saves, and the first stops', async (context) => {
+    const first = await open(context, returningPlayer);
+    await first.waitFor('the first tab loads', (s) => s.screen === 'hold');
+    const second = await open(context, null);
+    const asked = await second.waitFor('the second tab asks to take the save over', (s) => s.takeOver);
+    await second.tap(asked.takeOver);
+    await second.waitFor('the question goes', (s) => !s.takeOver, 5);
+    await second.page.evaluate((k) => localStorage.removeItem(k), saveKey);
+    await second.hide();
+    await second.page.waitForTimeout(300);
+    assert.ok(await second.stored(), 'the second tab saves once it took the save over');
+    await first.hide();
+    await first.page.waitForTimeout(300);
+    assert.ok(first.lines.some((line) => /taken over by another tab; saving nothing more/.test(line)),
+              `the first tab says it stopped (${first.lines.join(' | ')})`);
   }],
 ];
 

@@ -149,20 +149,34 @@ int GlowPass::Blur() {
     return 2;
 }
 
-void GlowPass::Cover(const glm::mat4& viewProjection, glm::vec3 centre, float radius) {
-    // The corners of a cube around the sphere bound what the eye sees of it, all in front of
-    // the eye; one behind it could be seen anywhere.
-    glm::vec2 low(1.0f), high(0.0f);
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 offset(corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
-                               corner & 4 ? radius : -radius);
-        const glm::vec4 clip = viewProjection * glm::vec4(centre + offset, 1.0f);
-        if (!(clip.w > 1e-4f)) return tiles_.MarkAll();
+void GlowPass::Cover(const glm::mat4& viewProjection, const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
+    // What the eye sees of the box lies within what it sees of its corners in front of the eye
+    // and of the points where its edges pass the plane just before the eye.
+    constexpr float kNear = 1e-4f;
+    const glm::mat4 toClip = viewProjection * model;
+    std::array<glm::vec4, 8> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners[static_cast<std::size_t>(corner)] =
+            toClip *
+            glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z, 1.0f);
+    glm::vec2 seenLow(0.0f), seenHigh(0.0f);
+    bool seen = false;
+    const auto see = [&](const glm::vec4& clip) {
         const glm::vec2 at = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
-        low = corner == 0 ? at : glm::min(low, at);
-        high = corner == 0 ? at : glm::max(high, at);
+        seenLow = seen ? glm::min(seenLow, at) : at;
+        seenHigh = seen ? glm::max(seenHigh, at) : at;
+        seen = true;
+    };
+    for (std::size_t corner = 0; corner < 8; ++corner) {
+        const glm::vec4& a = corners[corner];
+        if (a.w >= kNear) see(a);
+        for (std::size_t axis = 1; axis < 8; axis <<= 1) {
+            if (corner & axis) continue;
+            const glm::vec4& b = corners[corner | axis];
+            if ((a.w >= kNear) != (b.w >= kNear)) see(a + (b - a) * ((kNear - a.w) / (b.w - a.w)));
+        }
     }
-    tiles_.Mark(low, high, kReach);
+    if (seen) tiles_.Mark(seenLow, seenHigh, kReach);
 }
 
 int GlowPass::AddOver() {

@@ -32,8 +32,9 @@ public:
     // Makes the target, cleared to black, the framebuffer drawn into; the caller draws what glows
     // and tells where it is (Cover): the glow is added there only.
     void Begin(ScreenSize view);
-    // Something glowing within `radius` of a world point, seen through `viewProjection`.
-    void Cover(const glm::mat4& viewProjection, glm::vec3 centre, float radius);
+    // Something glowing within the box from `low` to `high` in the frame `model` places in the
+    // world, seen through `viewProjection`.
+    void Cover(const glm::mat4& viewProjection, const glm::mat4& model, glm::vec3 low, glm::vec3 high);
     // Light may be anywhere.
     void CoverAll() { tiles_.MarkAll(); }
     // Blurs what was drawn since Begin; leaves the glow's own framebuffer bound. Returns the draw

@@ -1,9 +1,8 @@
 #include "app/render/MeshLibrary.hpp"
 
-#include <algorithm>
 #include <vector>
 
-#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 
 #include "app/render/DrawList.hpp"
 
@@ -23,8 +22,11 @@ MeshLibrary::MeshLibrary() {
         Mesh& target = meshes_[static_cast<std::size_t>(s)];
         target.indexOffset = indices.size() * sizeof(std::uint16_t);
         target.indexCount = static_cast<GLsizei>(mesh.indices.size());
-        for (const MeshVertex& vertex : mesh.vertices)
-            target.reach = std::max(target.reach, glm::length(vertex.position));
+        for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const glm::vec3 at = mesh.vertices[v].position;
+            target.low = v == 0 ? at : glm::min(target.low, at);
+            target.high = v == 0 ? at : glm::max(target.high, at);
+        }
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include <glm/vec3.hpp>
+
 #include "app/render/Gl.hpp"
 #include "app/render/ShapeMeshes.hpp"
 
@@ -17,15 +19,17 @@ public:
 
     // Draws `count` instances of the shape, starting at instance `first` of `instances`.
     void Draw(MeshShape shape, GLuint instances, std::size_t first, std::size_t count) const;
-    // How far the shape's farthest vertex lies from its origin, in its own units.
-    float Reach(MeshShape shape) const { return meshes_[static_cast<std::size_t>(shape)].reach; }
+    // The box the shape's vertices lie in, in its own units: lowest and highest corner.
+    glm::vec3 Low(MeshShape shape) const { return meshes_[static_cast<std::size_t>(shape)].low; }
+    glm::vec3 High(MeshShape shape) const { return meshes_[static_cast<std::size_t>(shape)].high; }
 
 private:
     struct Mesh {
         GLuint vertexArray = 0;
         GLsizei indexCount = 0;
         std::size_t indexOffset = 0;  // bytes
-        float reach = 0.0f;
+        glm::vec3 low{0.0f};
+        glm::vec3 high{0.0f};
     };
 
     std::array<Mesh, ShapeMeshes::kShapeCount> meshes_{};

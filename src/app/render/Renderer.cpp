@@ -1,12 +1,12 @@
 #include "app/render/Renderer.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <span>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/text/TextGlyphs.hpp"
 #include "app/ui/UiOverlay.hpp"
@@ -298,17 +298,17 @@ int Renderer::DrawGlow(const Camera& camera, ScreenSize screen) {
 
 void Renderer::CoverGlow(const glm::mat4& viewProjection) {
     for (int s = 0; s < ShapeMeshes::kShapeCount; ++s) {
-        const float reach = meshes_.Reach(static_cast<MeshShape>(s));
-        for (const MeshInstance& instance : list_.Glowing()[static_cast<std::size_t>(s)]) {
-            const glm::mat3 turn(instance.model);
-            const float stretch = std::sqrt(
-                std::max({glm::dot(turn[0], turn[0]), glm::dot(turn[1], turn[1]), glm::dot(turn[2], turn[2])}));
-            glow_.Cover(viewProjection, glm::vec3(instance.model[3]), reach * stretch);
-        }
+        const auto shape = static_cast<MeshShape>(s);
+        for (const MeshInstance& instance : list_.Glowing()[static_cast<std::size_t>(s)])
+            glow_.Cover(viewProjection, instance.model, meshes_.Low(shape), meshes_.High(shape));
     }
-    // A particle's light is a disc (or, drawn out, an ellipse) within its square.
-    for (const Billboard& particle : billboards_.Particles())
-        glow_.Cover(viewProjection, particle.centre, 0.5f * std::max(particle.size.x, particle.size.y));
+    // A particle's light is a disc (or, drawn out, an ellipse) within its square, which faces
+    // the eye: within half its longer side of its centre.
+    for (const Billboard& particle : billboards_.Particles()) {
+        const float radius = 0.5f * std::max(particle.size.x, particle.size.y);
+        glow_.Cover(viewProjection, glm::translate(glm::mat4(1.0f), particle.centre), glm::vec3(-radius),
+                    glm::vec3(radius));
+    }
 }
 
 int Renderer::DrawUi(const Scene& scene, ScreenSize screen) {

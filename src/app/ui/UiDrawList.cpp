@@ -67,10 +67,12 @@ void UiDrawList::Animate(double now, const Button* held) {
 
 void UiDrawList::AddCanvas(const Canvas& canvas) {
     if (!canvas.gameObject().ActiveInHierarchy()) return;
-    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f);
+    const PixelRect bleed = canvas.BleedRect();
+    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f, &bleed);
 }
 
-void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha) {
+void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha,
+                       const PixelRect* bleed) {
     const Popup* popup = animated_ ? object.GetComponent<Popup>() : nullptr;
     const std::size_t first = quads_.size();
     std::size_t own = first;
@@ -84,9 +86,11 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
             rect.max.y += reveal.y * scale;
         }
         if (alpha > 0.0f) {
-            AddOwn(object, rect, scale, alpha);
+            const bool fills = bleed && rect.min == parent.min && rect.max == parent.max;
+            AddOwn(object, rect, scale, alpha, fills ? *bleed : rect);
             own = quads_.size();
-            for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha);
+            const PixelRect* under = object.GetComponent<Canvas>() ? bleed : nullptr;
+            for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha, under);
         }
     }
     if (popup) {
@@ -98,7 +102,8 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     }
 }
 
-void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha) {
+void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha,
+                        const PixelRect& pictureRect) {
     const ElementRect* element = object.GetComponent<ElementRect>();
     if (!element) return;
     const Button* button = object.GetComponent<Button>();
@@ -110,7 +115,7 @@ void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float s
     if (progress) {
         AddProgress(*progress, rect, Faded(imageShown ? image->Color() : glm::vec4(1.0f), alpha));
     } else if (imageShown) {
-        AddPicture(pictures_.Find(image->Picture()), rect, Faded(image->Color() * shade, alpha), scale);
+        AddPicture(pictures_.Find(image->Picture()), pictureRect, Faded(image->Color() * shade, alpha), scale);
     }
     if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
         AddPicture(pictures_.Find(raw->Picture()), rect, Faded(raw->Color(), alpha), scale);

@@ -78,8 +78,12 @@ public:
     static glm::vec2 Reveal(std::string_view state, float timeInState);
 
 private:
-    void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha);
-    void AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha);
+    // `bleed`: where a picture that fills `parent` is drawn instead (see Canvas::BleedRect), for
+    // the canvas and its own children; null below them.
+    void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha,
+               const PixelRect* bleed = nullptr);
+    void AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha,
+                const PixelRect& pictureRect);
     // Follows `popup`, whose own quads (when shown) run from `first` to `own`, its subtree's to the end.
     void FadePopup(const Popup& popup, std::size_t first, std::size_t own, const PixelRect& rect);
     PopupFade& FadeOf(const Popup& popup);

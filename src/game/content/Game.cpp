@@ -4,6 +4,7 @@
 
 #include "game/audio/AudioCollectManager.hpp"
 #include "game/audio/MusicPlayer.hpp"
+#include "game/audio/SettingsVolumes.hpp"
 #include "game/content/Garage.hpp"
 #include "game/content/Hud.hpp"
 #include "game/content/LaneTemplates.hpp"
@@ -24,7 +25,6 @@
 #include "game/core/AchievementList.hpp"
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameMngr.hpp"
-#include "game/core/GameSettings.hpp"
 #include "game/core/Texts.hpp"
 #include "game/level/Asters.hpp"
 #include "game/level/Battle.hpp"
@@ -48,6 +48,7 @@
 #include "game/shop/Cars.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/ui/ManCollected.hpp"
+#include "game/ui/SettingsLanguage.hpp"
 #include "game/ui/Toast.hpp"
 #include "game/ui/UIManager.hpp"
 #include "game/world/CameraShake.hpp"
@@ -96,18 +97,8 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     MixLevels crashed;
     crashed.Group(SoundGroup::Music) = 0.35f;
     mixer.AddSnapshot("Effect", crashed);
-    wiring_.push_back(events.settingsChanged.Connect([&mixer] {
-        MixLevels volumes;
-        volumes.Group(SoundGroup::Music) = GameSettings.MusicGain();
-        volumes.Group(SoundGroup::Effects) = GameSettings.EffectsGain();
-        mixer.SetVolumes(volumes);
-    }));
-    wiring_.push_back(events.settingsChanged.Connect([&events, &device = services.device] {
-        const Language language = GameSettings.LanguageOn(device.Language());
-        if (language == Texts::Current()) return;
-        Texts::Use(language);
-        events.languageChanged.Send();
-    }));
+    managers.AddComponent<SettingsVolumes>();
+    managers.AddComponent<SettingsLanguage>().device = &services.device;
 
     GameUpgradesControl& powerUps = managers.AddComponent<GameUpgradesControl>();
     powerUps.device = &services.device;

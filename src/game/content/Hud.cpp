@@ -1,5 +1,6 @@
 #include "game/content/Hud.hpp"
 
+#include "game/content/SaveHeldPopup.hpp"
 #include "game/content/Screens.hpp"
 #include "game/content/SettingsScreen.hpp"
 #include "game/content/ShipHud.hpp"
@@ -238,6 +239,7 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     BuildReconnectGS(root);
     BuildStartReconnect(root);
     GameObject& settings = SettingsScreen::Build(root, holdLayer, *managers.GetComponent<SaveManager>());
+    SaveHeldPopup::Build(root, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
     ScreenFlow& flow = Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
     // Today's lane, in the top right corner across from the settings; the last of its layer, so

@@ -7,18 +7,22 @@
 #include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 
+struct GameSettingsRecord;
+
 // What happened in the game, for whoever shows it, sounds it or keeps it: the pieces of a run
 // raise these events without knowing who listens (the HUD, the pickup notices, the sounds, the
 // save). One per scene, added to the managers before anything else; pieces look it up when they
 // are created (lane objects when they are pooled). A scene without it plays on, unheard.
 class GameEvents : public Component {
 public:
-    // The run's cash or the player's bank changed.
-    Signal<> cashChanged;
-    // The ship took on or dropped off space men.
-    Signal<> spaceMansChanged;
-    // The shown score multiplier or its bonus colour changed.
-    Signal<> visibleMultChanged;
+    // The player's bank changed: its new total. The run's cash changed: what the run holds now.
+    Signal<int> cashChanged;
+    Signal<int> runCashChanged;
+    // The ship took on or dropped off space men: how many are aboard now.
+    Signal<int> spaceMansChanged;
+    // The shown score multiplier or its bonus colour changed: the multiplier, and whether the
+    // power-up that doubles it runs.
+    Signal<int, bool> visibleMultChanged;
     // The stage header comes up with the stage's title, and goes again.
     Signal<std::string_view> stageHeaderShown;
     Signal<> stageHeaderHidden;
@@ -39,9 +43,9 @@ public:
     Signal<> dailyAdSkipped;
     // A stage begins: its header comes up. The stage's own name, as Stage::Name gives it.
     Signal<std::string_view> stageBegun;
-    // GameSettings changed (and at start-up, once the save has been read): the mix and the rest
-    // should follow them.
-    Signal<> settingsChanged;
+    // The player's settings changed (and at start-up, once the save has been read): the mix and
+    // the rest should follow them.
+    Signal<const GameSettingsRecord&> settingsChanged;
     // The texts' language changed (Texts::Current): whatever shows a text writes it again.
     Signal<> languageChanged;
     // A run began at the hold button; its score grew to a new whole number of points.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 float Gain(int percent) { return static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f; }
 }  // namespace

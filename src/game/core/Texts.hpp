@@ -110,6 +110,9 @@ enum class TextKey {
     PictureDownloaded,
     SaveNotWritten,
     SaveHeldElsewhere,
+    SaveHeldQuestion,
+    TakeOver,
+    PlayWithoutSaving,
     SaveTakenOver,
     // The pause and what the browser's page says when it cannot show the game.
     Paused,

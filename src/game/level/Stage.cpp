@@ -8,7 +8,7 @@ void LevelGeneration::Stage::ScoreMult() {
     if (GameInfo.curVisibleMult > 7) return;
     GameInfo.curVisibleMult *= 2;
     GameInfo.pointsPerSecond += 15.0f;
-    if (owner_.events_) owner_.events_->visibleMultChanged.Send();
+    if (owner_.events_) owner_.events_->visibleMultChanged.Send(GameInfo.curVisibleMult, GameInfo.scoreMultOn);
 }
 
 float LevelGeneration::Stage::Now() const { return owner_.Time().Now(); }

@@ -71,7 +71,7 @@ void ShipContacts::AddCash(int min, int max) {
     cash = static_cast<int>(GameInfo.curMultiplayer * static_cast<float>(cash));
     GameInfo.curMoney = Tally::Add(GameInfo.curMoney, cash);
     if (events_) {
-        events_->cashChanged.Send();
+        events_->runCashChanged.Send(GameInfo.curMoney);
         events_->cashAwarded.Send(cash);
     }
     if (holdCashCorRun) {
@@ -92,7 +92,7 @@ Task ShipContacts::HoldCash(int cash) {
 
 void ShipContacts::RemoveHoldCash() {
     GameInfo.curMoney = Tally::Add(GameInfo.curMoney, -holdedCash);
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->runCashChanged.Send(GameInfo.curMoney);
 }
 
 void ShipContacts::CashHit(Obstacle& obst) {
@@ -106,7 +106,7 @@ void ShipContacts::SpaceManHit(Volume& other) {
         return;
     }
     GameInfo.curSpaceMans += 1;
-    if (events_) events_->spaceMansChanged.Send();
+    if (events_) events_->spaceMansChanged.Send(GameInfo.curSpaceMans);
     const GameObject* holder = other.gameObject().Parent();
     if (SpaceMan* man = holder ? holder->GetComponent<SpaceMan>() : nullptr) man->Disable();
     if (events_) events_->spaceManPicked.Send();
@@ -120,7 +120,7 @@ void ShipContacts::StationEnter() {
     const int men = GameInfo.curSpaceMans;
     GameInfo.spaceMansPerRun += men;
     GameInfo.curSpaceMans = 0;
-    if (events_) events_->spaceMansChanged.Send();
+    if (events_) events_->spaceMansChanged.Send(GameInfo.curSpaceMans);
     if (events_) events_->spaceMansDelivered.Send(men, GameInfo.curMoney - before);
     if (events_) events_->cashPaid.Send();
 }
@@ -133,6 +133,6 @@ void ShipContacts::CollectMoney(bool isX2) {
 
 void ShipContacts::CollectMoney(int value) {
     PlayerInfo.totalMoney = Tally::Add(PlayerInfo.totalMoney, value);
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
     if (events_) events_->cashPaid.Send();
 }

@@ -80,7 +80,7 @@ Task ShipPowerUps::Bonus(const PowerUp& kind) {
     GameInfo.*kind.on = true;
     if (kind.doublesVisibleMult) {
         GameInfo.curVisibleMult *= 2;
-        if (events_) events_->visibleMultChanged.Send();
+        if (events_) events_->visibleMultChanged.Send(GameInfo.curVisibleMult, GameInfo.scoreMultOn);
     }
     assert(powerUpDuration && "the ship reads its power-ups' durations through powerUpDuration");
     const float dur = powerUpDuration(kind.track);
@@ -90,7 +90,7 @@ Task ShipPowerUps::Bonus(const PowerUp& kind) {
     GameInfo.*kind.on = false;
     if (kind.doublesVisibleMult) {
         GameInfo.curVisibleMult /= 2;
-        if (events_) events_->visibleMultChanged.Send();
+        if (events_) events_->visibleMultChanged.Send(GameInfo.curVisibleMult, GameInfo.scoreMultOn);
     }
     this->*kind.running = false;
 }

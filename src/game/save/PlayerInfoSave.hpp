@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/core/PlayerInfo.hpp"
 #include "platform/device/DateTime.hpp"
@@ -23,6 +23,6 @@ struct PlayerInfoSave {
     DateTime lastTimePrivacyPolicyAcepted = PlayerInfoRecord{}.lastTimePrivacyPolicyAcepted;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerInfoSave, totalMoney, totalSpaceMans, totalUpgradeCores, tutorialWas,
-                                   carsTutorialWas, asterUnlocked, warpUnlocked, battleUnlocked, curRecord,
-                                   lastDailyRedShowTime, lastTimePrivacyPolicyAcepted)
+// Field by field under these names, in this order.
+void to_json(nlohmann::json& json, const PlayerInfoSave& save);
+void from_json(const nlohmann::json& json, PlayerInfoSave& save);

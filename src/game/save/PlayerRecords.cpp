@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 nlohmann::json RunsRecord(const std::vector<RunRecord>& runs) {
     return {{"version", PlayerRecords::kVersion}, {"runs", runs}};

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/device/DateTime.hpp"
 
@@ -17,4 +17,5 @@ struct RunRecord {
     friend bool operator==(const RunRecord&, const RunRecord&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunRecord, score, date, stages, cash, seconds)
+// {"score": ..., "date": ..., "stages": ..., "cash": ..., "seconds": ...}
+void to_json(nlohmann::json& json, const RunRecord& run);

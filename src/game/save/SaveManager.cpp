@@ -20,6 +20,7 @@
 #include "platform/save/SaveStore.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Popup.hpp"
 
 namespace {
 void Apply(const PlayerInfoSave& saved) {
@@ -82,6 +83,8 @@ void SaveManager::LoadGame() {
     static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
+    if (saved.ship) loadedShip_ = *saved.ship;
+    if (saved.powerUps) loadedPowerUps_ = *saved.powerUps;
     if (saved.ship)
         cars->taxi->LoadSave(*saved.ship);
     else
@@ -101,10 +104,10 @@ void SaveManager::LoadGame() {
     if (saved.settings) GameSettings = *saved.settings;
     stored_ = Collect();
     // The defaults of a save from before the settings need applying as much as stored ones.
-    if (events_) events_->settingsChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
     loaded_ = true;
     if (LevelGeneration::instance) LevelGeneration::instance->Init();
     if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
@@ -120,6 +123,20 @@ void SaveManager::SaveGame() {
     StoredProgress now = Collect();
     if (Write(now)) return;
     if (!store->TakeChangedOutside()) return TellWhyNotSaved();
+    TakeInOtherGame(now);
+    if (!Write(now)) TellWhyNotSaved();
+}
+
+void SaveManager::TakeOverSave() {
+    if (!loaded_ || !store->TakeOver()) return;
+    if (store->TakeChangedOutside()) {
+        StoredProgress now = Collect();
+        TakeInOtherGame(now);
+    }
+    SaveGame();
+}
+
+void SaveManager::TakeInOtherGame(StoredProgress& now) {
     // Another game wrote the save since this one last did: its progress, with this game's own
     // since then on top, is what both have earned.
     const SavedGame saved =
@@ -135,7 +152,6 @@ void SaveManager::SaveGame() {
     if (saved.settings) theirs.settings = *saved.settings;
     now = StoredProgress::Merge(theirs, stored_, now);
     Apply(now);
-    if (!Write(now)) TellWhyNotSaved();
 }
 
 void SaveManager::TellWhyNotSaved() {
@@ -160,8 +176,8 @@ void SaveManager::TellWhyNotSaved() {
 StoredProgress SaveManager::Collect() const {
     StoredProgress now;
     now.player = Record();
-    now.ship.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
-    static_cast<UpgradeSave&>(now.powerUps) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    now.ship.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades(), loadedShip_.taxiUpgrades);
+    static_cast<UpgradeSave&>(now.powerUps) = Shop::Snapshot(std::as_const(*guc).GetUpgrades(), loadedPowerUps_);
     now.records = records;
     now.settings = GameSettings;
     return now;
@@ -170,12 +186,14 @@ StoredProgress SaveManager::Collect() const {
 void SaveManager::Apply(const StoredProgress& progress) {
     playerInfoSave = progress.player;
     ::Apply(playerInfoSave);
+    loadedShip_ = progress.ship;
+    loadedPowerUps_ = progress.powerUps;
     cars->taxi->LoadSave(progress.ship);
     guc->LoadSave(progress.powerUps);
     records = progress.records;
     GameSettings = progress.settings;
-    if (events_) events_->settingsChanged.Send();
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
 }
 
 bool SaveManager::Write(const StoredProgress& progress) {
@@ -206,15 +224,23 @@ void SaveManager::ResetProgress() {
     // and the write would lose the settings and the records the reset keeps.
     if (!loaded_) return;
     PlayerInfo = startPlayer_;
+    loadedShip_ = startShip_;
+    loadedPowerUps_ = startPowerUps_;
     cars->taxi->LoadSave(startShip_);
     guc->LoadSave(startPowerUps_);
     if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
     SaveGame();
-    if (events_) events_->cashChanged.Send();
+    if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
 }
 
 void SaveManager::EndLoadScreen() {
     if (Canvas* canvas = scene().FindComponent<Canvas>()) canvas->Events().Send("GameLoaded");
-    // Said as the hold screen comes up, where the player sees it.
-    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
+    // Asked as the hold screen comes up, where the player sees it.
+    if (store->Ownership() != SaveStore::Owner::Another) return;
+    if (heldPopup) {
+        heldPopup->Show();
+        toldOwner_ = true;
+    } else {
+        TellWhyNotSaved();
+    }
 }

@@ -11,6 +11,7 @@
 class Cars;
 class GameEvents;
 class GameUpgradesControl;
+class Popup;
 class SaveStore;
 
 // Loads the player's progress at start-up (and then initialises the level) and writes it back
@@ -41,6 +42,9 @@ public:
     // and writes that with the settings, which stay the player's. Does nothing before LoadGame.
     void ResetProgress();
     void EndLoadScreen();
+    // The player's choice when another game holds the save: this game takes it over (the other
+    // stops at its next save), takes in what the other saved meanwhile, and saves.
+    void TakeOverSave();
 
     Cars* cars = nullptr;
     PlayerInfoSave playerInfoSave;
@@ -50,6 +54,9 @@ public:
     // The best and latest runs and the achievements, kept beside the progress and written with it.
     PlayerRecords records;
     SaveStore* store = nullptr;
+    // Asks the player, as the hold screen comes up, whether to take over a save another game holds;
+    // none: a notice says so instead.
+    Popup* heldPopup = nullptr;
     // The C and S keys wipe or write a player's progress with one press: developers only.
     bool developerKeys = false;
 
@@ -62,6 +69,9 @@ private:
     bool Write(const StoredProgress& progress);
     // A notice for the player after a save that did not reach the store.
     void TellWhyNotSaved();
+    // Another game's save into the game, with `now` (this game's progress) on top of it; `now`
+    // becomes what both have earned.
+    void TakeInOtherGame(StoredProgress& now);
 
     bool loaded_ = false;
     // The progress as this game last read or wrote it: what its own changes since are measured
@@ -72,6 +82,9 @@ private:
     PlayerInfoRecord startPlayer_;
     CarUpgradesSave startShip_;
     UpgradesSave startPowerUps_;
+    // The upgrade records as loaded: the tracks they hold that this game does not know are written back.
+    CarUpgradesSave loadedShip_;
+    UpgradesSave loadedPowerUps_;
     GameEvents* events_ = nullptr;
     Connection saveOnProgress_;
 };

@@ -10,6 +10,7 @@
 
 #include "game/core/DailyLane.hpp"
 #include "game/shop/Shop.hpp"
+#include "game/shop/Upgrade.hpp"
 #include "platform/save/RecordReader.hpp"
 
 namespace {
@@ -42,16 +43,51 @@ void ReadLevels(RecordReader& track, std::vector<bool>& owned) {
     }
 }
 
-// The tracks under `table`'s "upgrade", in table order.
+// The owned flags of a track this game's table does not have, as many as the save holds.
+std::vector<bool> ReadKept(RecordReader& track) {
+    std::vector<bool> owned;
+    if (const nlohmann::json* flags = track.Array("specUnlocked")) {
+        owned.resize(flags->size(), false);
+        for (std::size_t level = 0; level < flags->size(); ++level) {
+            bool flag = false;
+            track.Read("specUnlocked", *flags, level, flag);
+            owned[level] = flag;
+        }
+    }
+    return owned;
+}
+
+// The tracks of `table`: from version 2 on under "tracks" by name, where a track the save lacks
+// (added to the table since) keeps its start values and one the table lacks (a later game's) is
+// kept after the table's; in version 1 under "upgrade", a list in table order.
 UpgradeSave ReadTracks(RecordReader& table, std::span<const Upgrade* const> tracks) {
     UpgradeSave save = Shop::Snapshot(tracks);
-    if (const nlohmann::json* list = table.Array("upgrade")) {
-        if (list->size() != tracks.size()) table.Repair("upgrade", OtherLength(list->size(), tracks.size(), "track"));
-        for (std::size_t t = 0; t < std::min(list->size(), tracks.size()); ++t) {
-            RecordReader track = table.Element("upgrade", *list, t);
+    std::int32_t version = 1;
+    if (table.Has("version")) table.Read("version", version, 1, UpgradeSave::kVersion);
+    if (version == 1) {
+        if (const nlohmann::json* list = table.Array("upgrade")) {
+            if (list->size() != tracks.size())
+                table.Repair("upgrade", OtherLength(list->size(), tracks.size(), "track"));
+            for (std::size_t t = 0; t < std::min(list->size(), tracks.size()); ++t) {
+                RecordReader track = table.Element("upgrade", *list, t);
+                ReadLevels(track, save.upgrade[t].specUnlocked);
+                track.EndRecord();
+            }
+        }
+    } else {
+        RecordReader named = table.Object("tracks");
+        for (std::size_t t = 0; t < tracks.size(); ++t) {
+            if (!named.Has(tracks[t]->name)) continue;
+            RecordReader track = named.Object(tracks[t]->name);
             ReadLevels(track, save.upgrade[t].specUnlocked);
             track.EndRecord();
         }
+        for (const std::string& name : named.Unasked()) {
+            RecordReader track = named.Object(name);
+            save.upgrade.push_back({ReadKept(track), name});
+            track.EndRecord();
+        }
+        named.EndRecord();
     }
     table.EndRecord();
     return save;

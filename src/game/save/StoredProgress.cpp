@@ -11,10 +11,14 @@ std::int32_t Grown(std::int32_t theirs, std::int32_t base, std::int32_t mine) {
     return static_cast<std::int32_t>(std::clamp<long long>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+// Track by track, matched by name: a track only one side holds (a later game's) keeps that side's.
 void OwnEither(UpgradeSave& theirs, const UpgradeSave& mine) {
-    for (std::size_t t = 0; t < std::min(theirs.upgrade.size(), mine.upgrade.size()); ++t) {
-        std::vector<bool>& owned = theirs.upgrade[t].specUnlocked;
-        const std::vector<bool>& mineOwned = mine.upgrade[t].specUnlocked;
+    for (UpgradeSpecsSave& track : theirs.upgrade) {
+        const auto match = std::find_if(mine.upgrade.begin(), mine.upgrade.end(),
+                                        [&](const UpgradeSpecsSave& other) { return other.track == track.track; });
+        if (match == mine.upgrade.end()) continue;
+        std::vector<bool>& owned = track.specUnlocked;
+        const std::vector<bool>& mineOwned = match->specUnlocked;
         for (std::size_t level = 0; level < std::min(owned.size(), mineOwned.size()); ++level)
             if (mineOwned[level]) owned[level] = true;
     }

@@ -29,7 +29,7 @@ bool BuyNextLevel(Upgrade& track, GameEvents* events) {
     assert(next < track.specs.size() && "the owned levels of a track must form a prefix");
     track.specs[next].unlocked = true;
     PlayerInfo.totalMoney -= price;
-    if (events) events->cashChanged.Send();
+    if (events) events->cashChanged.Send(PlayerInfo.totalMoney);
     if (events) events->upgradeBought.Send();
     // At once: a purchase is cash the player spent, and the next save after a run may never come.
     if (events) events->progressChanged.Send();
@@ -42,14 +42,17 @@ void ShowCost(const Upgrade& track, Label* cost) {
     cost->SetText(price == -1 ? std::string(Texts::Get(TextKey::Max)) : std::to_string(price));
 }
 
-UpgradeSave Snapshot(std::span<const Upgrade* const> tracks) {
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks, const UpgradeSave& loaded) {
     UpgradeSave save;
-    save.upgrade.reserve(tracks.size());
+    save.upgrade.reserve(std::max(tracks.size(), loaded.upgrade.size()));
     for (const Upgrade* track : tracks) {
         UpgradeSpecsSave& specs = save.upgrade.emplace_back();
+        specs.track = track->name;
         specs.specUnlocked.reserve(track->specs.size());
         for (const Upgrade::UpgradeSpecs& level : track->specs) specs.specUnlocked.push_back(level.unlocked);
     }
+    for (std::size_t kept = tracks.size(); kept < loaded.upgrade.size(); ++kept)
+        save.upgrade.push_back(loaded.upgrade[kept]);
     return save;
 }
 

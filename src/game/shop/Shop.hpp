@@ -23,8 +23,9 @@ bool BuyNextLevel(Upgrade& track, GameEvents* events);
 // The price of the next level as a plain decimal integer, or "max".
 void ShowCost(const Upgrade& track, Label* cost);
 
-// The owned flags of a table, track by track, level 0 first: what the save keeps of it.
-UpgradeSave Snapshot(std::span<const Upgrade* const> tracks);
+// The owned flags of a table, track by track under its name, level 0 first: what the save keeps
+// of it; then the tracks `loaded` holds beyond the table's (a later game's), as they were read.
+UpgradeSave Snapshot(std::span<const Upgrade* const> tracks, const UpgradeSave& loaded = {});
 
 // Copies the owned flags of the levels that both the table and the record have; tracks and
 // levels the record lacks keep theirs. A record with an owned level above one that is not owned

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 // One upgrade track: an ordered list of levels, level 0 first. The owned levels always form a
@@ -23,4 +24,6 @@ struct Upgrade {
     int GetCost() const;
 
     std::vector<UpgradeSpecs> specs;
+    // What the save keys the track by: its table names it, and no two tracks of a table share one.
+    std::string_view name;
 };

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-// The owned levels of one upgrade track, level 0 first.
+// The owned levels of one upgrade track, level 0 first, and the name the save keys it by.
 struct UpgradeSpecsSave {
     std::vector<bool> specUnlocked;
+    std::string track;
 };
 
-// A table's tracks, in the table's track order.
+// A table's tracks in the table's track order, then those a save held that this game's table does
+// not (a later game's), kept as they were read so that every write carries them on. Written as
+//   {"version": 2, "tracks": {"<track>": {"specUnlocked": [true, false, ...]}, ...}}
+// so that a track added to a table is simply missing from older saves; version 1 held the
+// table's tracks as an unnamed list, "upgrade", in track order.
 struct UpgradeSave {
+    static constexpr int kVersion = 2;
     std::vector<UpgradeSpecsSave> upgrade;
 };
 
@@ -22,13 +29,6 @@ struct CarUpgradesSave {
     UpgradeSave taxiUpgrades;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeSpecsSave, specUnlocked)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeSave, upgrade)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CarUpgradesSave, taxiUpgrades)
-
-inline void to_json(nlohmann::json& json, const UpgradesSave& save) {
-    to_json(json, static_cast<const UpgradeSave&>(save));
-}
-inline void from_json(const nlohmann::json& json, UpgradesSave& save) {
-    from_json(json, static_cast<UpgradeSave&>(save));
-}
+void to_json(nlohmann::json& json, const UpgradeSave& save);
+void to_json(nlohmann::json& json, const UpgradesSave& save);
+void to_json(nlohmann::json& json, const CarUpgradesSave& save);

@@ -23,10 +23,11 @@ void SettingsPanel::OnCreate() {
     events_ = scene().FindComponent<GameEvents>();
     if (events_) {
         // A change from elsewhere (the save's load) shows too, and On and Off are words.
-        listening_.push_back(events_->settingsChanged.Connect([this] { Refresh(); }));
-        listening_.push_back(events_->languageChanged.Connect([this] { Refresh(); }));
+        listening_.push_back(
+            events_->settingsChanged.Connect([this](const GameSettingsRecord& settings) { Show(settings); }));
+        listening_.push_back(events_->languageChanged.Connect([this] { Show(GameSettings); }));
     }
-    Refresh();
+    Show(GameSettings);
 }
 
 void SettingsPanel::ChangeMusic(int steps) {
@@ -74,15 +75,15 @@ void SettingsPanel::CancelReset() {
 }
 
 void SettingsPanel::Changed() {
-    if (events_) events_->settingsChanged.Send();
+    if (events_) events_->settingsChanged.Send(GameSettings);
     if (events_) events_->progressChanged.Send();
 }
 
-void SettingsPanel::Refresh() {
-    if (music) music->SetText(std::to_string(GameSettings.musicVolume));
-    if (effects) effects->SetText(std::to_string(GameSettings.effectsVolume));
-    ShowFlag(vibration, GameSettings.vibration);
-    ShowFlag(reducedMotion, GameSettings.reducedMotion);
-    ShowFlag(ghost, GameSettings.ghost);
+void SettingsPanel::Show(const GameSettingsRecord& settings) {
+    if (music) music->SetText(std::to_string(settings.musicVolume));
+    if (effects) effects->SetText(std::to_string(settings.effectsVolume));
+    ShowFlag(vibration, settings.vibration);
+    ShowFlag(reducedMotion, settings.reducedMotion);
+    ShowFlag(ghost, settings.ghost);
     if (language) language->SetText(Texts::NativeName(Texts::Current()));
 }

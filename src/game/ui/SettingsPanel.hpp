@@ -9,6 +9,7 @@ class GameEvents;
 class Label;
 class Popup;
 class SaveManager;
+struct GameSettingsRecord;
 
 // The settings screen's controller, on its popup ("Settings"): each press changes GameSettings,
 // announces it (settingsChanged, so that the mix and the language follow at once) and writes the
@@ -41,7 +42,7 @@ public:
 
 private:
     void Changed();
-    void Refresh();
+    void Show(const GameSettingsRecord& settings);
 
     GameEvents* events_ = nullptr;
     std::vector<Connection> listening_;

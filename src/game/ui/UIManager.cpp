@@ -33,9 +33,10 @@ void UIManager::OnCreate() {
     // At creation: the save's load refreshes the cash labels before the first frame.
     GameEvents* events = scene().FindComponent<GameEvents>();
     if (!events) return;
-    cashChanged_ = events->cashChanged.Connect([this] { ChangeCashCount(); });
-    spaceMansChanged_ = events->spaceMansChanged.Connect([this] { ChangeSpaceMansCount(); });
-    visibleMultChanged_ = events->visibleMultChanged.Connect([this] { UpdateVisibleMult(); });
+    cashChanged_ = events->cashChanged.Connect([this](int total) { ShowBank(total); });
+    runCashChanged_ = events->runCashChanged.Connect([this](int cash) { ShowRunCash(cash); });
+    spaceMansChanged_ = events->spaceMansChanged.Connect([this](int aboard) { ShowSeats(aboard); });
+    visibleMultChanged_ = events->visibleMultChanged.Connect([this](int mult, bool bonus) { ShowMult(mult, bonus); });
     stageHeaderShown_ = events->stageHeaderShown.Connect([this](std::string_view name) { ShowStageHeader(name); });
     stageHeaderHidden_ = events->stageHeaderHidden.Connect([this] { HideStageHeader(); });
 }
@@ -75,13 +76,19 @@ void UIManager::ShowDailyAd() {
 }
 
 void UIManager::ChangeCashCount() {
-    gameCashCount->SetText(std::to_string(GameInfo.curMoney));
-    totalCashCount->SetText(std::to_string(PlayerInfo.totalMoney));
+    ShowRunCash(GameInfo.curMoney);
+    ShowBank(PlayerInfo.totalMoney);
 }
 
-void UIManager::ChangeSpaceMansCount() {
+void UIManager::ShowRunCash(int cash) { gameCashCount->SetText(std::to_string(cash)); }
+
+void UIManager::ShowBank(int total) { totalCashCount->SetText(std::to_string(total)); }
+
+void UIManager::ChangeSpaceMansCount() { ShowSeats(GameInfo.curSpaceMans); }
+
+void UIManager::ShowSeats(int aboard) {
     for (Image* icon : spaceMansImages) icon->SetColor(kEmptySeat);
-    for (int i = 0; i < GameInfo.curSpaceMans && i < static_cast<int>(spaceMansImages.size()); ++i) {
+    for (int i = 0; i < aboard && i < static_cast<int>(spaceMansImages.size()); ++i) {
         spaceMansImages[static_cast<std::size_t>(i)]->SetEnabled(true);
         spaceMansImages[static_cast<std::size_t>(i)]->SetColor(kTakenSeat);
     }
@@ -98,9 +105,11 @@ void UIManager::ShowHold() {
 
 void UIManager::HideHold() { bHold->SetActive(false); }
 
-void UIManager::UpdateVisibleMult() {
-    curVisibleMult->SetColor(GameInfo.scoreMultOn ? bonusColor : defaultColor);
-    curVisibleMult->SetText("<size=40>x</size>" + std::to_string(GameInfo.curVisibleMult));
+void UIManager::UpdateVisibleMult() { ShowMult(GameInfo.curVisibleMult, GameInfo.scoreMultOn); }
+
+void UIManager::ShowMult(int mult, bool bonus) {
+    curVisibleMult->SetColor(bonus ? bonusColor : defaultColor);
+    curVisibleMult->SetText("<size=40>x</size>" + std::to_string(mult));
 }
 
 void UIManager::ShowStageHeader(std::string_view name) {

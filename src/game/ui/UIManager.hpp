@@ -72,8 +72,13 @@ private:
     // The popup of that name; null, with the log line "popup null", when the UI has none.
     Popup* FindPopupOrLog(std::string_view name) const;
     void ShowPopup(std::string_view name);
+    void ShowRunCash(int cash);
+    void ShowBank(int total);
+    void ShowSeats(int aboard);
+    void ShowMult(int mult, bool bonus);
 
     Connection cashChanged_;
+    Connection runCashChanged_;
     Connection spaceMansChanged_;
     Connection visibleMultChanged_;
     Connection stageHeaderShown_;

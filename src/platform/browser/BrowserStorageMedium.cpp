@@ -93,6 +93,23 @@ EM_JS(void, StorageLock, (const char* key), {
     }
 });
 
+// Takes the lock from the tab that holds it (which then finds it 'lost'); false without Web Locks.
+EM_JS(bool, StorageSteal, (const char* key), {
+    try {
+        if (!navigator.locks || !navigator.locks.request) return false;
+        navigator.locks.request(UTF8ToString(key), {steal : true}, function(lock) {
+            globalThis.starlaneSaveLock = 'owned';
+            return new Promise(function() {});
+        }).catch(function(error) {
+            globalThis.starlaneSaveLock = 'lost';
+        });
+        globalThis.starlaneSaveLock = 'owned';
+        return true;
+    } catch (error) {
+        return false;
+    }
+});
+
 // 0: this page may write, 1: another tab holds the save, 2: another tab took it over.
 EM_JS(int, StorageLockState, (), {
     const state = globalThis.starlaneSaveLock;
@@ -168,3 +185,5 @@ SaveMedium::Holder BrowserStorageMedium::HeldBy() {
 std::string BrowserStorageMedium::HolderText() const {
     return StorageLockState() == 2 ? "taken over by another tab" : "open in another tab";
 }
+
+bool BrowserStorageMedium::TakeOver() { return StorageSteal(kKey); }

@@ -7,7 +7,7 @@
 // stamped key beside it, exactly as stored, and leaves its key only once the copy is there.
 // Storage the page may not use reads as no save, and every write then fails with the browser's
 // reason. One tab writes the save: the first to hold the Web Lock of the same name; another tab
-// plays without saving.
+// plays without saving, or takes the lock over (the first then stops writing).
 class BrowserStorageMedium final : public SaveMedium {
 public:
     // Asks for the lock; the answer comes a moment later, before the first save.
@@ -21,6 +21,7 @@ public:
     std::optional<std::string> Replace(std::string_view bytes) override;
     Holder HeldBy() override;
     std::string HolderText() const override;
+    bool TakeOver() override;
 
 private:
     // The first free stamped key beside the save's.

@@ -159,6 +159,14 @@ RecordReader RecordReader::Element(std::string_view field, const nlohmann::json&
     return RecordReader(store_, nullptr, path);
 }
 
+std::vector<std::string> RecordReader::Unasked() const {
+    std::vector<std::string> names;
+    if (!object_) return names;
+    for (const auto& [name, value] : object_->items())
+        if (std::find(asked_.begin(), asked_.end(), name) == asked_.end()) names.push_back(name);
+    return names;
+}
+
 void RecordReader::EndRecord() {
     if (!object_) return;
     for (const auto& [name, value] : object_->items())

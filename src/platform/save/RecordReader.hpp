@@ -45,6 +45,10 @@ public:
     // Element `index` of `array`, the array under `field`, as a flag.
     void Read(std::string_view field, const nlohmann::json& array, std::size_t index, bool& value);
 
+    // The names of the fields no call has asked for yet, for a record that keeps what a later
+    // game wrote into it: each is read like any other field, and EndRecord then says nothing.
+    std::vector<std::string> Unasked() const;
+
     // Names each field that no call above asked for: this game does not know it and will not
     // write it back. Call once, after the last read.
     void EndRecord();

@@ -9,6 +9,17 @@
 
 namespace Euler {
 
+namespace {
+
+glm::quat AboutRadians(float angle, glm::vec3 axis) {
+    const float half = angle * 0.5f;
+    return glm::quat(PortableMath::Cos(half), axis * PortableMath::Sin(half));
+}
+
+}  // namespace
+
+glm::quat AboutAxis(float degrees, glm::vec3 axis) { return AboutRadians(glm::radians(degrees), axis); }
+
 glm::quat ToQuat(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
     // Most turns are about one axis: the others' factors are exactly the identity, and leaving
@@ -18,9 +29,7 @@ glm::quat ToQuat(glm::vec3 degrees) {
     bool turned = false;
     auto then = [&turn, &turned](float angle, glm::vec3 axis) {
         if (angle == 0.0f) return;
-        // glm's angleAxis, with the play's own sine and cosine.
-        const float half = angle * 0.5f;
-        const glm::quat about(PortableMath::Cos(half), axis * PortableMath::Sin(half));
+        const glm::quat about = AboutRadians(angle, axis);
         turn = turned ? turn * about : about;
         turned = true;
     };

@@ -8,6 +8,9 @@
 namespace Euler {
 
 glm::quat ToQuat(glm::vec3 degrees);
+
+// A turn of `degrees` about a unit `axis`: glm's angleAxis, with the play's own sine and cosine.
+glm::quat AboutAxis(float degrees, glm::vec3 axis);
 // Each angle in [0, 360).
 glm::vec3 FromQuat(const glm::quat& rotation);
 // An angle in [0, 360).

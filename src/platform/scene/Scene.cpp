@@ -111,6 +111,7 @@ void Scene::Tick(float deltaTime) {
 
     RunStarts();
     triggers_.RunPass();
+    motions_.Run(deltaTime);
     stepping_ = true;
     StepAll<&Component::FrameStep>(frameSteppers_);
     stepping_ = false;

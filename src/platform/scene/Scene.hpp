@@ -17,6 +17,7 @@
 #include "platform/core/ScreenSize.hpp"
 #include "platform/physics/TriggerWorld.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/MotionPass.hpp"
 #include "platform/scene/StepBits.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
@@ -26,8 +27,9 @@
 //      the screen
 //   2. OnStart of components that have not started
 //   3. trigger pass (enter, stay, exit)
-//   4. FrameStep of every active component in creation order; components created or activated
-//      during this pass step from the next frame on
+//   4. every active Motion, together (they take no step of their own), then FrameStep of every
+//      active component in creation order; components created or activated during this pass
+//      step (and motions move) from the next frame on
 //   5. due timed tasks and scheduled calls, in due order
 //   6. LateFrameStep
 //   7. the draw hook (the front end), then tasks waiting for the end of the frame
@@ -73,6 +75,7 @@ public:
     const InputSnapshot& Input() const { return input_; }
     void SetInputSource(std::unique_ptr<InputSource> source) { inputSource_ = std::move(source); }
     TaskScheduler& Tasks() { return tasks_; }
+    MotionPass& Motions() { return motions_; }
     TriggerWorld& Triggers() { return triggers_; }
     const ScreenSize& Screen() const { return screen_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
@@ -110,6 +113,7 @@ private:
     ScreenSize screen_;
     ScreenInsets safeArea_;
     TaskScheduler tasks_{time_};
+    MotionPass motions_;
     TriggerWorld triggers_;  // before the objects: destroying them still reports their exits
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;   // creation order; null where one was destroyed

@@ -44,6 +44,18 @@ float Canvas::Scale() const { return ScaleFor(scene().Screen(), scene().SafeArea
 
 PixelRect Canvas::ScreenRect() const { return ScreenRectFor(scene().Screen(), scene().SafeArea()); }
 
+PixelRect Canvas::BleedRect() const {
+    const ScreenSize screen = scene().Screen();
+    const PixelRect safe = SafeRect(screen, scene().SafeArea());
+    PixelRect rect = ScreenRect();
+    constexpr float kTouching = 0.5f;  // pixels
+    if (rect.min.x <= safe.min.x + kTouching) rect.min.x = 0.0f;
+    if (rect.min.y <= safe.min.y + kTouching) rect.min.y = 0.0f;
+    if (rect.max.x >= safe.max.x - kTouching) rect.max.x = std::max(rect.max.x, static_cast<float>(screen.width));
+    if (rect.max.y >= safe.max.y - kTouching) rect.max.y = std::max(rect.max.y, static_cast<float>(screen.height));
+    return rect;
+}
+
 Popup* Canvas::FindPopup(std::string_view name) const { return FindPopupIn(gameObject(), name); }
 
 const std::vector<ElementRect*>& Canvas::ElementsAt(glm::vec2 point) {

@@ -37,6 +37,11 @@ public:
     static PixelRect ScreenRectFor(ScreenSize screen, const ScreenInsets& insets = {});
     float Scale() const;
     PixelRect ScreenRect() const;
+    // The canvas's rectangle run out over the safe area's insets on each side where it meets
+    // them: where a backdrop that fills the canvas (a popup's dim, a screen's night) is drawn, so
+    // that a notch or a home bar shows no strip of what lies behind. The canvas's own rectangle
+    // where there are no insets.
+    PixelRect BleedRect() const;
 
     // The popup of that name anywhere under the canvas, shown or not; null when there is none.
     Popup* FindPopup(std::string_view name) const;

@@ -213,3 +213,21 @@ TEST_F(UiDrawing, ACamerasViewGoesBetweenTheRawImagesBackdropAndWhatIsDrawnOverI
     Draw();
     EXPECT_THAT(list.Views(), SizeIs(0));
 }
+
+TEST_F(UiDrawing, BackdropsThatFillTheCanvasRunUnderTheSafeAreaInsetsAndNothingElseDoes) {
+    scene.SetScreen({1080, 2240});
+    scene.SetSafeArea({.top = 120, .bottom = 80});
+    GameObject& dim = Element("dim", {});
+    Picture(dim, "dim");
+    GameObject& panel = Element("panel", {}, &dim);  // fills the dim, but is no backdrop of the canvas
+    Picture(panel, "panel");
+    Picture(Element("button", Box({540.0f, 100.0f}, {200.0f, 100.0f})), "button");
+
+    const auto& quads = Draw();
+    ASSERT_THAT(quads, SizeIs(3));
+    EXPECT_EQ(quads[0].min, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(quads[0].max, glm::vec2(1080.0f, 2240.0f));
+    EXPECT_EQ(quads[1].min, glm::vec2(0.0f, 80.0f));
+    EXPECT_EQ(quads[1].max, glm::vec2(1080.0f, 2120.0f));
+    EXPECT_EQ(quads[2].min, glm::vec2(440.0f, 130.0f));
+}

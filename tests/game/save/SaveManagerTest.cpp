@@ -29,10 +29,12 @@
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/save/MemoryMedium.hpp"
+#include "platform/save/SaveFolderMedium.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/ElementRect.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Popup.hpp"
 
 using ::testing::HasSubstr;
 
@@ -198,7 +200,8 @@ nlohmann::json Tracks(std::vector<int> highest, int levels) {
     return tracks;
 }
 
-// The seasoned player's save as this game writes it, changed by `change`.
+// The seasoned player's save as the game wrote it before its upgrade tracks had names (version 1 of
+// the upgrade records, still read), changed by `change`.
 std::string SaveText(const std::function<void(nlohmann::json& records)>& change = {}) {
     const Progress seasoned = Seasoned();
     const PlayerInfoRecord& p = seasoned.player;
@@ -496,7 +499,7 @@ TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
         nlohmann::json history = *other.Record(PlayerRecords::kHistoryKey);
         history["runs"].push_back(theirRun);
         nlohmann::json ship = *other.Record("Taxi");
-        ship["taxiUpgrades"]["upgrade"][1]["specUnlocked"][1] = true;  // they bought the second track's first level
+        ship["taxiUpgrades"]["tracks"]["sideSpeed"]["specUnlocked"][1] = true;  // they bought its first level
         ASSERT_TRUE(other.Save({{"PlayerInfo", player}, {PlayerRecords::kHistoryKey, history}, {"Taxi", ship}}));
     }
     const int price = scene().FindComponent<UpgradesControl>()->mainSpeed.GetCost();
@@ -507,12 +510,44 @@ TEST_F(SaveGame, APurchaseAfterAnotherGameWroteKeepsBothGamesProgress) {
     EXPECT_EQ(file->Record("PlayerInfo")->at("totalMoney"), PlayerInfoRecord{}.totalMoney + 300 - price);
     EXPECT_EQ(file->Record("PlayerInfo")->at("curRecord"), 777);
     EXPECT_EQ(file->Record(PlayerRecords::kHistoryKey)->at("runs").size(), 1u);
-    const nlohmann::json& tracks = file->Record("Taxi")->at("taxiUpgrades").at("upgrade");
-    EXPECT_EQ(tracks[0]["specUnlocked"][1], true);  // this game's purchase
-    EXPECT_EQ(tracks[1]["specUnlocked"][1], true);  // the other game's
+    const nlohmann::json& tracks = file->Record("Taxi")->at("taxiUpgrades").at("tracks");
+    EXPECT_EQ(tracks["mainSpeed"]["specUnlocked"][1], true);  // this game's purchase
+    EXPECT_EQ(tracks["sideSpeed"]["specUnlocked"][1], true);  // the other game's
     EXPECT_EQ(PlayerInfo.totalMoney, PlayerInfoRecord{}.totalMoney + 300 - price);
     ASSERT_EQ(saves().records.history.Runs().size(), 1u);
     EXPECT_EQ(saves().records.history.Runs()[0], theirRun);
+}
+
+// A second game on a held save asks as its hold screen comes up; taking the save over stops the
+// first at its next save and brings in what the first saved meanwhile (a run banked there).
+TEST_F(SaveGame, ASecondGameAsksAndTakingOverKeepsWhatTheFirstSaved) {
+    const auto locked = [this] {
+        return std::make_unique<SaveStore>(
+            std::make_unique<SaveFolderMedium>(folder.Path(), SaveFolderMedium::Sharing::Locked), *clock);
+    };
+    PlayerInfoSave player;
+    player.totalMoney = 5000;
+    const std::unique_ptr<SaveStore> first = locked();
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    store = locked();
+    Build();
+    RunFor(5.5f);
+    ASSERT_TRUE(saves().heldPopup);
+    EXPECT_TRUE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 5000);
+    saves().SaveGame();  // playing without saving
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::ThisGame);
+
+    player.totalMoney = 6200;  // the first game banks a run
+    ASSERT_TRUE(first->Save("PlayerInfo", player));
+    scene().Find("takeOver")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(saves().heldPopup->gameObject().ActiveSelf());
+    EXPECT_EQ(PlayerInfo.totalMoney, 6200);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
+    player.totalMoney = 1;
+    EXPECT_FALSE(first->Save("PlayerInfo", player));
+    EXPECT_EQ(first->Ownership(), SaveStore::Owner::TakenOver);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 6200);
 }
 
 // A save is one write of all the records, so that no crash can leave bought upgrades beside the
@@ -532,7 +567,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
-    EXPECT_EQ(records(1)["Taxi"]["taxiUpgrades"]["upgrade"][0]["specUnlocked"][1], true);
+    EXPECT_EQ(records(1)["Taxi"]["taxiUpgrades"]["tracks"]["mainSpeed"]["specUnlocked"][1], true);
     EXPECT_EQ(records(1)["PlayerInfo"]["totalMoney"], PlayerInfo.totalMoney);
 
     saves().Clear();
@@ -600,6 +635,7 @@ protected:
         GameObject& garage = scene.CreateObject("garage");
         taxi = &garage.AddComponent<UpgradesControl>();
         taxi->mainSpeed.specs = {{true, 0, 2.0f}, {false, 10, 3.0f}};
+        taxi->mainSpeed.name = "mainSpeed";
         garage.AddComponent<Cars>().taxi = taxi;
         scene.CreateObject("startup").AddComponent<ServicesInitializer>();
     }
@@ -626,7 +662,7 @@ TEST_F(LateGarage, LoadWaitsForTheGarageHolderRetryingEveryTenthOfASecond) {
     player.totalMoney = 4242;
     store->Save("PlayerInfo", player);
     CarUpgradesSave ship;
-    ship.taxiUpgrades.upgrade = {{{true, true}}};
+    ship.taxiUpgrades.upgrade = {{{true, true}, "mainSpeed"}};
     store->Save("Taxi", ship);
     Launch();
     EXPECT_TRUE(saves->IsScheduled("LoadGame"));
@@ -819,3 +855,64 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"version":1,"progress":{"firstFare":{"progress":9,"unlocked":"2026-12-20T10:00:00"}}})",
                      "firstFare.progress", 0, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
+
+namespace {
+// The power-up record from version 2 on: these tracks by name, with these highest owned levels.
+nlohmann::json NamedPowerUps(const std::vector<std::pair<std::string, int>>& highest) {
+    nlohmann::json tracks = nlohmann::json::object();
+    for (const auto& [name, top] : highest) tracks[name] = {{"specUnlocked", {true, top >= 1, top >= 2}}};
+    return {{"version", 2}, {"tracks", tracks}};
+}
+
+// An upgrade record grows with the game: loaded, written back and loaded again, it says nothing.
+class GrowingSave : public SaveGame {
+protected:
+    void Launch(const std::string& bytes) {
+        std::ofstream(folder.Path() / "save.json", std::ios::binary) << bytes;
+        Build();
+        RunFor(0.2f);
+    }
+    nlohmann::json Written() const {
+        return nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
+    }
+    void ExpectNoRepair() {
+        for (const std::string& line : log.Lines()) EXPECT_THAT(line, ::testing::Not(HasSubstr("save:")));
+        EXPECT_FALSE(AnyKeptAside(folder.Path()));
+    }
+};
+}  // namespace
+
+TEST_F(GrowingSave, TodaysUnnamedTracksLoadAndAreWrittenBackByName) {
+    Launch(SaveText());
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    Relaunch();
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    EXPECT_EQ(Written()["GameUpgrades"], NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}}));
+    EXPECT_EQ(Written()["Taxi"]["taxiUpgrades"]["tracks"]["backSpeed"]["specUnlocked"],
+              nlohmann::json({true, false, false, false}));
+    ExpectNoRepair();
+}
+
+TEST_F(GrowingSave, ATrackOfALaterGameIsKeptThroughEveryWrite) {
+    const nlohmann::json later = NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}, {"afterburner", 1}});
+    Launch(SaveText([&](nlohmann::json& records) { records["GameUpgrades"] = later; }));
+    EXPECT_EQ(HighestLevels(scene()), Seasoned().highest);
+    Relaunch();
+    EXPECT_EQ(Written()["GameUpgrades"], later);
+    PlayerInfo.totalMoney = 1000000;
+    GameUpgradesControl::instance->BuyUpgrade(1);  // a purchase writes the record anew
+    EXPECT_EQ(Written()["GameUpgrades"]["tracks"]["afterburner"], later["tracks"]["afterburner"]);
+    ExpectNoRepair();
+}
+
+TEST_F(GrowingSave, ATrackTheSaveLacksStartsAtItsFirstLevel) {
+    Launch(SaveText([](nlohmann::json& records) {
+        records["GameUpgrades"] = NamedPowerUps({{"shield", 1}, {"magnet", 0}});
+    }));
+    std::vector<int> expected = Seasoned().highest;
+    expected.back() = 0;  // scoreMult, added since: its first level, owned from the start
+    EXPECT_EQ(HighestLevels(scene()), expected);
+    Relaunch();
+    EXPECT_EQ(HighestLevels(scene()), expected);
+    ExpectNoRepair();
+}

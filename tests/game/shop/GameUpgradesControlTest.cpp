@@ -74,7 +74,7 @@ TEST_F(ShopFixture, BuyingAPowerUpRedrawsItsRowAtOnce) {
 
 TEST_F(ShopFixture, ASavedPowerUpRecordWithAGapKeepsOnlyItsOwnedPrefix) {
     UpgradesSave record;
-    record.upgrade = {{{false, true, true}}, {{true, true}}};
+    record.upgrade = {{{false, true, true}, "shield"}, {{true, true}, "magnet"}};
     powerUps().LoadSave(record);
     EXPECT_EQ(powerUps().shield.GetElementNumber(), -1);
     EXPECT_EQ(powerUps().magnet.GetElementNumber(), 1);

@@ -80,7 +80,39 @@ TEST_P(Purchase, EachPurchaseOwnsTheNextLevelForItsOwnPrice) {
     EXPECT_EQ(track().GetCost(), -1);
 }
 
+TEST_P(Purchase, TheLevelsSellForThePriceList) {
+    const std::vector<int> list =
+        GetParam().table == Table::Ship ? std::vector<int>{15000, 45000, 110000} : std::vector<int>{12000, 36000};
+    PlayerInfo.totalMoney = 100000000;
+    std::vector<int> paid;
+    for (std::size_t level = 0; level < list.size(); ++level) {
+        const int bank = PlayerInfo.totalMoney;
+        Buy();
+        paid.push_back(bank - PlayerInfo.totalMoney);
+    }
+    EXPECT_EQ(paid, list);
+    EXPECT_EQ(Item(GetParam().table, GetParam().what).cost->Text(), "max");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRow, Purchase, kEveryRow);
+
+// The price list as a whole: a fresh bank buys the first two levels of all nine tracks, and
+// everything together costs what the bank and some fifty good runs bring in.
+TEST_F(ShopFixture, AFreshBankBuysTwoLevelsOfEveryTrackAndTheWholeListCosts1164000) {
+    ASSERT_EQ(PlayerInfo.totalMoney, 1000000);
+    const std::vector<Row> rows{{Table::Ship, 0},     {Table::Ship, 1},     {Table::Ship, 2},
+                                {Table::Ship, 3},     {Table::Ship, 4},     {Table::Ship, 5},
+                                {Table::PowerUps, 0}, {Table::PowerUps, 1}, {Table::PowerUps, 2}};
+    for (int level = 0; level < 2; ++level)
+        for (const Row& row : rows) ClickBuy(row.table, row.what);
+    EXPECT_EQ(PlayerInfo.totalMoney, 1000000 - 504000);
+    EXPECT_THAT(HighestLevels(), ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2));
+
+    PlayerInfo.totalMoney = 1164000 - 504000;
+    for (const Row& row : rows) ClickBuy(row.table, row.what);  // the ship's third levels
+    EXPECT_EQ(PlayerInfo.totalMoney, 0);
+    EXPECT_THAT(HighestLevels(), ElementsAre(3, 3, 3, 3, 3, 3, 2, 2, 2));
+}
 
 namespace {
 class BadIndex : public ShopFixture, public ::testing::WithParamInterface<Row> {};

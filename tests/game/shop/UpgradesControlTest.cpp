@@ -132,7 +132,7 @@ TEST_P(ShipRecord, IsTakenAsFarAsItFitsAndKeepsTheOwnedLevelsAPrefix) {
     ship().mainSpeed.specs[1].unlocked = true;
     ship().backSpeed.specs[1].unlocked = true;
     CarUpgradesSave record;
-    record.taxiUpgrades.upgrade = {{GetParam().saved}, {{true}}};
+    record.taxiUpgrades.upgrade = {{GetParam().saved, "mainSpeed"}, {{true}, "sideSpeed"}};
     ship().LoadSave(record);
     EXPECT_THAT(Owned(ship().mainSpeed), ElementsAreArray(GetParam().owned));
     EXPECT_THAT(Owned(ship().backSpeed), ElementsAre(true, true, false, false));  // not in the record

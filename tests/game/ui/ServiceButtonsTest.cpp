@@ -122,7 +122,7 @@ TEST_F(HoldScreenButtons, AnOpenRecordScreenAndANoticeFollowTheLanguage) {
     EXPECT_EQ(text("shareToast", "message"), "Picture saved to\n/tmp/starlane.png");
 
     GameSettings.language = Language::German;
-    scene().FindComponent<GameEvents>()->settingsChanged.Send();
+    scene().FindComponent<GameEvents>()->settingsChanged.Send(GameSettings);
     EXPECT_EQ(text("achievementsScreen", "count"), "0 von 15 erreicht");
     EXPECT_EQ(text("achievementsScreen", "title"), "<b>Erfolge</b>");
     EXPECT_EQ(Found("achievementsScreen").FindChild("achievement")->FindChild("goal")->GetComponent<Label>()->Text(),

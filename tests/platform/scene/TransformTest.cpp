@@ -160,3 +160,59 @@ TEST_F(Transforms, AQuaternionTurnMatchesTheSameTurnInEulerAngles) {
     }
     EXPECT_EQ(byTurn.LocalRotation(), byAngles.LocalRotation());
 }
+
+namespace {
+// Reads its object's world position in its step and after every step of the frame.
+class PoseReader : public Component {
+public:
+    void FrameStep() override { inStep.push_back(transform().Position()); }
+    void LateFrameStep() override { late.push_back(transform().Position()); }
+    std::vector<glm::vec3> inStep, late;
+};
+
+class PoseMover : public Component {
+public:
+    void FrameStep() override { transform().Translate({0, 0, 1}, Space::World); }
+};
+}  // namespace
+
+// A pose read in a step and then moved by a later component of the same object: the move shows
+// in every read after it, in this frame and the next.
+TEST_F(Transforms, APoseReadThenMovedByALaterComponentShowsTheMoveToEveryLaterRead) {
+    GameObject& lane = scene.CreateObject("lane");
+    lane.AddComponent<PoseMover>();
+    GameObject& cube = scene.CreateObject("cube", &lane);
+    auto& reader = cube.AddComponent<PoseReader>();
+    cube.AddComponent<PoseMover>();
+    Tick(2);
+    ASSERT_EQ(reader.inStep.size(), 2u);
+    // The lane moved before the read, the cube's own move came after it.
+    EXPECT_THAT(reader.inStep[0], Near(glm::vec3(0, 0, 1)));
+    EXPECT_THAT(reader.late[0], Near(glm::vec3(0, 0, 2)));
+    EXPECT_THAT(reader.inStep[1], Near(glm::vec3(0, 0, 3)));
+    EXPECT_THAT(reader.late[1], Near(glm::vec3(0, 0, 4)));
+}
+
+// Parents made after their children, and chains re-ordered: every level follows the one above
+// it now, whatever the order the objects were made in.
+TEST_F(Transforms, ParentsMadeAfterTheirChildrenAndReorderedChainsFollowTheLevelAbove) {
+    GameObject& child = scene.CreateObject("child");
+    child.transform().SetPosition({1, 0, 0});
+    GameObject& middle = scene.CreateObject("middle");
+    middle.transform().SetPosition({0, 2, 0});
+    GameObject& top = scene.CreateObject("top");
+    top.transform().SetPosition({0, 0, 3});
+    child.SetParent(&middle);
+    middle.SetParent(&top);
+    top.transform().SetEulerAngles({0, 90, 0});
+    // Turned a quarter about the top's origin: (1, 0, -3) from it becomes (-3, 0, -1).
+    EXPECT_THAT(child.transform().Position(), Near(glm::vec3(-3, 0, 2)));
+    // The chain turned over: the middle at the top, the child under it, the top under the child.
+    middle.SetParent(nullptr);
+    top.SetParent(&child);
+    top.transform().Translate({0, 0, 5}, Space::World);
+    EXPECT_THAT(child.transform().Position(), Near(glm::vec3(-3, 0, 2)));
+    middle.transform().Translate({10, 0, 0}, Space::World);
+    EXPECT_THAT(child.transform().Position(), Near(glm::vec3(7, 0, 2)));
+    EXPECT_THAT(top.transform().Position(), Near(glm::vec3(10, 0, 8)));
+}

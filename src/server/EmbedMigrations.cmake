@@ -1,0 +1,12 @@
+# Writes OUTPUT, a C++ file holding each of FILES (numbered SQL migrations) as a string.
+set(text "// Made from src/server/migrations at build time.\n#include \"server/Migrations.hpp\"\n\n")
+string(APPEND text "const std::vector<Migrations::File>& Migrations::Files() {\n    static const std::vector<File> files = {\n")
+foreach(file ${FILES})
+  get_filename_component(name ${file} NAME)
+  string(REGEX MATCH "^[0-9]+" number ${name})
+  math(EXPR number "${number}")
+  file(READ ${file} sql)
+  string(APPEND text "        {${number}, \"${name}\", R\"sql(${sql})sql\"},\n")
+endforeach()
+string(APPEND text "    };\n    return files;\n}\n")
+file(WRITE ${OUTPUT} "${text}")
