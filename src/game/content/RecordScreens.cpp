@@ -87,6 +87,9 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
          kFaint);
     view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 92.0f}), TextKey::NoRunsYet, kPale)
                       .gameObject();
+    view.today =
+        &Text(screen, "today",
+              At({0.5f, 1.0f}, {0.0f, legend - kCellHeight - 10.0f}, {1000.0f, kCellHeight}, {0.5f, 1.0f}), "", kGold);
     return screen;
 }
 
