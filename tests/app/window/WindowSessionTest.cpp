@@ -265,7 +265,7 @@ TEST(WindowReplay, ARecordingThatEndsBeforeItsSessionIsRefused) {
 TEST(WindowDemo, TheBannerIsInThePlayersLanguage) {
     WindowSession::Options options;
     options.autopilot = true;
-    WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen}, std::move(options));
+    WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen, {}}, std::move(options));
     Texts::Use(Language::German);
     EXPECT_EQ(play.session->Banner(), "DEMO \u2014 klicken zum Spielen");
     Texts::Use(Language::Russian);
