@@ -99,6 +99,17 @@ float ChartIcon(float x, float y) {
     return Fill(std::min(axis, bars));
 }
 
+// Today's lane: a calendar page on its two rings, the day marked.
+float CalendarIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const float page = RoundBox(p, {0.5f, 0.46f}, {0.38f, 0.34f}, 0.06f);
+    const float inner = RoundBox(p, {0.5f, 0.4f}, {0.3f, 0.22f}, 0.03f);
+    const float rings = std::min(RoundBox(p, {0.32f, 0.84f}, {0.045f, 0.1f}, 0.03f),
+                                 RoundBox(p, {0.68f, 0.84f}, {0.045f, 0.1f}, 0.03f));
+    const float day = RoundBox(p, {0.62f, 0.32f}, {0.08f, 0.07f}, 0.02f);
+    return std::max({Fill(std::min(page, rings)) * (1.0f - Fill(inner)), Fill(day)});
+}
+
 // Settings: a cog, eight teeth round a wheel with a hole.
 float CogIcon(float x, float y) {
     const glm::vec2 p(x, y);
@@ -154,6 +165,7 @@ PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box
     AddIcon(atlas, "icon_ranks", 64, TrophyIcon);
     AddIcon(atlas, "icon_awards", 64, MedalIcon);
     AddIcon(atlas, "icon_stats", 64, ChartIcon);
+    AddIcon(atlas, "icon_daily", 64, CalendarIcon);
     AddIcon(atlas, "icon_settings", 64, CogIcon);
     AddIcon(atlas, "coin", 64, CoinIcon);
 }

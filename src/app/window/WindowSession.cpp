@@ -25,7 +25,7 @@ WindowSession::WindowSession(Game& game, const ReplayFormat::Header& header, Opt
     if (options.replay) {
         playback_.emplace(std::move(*options.replay), options.replaySource);
     } else if (options.autopilot) {
-        bot_.emplace(game, finger_, BotPlayer::Options{{}, true, false, 0.0, options.demoHoldWait});
+        bot_.emplace(game, finger_, BotPlayer::Options{{}, true, false, 0.0, options.demoHoldWait, false});
     }
 }
 

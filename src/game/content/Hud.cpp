@@ -7,11 +7,13 @@
 #include "game/content/SoundBank.hpp"
 #include "game/content/UiParts.hpp"
 #include "game/save/SaveManager.hpp"
+#include "game/services/DailyLaneManager.hpp"
 #include "game/ui/LessonPrompt.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/Popup2.hpp"
 #include "game/ui/Popup3.hpp"
+#include "game/ui/ScreenFlow.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/audio/SoundSource.hpp"
 #include "platform/render/AnimationController.hpp"
@@ -269,5 +271,8 @@ Hud Hud::Build(GameObject& managers, UIManager& manager, const SoundBank& sounds
     SaveHeldPopup::Build(root, *managers.GetComponent<SaveManager>());
     GameObject& loadLayer = Element(root, "loadLayer", kFill);
     Screens::Build({root, holdLayer, loadLayer}, manager, *hud.score, {&services, &settings});
+    // Today's lane, in the row's free slot beside the player's own records.
+    Hud::AddServiceButton(services, "dailyLane", TextKey::DailyLaneButton, "icon_daily")
+        .AddClickAction([&lanes = *managers.GetComponent<DailyLaneManager>()] { lanes.Fly(); });
     return hud;
 }

@@ -47,7 +47,7 @@ struct Column {
 constexpr Column kPlace{30.0f, 80.0f, 0.0f}, kScoreColumn{130.0f, 280.0f, 1.0f}, kCashColumn{440.0f, 200.0f, 1.0f},
     kStagesColumn{690.0f, 160.0f, 0.0f}, kDateColumn{800.0f, 220.0f, 1.0f};
 constexpr float kBoardTop = -220.0f;
-constexpr float kBoardPitch = 70.0f;
+constexpr float kBoardPitch = 66.0f;  // twenty rows, the legend and the day's best above the way back
 constexpr float kCellHeight = 2.0f * UiStyle::Type::kSmall;
 
 RectLayout CellAt(const Column& column) {
@@ -87,6 +87,9 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
          kFaint);
     view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 92.0f}), TextKey::NoRunsYet, kPale)
                       .gameObject();
+    view.today =
+        &Text(screen, "today",
+              At({0.5f, 1.0f}, {0.0f, legend - kCellHeight - 10.0f}, {1000.0f, kCellHeight}, {0.5f, 1.0f}), "", kGold);
     return screen;
 }
 

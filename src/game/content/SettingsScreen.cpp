@@ -13,7 +13,7 @@ using namespace UiParts;
 using namespace UiStyle;
 
 namespace {
-constexpr glm::vec2 kPanelSize{1000.0f, 1400.0f};
+constexpr glm::vec2 kPanelSize{1000.0f, 1570.0f};
 constexpr float kFirstRow = -250.0f;  // from the panel's top
 constexpr float kRowPitch = 170.0f;
 constexpr glm::vec2 kStepButton{UiParts::kThumb, UiParts::kThumb};
@@ -87,6 +87,7 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
         &ValueRow(panel, 3, TextKey::ReducedMotion, "reducedMotion", settings, &SettingsPanel::ToggleReducedMotion);
     settings.language =
         &ValueRow(panel, 4, TextKey::LanguageCaption, "language", settings, &SettingsPanel::NextLanguage);
+    settings.ghost = &ValueRow(panel, 5, TextKey::DailyGhost, "ghost", settings, &SettingsPanel::ToggleGhost);
     // The loss apart from the rows, in its own colour, and the way back at the foot.
     PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 290.0f}, {700.0f, 132.0f}), TextKey::ResetProgress, Type::kLabel,
                ButtonKind::Destructive)

@@ -95,6 +95,12 @@ void LevelGeneration::StartOver() {
     tutorialLogick->StartOver();
 }
 
+void LevelGeneration::BeginLane() {
+    PlayerInfo.tutorialWas = true;
+    for (LevelMove* mover : {lm, lmb, bslm}) mover->BackToLaunch();
+    curStage = stages[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(kRunStages.size())))];
+}
+
 std::optional<int> LevelGeneration::StageNamed(std::string_view name) {
     if (name == "Tutorial") return kTutorialStage;
     return RunStageNamed(name);

@@ -59,6 +59,10 @@ public:
     void StartOver();
     // The score label of the HUD, as a run shows `shown`.
     void ShowScore(int shown);
+    // The daily lane's start, once the random numbers are the day's: the tutorial counts as done
+    // (and the save says so), and the first stage is drawn from every run stage, whatever the
+    // player has unlocked, so that the lane is everyone's.
+    void BeginLane();
     void Score();
     void Bonuses();
     void StartLevelGeneration() override;

@@ -128,6 +128,7 @@ void SaveManager::ApplySaved() {
     if (saved.board) records.board = *saved.board;
     if (saved.history) records.history = *saved.history;
     if (saved.achievements) records.achievements = *saved.achievements;
+    if (saved.daily) records.daily = *saved.daily;
     if (saved.settings) GameSettings = *saved.settings;
     stored_ = Collect();
     // The defaults of a save from before the settings need applying as much as stored ones.
@@ -171,6 +172,7 @@ void SaveManager::TakeInOtherGame(StoredProgress& now) {
     if (saved.board) theirs.records.board = *saved.board;
     if (saved.history) theirs.records.history = *saved.history;
     if (saved.achievements) theirs.records.achievements = *saved.achievements;
+    if (saved.daily) theirs.records.daily = *saved.daily;
     if (saved.settings) theirs.settings = *saved.settings;
     now = StoredProgress::Merge(theirs, stored_, now);
     Apply(now);
@@ -230,14 +232,15 @@ bool SaveManager::Write(const StoredProgress& progress) {
                                       {"Settings", progress.settings},
                                       {PlayerRecords::kBoardKey, progress.records.BoardRecord()},
                                       {PlayerRecords::kHistoryKey, progress.records.HistoryRecord()},
-                                      {PlayerRecords::kAchievementsKey, progress.records.AchievementsRecord()}});
+                                      {PlayerRecords::kAchievementsKey, progress.records.AchievementsRecord()},
+                                      {PlayerRecords::kDailyKey, progress.records.daily.Record()}});
     if (written) stored_ = progress;
     return written;
 }
 
 void SaveManager::Clear() {
     store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings", PlayerRecords::kBoardKey,
-                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey, PlayerRecords::kDailyKey});
 }
 
 void SaveManager::ResetProgress() {

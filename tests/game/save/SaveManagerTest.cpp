@@ -385,6 +385,7 @@ TEST_F(SaveGame, SettingsFromBeforeTheLanguageFollowTheSystem) {
     nlohmann::json first = GameSettingsRecord{35, 90, true, false, Language::German};
     first["version"] = 1;
     first.erase("language");
+    first.erase("ghost");
     std::ofstream(folder.Path() / "save.json", std::ios::binary)
         << SaveText([&](nlohmann::json& r) { r["Settings"] = first; });
     Build();
@@ -562,7 +563,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     };
     saves().SaveGame();
     ASSERT_EQ(writes.writes.size(), 1u);
-    EXPECT_EQ(records(0).size(), 7u);  // the progress, the settings and the player's records
+    EXPECT_EQ(records(0).size(), 8u);  // the progress, the settings and the player's records
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
@@ -735,7 +736,8 @@ TEST_F(SaveGame, ASaveFromBeforeThePlayersRecordsLoadsWithEverythingItHad) {
         GameSettings.musicVolume = 30;
         FlyARun(played, pointer);
         played.Saves().SaveGame();
-        release.Delete({PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+        release.Delete({PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey,
+                        PlayerRecords::kDailyKey});
         before = {Fields(PlayerInfo), OwnedFlags(played.scene()), GameSettings.musicVolume};
     }
     written = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
@@ -758,8 +760,9 @@ TEST_F(SaveGame, ASaveFromBeforeThePlayersRecordsLoadsWithEverythingItHad) {
     RunFor(6.0f);
     FlyARun(game(), *input);
     const nlohmann::json now = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
-    EXPECT_EQ(now.size(), 7u);
-    for (std::string_view key : {PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey})
+    EXPECT_EQ(now.size(), 8u);
+    for (std::string_view key : {PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey,
+                                 PlayerRecords::kDailyKey})
         EXPECT_EQ(now.at(std::string(key)).at("version"), 1) << key;
     EXPECT_EQ(now.at("Taxi"), written.at("Taxi"));
     EXPECT_EQ(now.at("Settings"), written.at("Settings"));
