@@ -94,7 +94,7 @@ void WriteReplays(const fs::path& folder) {
     HeadlessRunner(session).Run();
 
     constexpr float kDelta = 1.0f / 30.0f;
-    ReplayWriter writer(folder / "by-hand.rec", {3, 0, false, 1.0, -1, ScreenSize{720, 1280}});
+    ReplayWriter writer(folder / "by-hand.rec", {3, 0, false, 1.0, -1, ScreenSize{720, 1280}, ""});
     InputSnapshot frame;
     writer.Frame(frame, kDelta);
     frame.pointerPressed = frame.pointerHeld = true;
