@@ -1,12 +1,13 @@
 // The whole game, headless, at the fixed frame delta: one Tick in each stage with the lane filled
 // (every parked pool member out on it, again every half second; the ship untouchable, so nothing
-// it would pick up leaves the lane), with and without the autopilot flying, and with every pool 4
-// and 16 times larger. Each row is ten seconds of game time, twenty seconds into its stage.
-// Reports µs per frame, the objects and volumes in play in the lane (before each filling and
+// it would pick up leaves the lane), with and without the autopilot flying, with the daily lane's
+// ghost beside the ship, and with every pool 4 and 16 times larger. Each row is ten seconds of game time, twenty
+// seconds into its stage. Reports µs per frame, the objects and volumes in play in the lane (before each filling and
 // after it), heap allocations per frame and game seconds per wall second. Also the first frames
 // of a launch, where the music is made.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "game/level/Tutorial.hpp"
 #include "game/level/Warp.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/save/DailyRecords.hpp"
+#include "game/world/GhostShip.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/audio/SoundOutput.hpp"
 #include "platform/core/ScriptedInput.hpp"
@@ -159,6 +162,24 @@ void BusyLaneTickWithAutopilot(benchmark::State& state) {
     });
 }
 
+// The same frames with the daily lane's ghost flying beside the ship on a path as long as one
+// keeps (five minutes, 20 points a second), started again each time it has faded out: against
+// BusyLaneTick of the same stage, what the ghost costs a frame.
+void BusyLaneTickWithGhost(benchmark::State& state) {
+    const auto stage = static_cast<StageIndex>(state.range(0));
+    BusyGame busy(stage, 1);
+    std::vector<glm::vec3> path(DailyRecords::kGhostSamples);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        path[i] = {std::fmod(0.01f * static_cast<float>(i), 10.0f) - 5.0f, 0.0f, 2.0f};
+    GhostShip& ghost = *busy.scene().FindComponent<GhostShip>();
+    ghost.Follow(path);
+    busy.scene().Tick(kDelta);
+    Measure(state, busy, stage, [&busy, &ghost, &path] {
+        if (!ghost.Flying()) ghost.Follow(path);
+        busy.scene().Tick(kDelta);
+    });
+}
+
 // A whole headless session as `starlane --headless --autopilot --runs 5` plays it, on one core:
 // the bot, the ends of the runs, the restarts and the saves included.
 void HeadlessSession(benchmark::State& state) {
@@ -230,6 +251,11 @@ BENCHMARK(BusyLaneTick)
 BENCHMARK(BusyLaneTickWithAutopilot)
     ->ArgNames({"stage"})
     ->DenseRange(kTutorial, kBattle)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyLaneTickWithGhost)
+    ->ArgNames({"stage"})
+    ->DenseRange(kSpace, kBattle)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSession)->Iterations(1)->Unit(benchmark::kSecond);

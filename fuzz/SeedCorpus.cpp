@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "GameOnSave.hpp"
+#include "game/content/Game.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/save/SaveManager.hpp"
 #include "game/shop/GameUpgradesControl.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "game/shop/UpgradesControl.hpp"
@@ -61,6 +63,8 @@ void WriteSaves(const fs::path& folder) {
     Scene& scene = launch.game().scene();
     Own(scene.FindComponent<UpgradesControl>()->GetUpgrades(), 3);
     Own(scene.FindComponent<GameUpgradesControl>()->GetUpgrades(), 2);
+    launch.game().Saves().records.daily.Attempt("2025-12-30", 4321);
+    launch.game().Saves().records.daily.Attempt("2025-12-31", 987);
     launch.Save();
     Write(folder / "player-well-on.json", *file.content);
 
@@ -77,7 +81,7 @@ void WriteSaves(const fs::path& folder) {
 }
 
 // Recordings of a single headless run, of a session of two runs flown by the autopilot (with its
-// clicks and a stop), and one by hand with keys, flags, repeats and a frame of its own length.
+// clicks and a stop), of a daily lane's run, and one by hand with keys, flags, repeats and a frame of its own length.
 void WriteReplays(const fs::path& folder) {
     HeadlessRunner::Options steered;
     steered.seconds = 2.0;
@@ -93,8 +97,15 @@ void WriteReplays(const fs::path& folder) {
     session.record = folder / "autopilot-session.rec";
     HeadlessRunner(session).Run();
 
+    HeadlessRunner::Options daily;
+    daily.seconds = 2.0;
+    daily.autopilot = true;
+    daily.daily = "2027-01-04";
+    daily.record = folder / "daily-lane.rec";
+    HeadlessRunner(daily).Run();
+
     constexpr float kDelta = 1.0f / 30.0f;
-    ReplayWriter writer(folder / "by-hand.rec", {3, 0, false, 1.0, -1, ScreenSize{720, 1280}, ""});
+    ReplayWriter writer(folder / "by-hand.rec", {3, 0, false, 1.0, -1, ScreenSize{720, 1280}, {}});
     InputSnapshot frame;
     writer.Frame(frame, kDelta);
     frame.pointerPressed = frame.pointerHeld = true;

@@ -30,6 +30,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/ScriptedInput.hpp"
 #include "platform/device/SystemLanguage.hpp"
+#include "platform/save/MemoryMedium.hpp"
 #include "platform/save/SaveFolder.hpp"
 #include "platform/save/SaveFolderMedium.hpp"
 #include "platform/save/SaveStore.hpp"
@@ -101,11 +102,16 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     fonts_ = FontFiles::Locate();
     if (!fonts_) throw std::runtime_error("no DejaVu Sans font found (install fonts-dejavu-core)");
     window_ = std::make_unique<Window>(Window::Options{options_.width, options_.height, options_.fullscreen}, *this);
+    // A demo's bot plays on progress of its own, in memory, until it hands the ship over: what it
+    // earns, unlocks and achieves is never the player's.
+    const bool demo = options_.autopilot && !screenshot && !recorded;
+    if (demo) demoStore_ = std::make_unique<SaveStore>(std::make_unique<MemoryMedium>());
     const int stage = recording ? recording->header.stage : options_.stage;
-    Scene& scene = game_
-                       .Start(GameServices{device_, *store_, options_.developerKeys, 1, stage, &sharing_},
-                              recording ? recording->header.seed : options_.seed)
-                       .scene();
+    Scene& scene =
+        game_
+            .Start(GameServices{device_, demo ? *demoStore_ : *store_, options_.developerKeys, 1, stage, &sharing_},
+                   recording ? recording->header.seed : options_.seed)
+            .scene();
 #ifdef __EMSCRIPTEN__
     if (GameEvents* events = scene.FindComponent<GameEvents>())
         vibration_ = std::make_unique<BrowserVibration>(*events);
@@ -124,6 +130,11 @@ App::App(const CommandLine& options) : options_(options), pointer_(std::make_uni
     play.replay = std::move(recording);
     play.replaySource = options_.replay;
     play.record = options_.record;
+    if (demo)
+        play.handOver = [this] {
+            game().Saves().UseStore(*store_);
+            if (ScreenFlow::instance) ScreenFlow::instance->CloseResults();
+        };
     // The lines a headless replay of the session prints, to compare.
     if (recorded && !screenshot) play.emit = PrintLine;
     const bool replaying = play.replay.has_value();
@@ -240,6 +251,7 @@ void App::Step() {
     } else {
         if (controls_) pointer_->HoldAt(controls_->Frame(window_->Gamepad()));
         if (!session_->Play(delta, pointer_->Poll())) DrawFrame();
+        played_ = true;
         if (options_.frameStats)
             report_.Add(Milliseconds(SteadyClock::now() - start), lastDrawMs_, lastFrame_.drawCalls, lastFrame_.meshes);
     }
@@ -437,9 +449,10 @@ void App::OnKey(WindowKey key, KeyChange change) {
 void App::OnPointerButton(bool down) {
     if (down && controls_) controls_->PointerUsed();
     if (TakePointer(down)) return;
-    // While no game time passes a press is nobody's; a release still reaches the game, so that
-    // no finger stays held through the pause.
-    if (down && !pause_.Playing()) return;
+    // In a pause a press is nobody's; a release still reaches the game, so that no finger stays
+    // held through it. During the count a press is the game's, which sees it as play goes on: the
+    // thumb put down to steer is steering from the first moment.
+    if (down && pause_.Current() == PauseState::Phase::Paused) return;
     pointer_->SetButton(down);
 }
 
@@ -450,10 +463,14 @@ void App::OnPointerMove(glm::vec2 windowPoint) {
 }
 
 void App::OnFocus(bool focused) {
-    if (focused)
-        ComeBack(kUnfocused);
-    else
+    if (!focused) {
         GoAway(kUnfocused);
+        return;
+    }
+    ComeBack(kUnfocused);
+    // A focus that goes and comes back before any play (a window manager, or none, settling the
+    // new window) was never the player's leaving: play starts without a count.
+    if (!played_) pause_.SkipCount();
 }
 
 void App::OnVisible(bool visible) {
@@ -485,7 +502,7 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
     const PixelRect whole{{0.0f, 0.0f}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     const float scale = Canvas::ScaleFor(screen, insets);
     PictureStyle dim;
-    if (const char* banner = session_->Banner(); banner && options_.screenshot.empty()) {
+    if (const std::string_view banner = session_->Banner(); !banner.empty() && options_.screenshot.empty()) {
         const PixelRect strip{{canvas.min.x, canvas.max.y - kBannerHeight * scale}, canvas.max};
         list.AddPicture(dim, strip, UiStyle::kBannerBack, scale);
         list.AddText(banner, strip, UiStyle::kGold, scale, TextAlign::Center);
@@ -497,14 +514,5 @@ void App::AddTo(UiDrawList& list, ScreenSize screen) const {
 void App::AddFocus(UiDrawList& list, float scale) const {
     const ElementRect* focused = controls_ ? controls_->Focused() : nullptr;
     if (!focused) return;
-    // A ring of four bars round the button, so that the button itself shows as it is.
-    const PixelRect button = focused->ScreenRect();
-    const glm::vec2 outer = glm::vec2(kFocusMargin + kFocusWidth) * scale, inner = glm::vec2(kFocusMargin) * scale;
-    const PixelRect ring{button.min - outer, button.max + outer};
-    const PixelRect hole{button.min - inner, button.max + inner};
-    const PictureStyle bar;  // square: the four meet at the corners
-    list.AddPicture(bar, {{ring.min.x, hole.max.y}, ring.max}, kFocusColor, scale);
-    list.AddPicture(bar, {ring.min, {ring.max.x, hole.min.y}}, kFocusColor, scale);
-    list.AddPicture(bar, {{ring.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, kFocusColor, scale);
-    list.AddPicture(bar, {{hole.max.x, hole.min.y}, {ring.max.x, hole.max.y}}, kFocusColor, scale);
+    list.AddOutline(focused->gameObject(), focused->ScreenRect(), kFocusColor, scale, kFocusMargin, kFocusWidth);
 }

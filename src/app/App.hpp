@@ -102,6 +102,7 @@ private:
     std::unique_ptr<ScratchFolder> scratch_;
     Device device_;
     std::unique_ptr<SaveStore> store_;
+    std::unique_ptr<SaveStore> demoStore_;  // a demo's, until the hand-over
     // In this order: the game (and the sound device in it) goes first, the context last.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
@@ -122,6 +123,7 @@ private:
     bool playing_ = true;  // as the last frame saw it: the sound and the frame clock follow its changes
     bool muted_ = false;
     int framesShown_ = 0;  // counted up to 2: the sound opens after the first
+    bool played_ = false;  // a frame of play has run
     std::optional<FontFiles> fonts_;
     bool graphicsLost_ = false;
     glm::vec2 pointerAt_{0.0f};                                // the scene's pixels

@@ -85,6 +85,15 @@ std::optional<SessionAction> BotPlayer::OnHoldScreen() {
         return std::nullopt;
     }
     if (options_.shop && runsFlown_ > 0 && shopStep_ != ShopStep::Done) return Shop();
+    if (options_.daily) {
+        // The Daily button shows with the rest of the hold screen, once the game has loaded.
+        input_.ReleasePointer();
+        const GameObject* lane =
+            game_.HoldButton().Parent()->FindChild("holdLayer")->FindChild("services")->FindChild("dailyLane");
+        const Button* button = lane ? lane->GetComponent<Button>() : nullptr;
+        if (Pressable(button)) return Click(*button);
+        return std::nullopt;
+    }
     // A press starts the run; the pointer stays down into it.
     input_.SetPointer(true, game_.HoldButton().GetComponent<ElementRect>()->ScreenPosition());
     return std::nullopt;

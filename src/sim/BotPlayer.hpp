@@ -25,6 +25,7 @@ public:
         bool shop = false;
         double runSeconds = 0.0;      // 0: no limit
         double holdScreenWait = 0.0;  // seconds on the hold screen before the press, to look at it
+        bool daily = false;           // each run is the daily lane's, started by the Daily button
     };
 
     BotPlayer(Game& game, ScriptedInput& input, const Options& options);

@@ -64,7 +64,7 @@ void HeadlessRunner::Run(const std::function<void(const std::string&)>& emit) {
     if (!replay)
         bot.emplace(game, finger,
                     BotPlayer::Options{options_.steer, options_.autopilot, options_.shop,
-                                       header.runs > 0 ? header.seconds : 0.0});
+                                       header.runs > 0 ? header.seconds : 0.0, 0.0, !header.lane.empty()});
 
     while (replay ? !session.Over(*replay) : !session.Over()) {
         if (replay)

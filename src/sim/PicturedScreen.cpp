@@ -39,8 +39,9 @@ constexpr std::array<std::pair<std::string_view, Name>, 13> kNames{{{"hold", Nam
 // How long each run flown for a record screen lasts before its crash, in seconds: runs of
 // different scores, the best among them.
 constexpr std::array<double, 6> kRecordRuns{6.0, 14.0, 4.0, 21.0, 9.0, 12.0};
-// Longer than every fade of a screen's opening.
-constexpr double kSettleSeconds = 1.5;
+// Longer than every fade of a screen's opening (a popup over a crash: 1.7 s) and the results'
+// count and coins (1.9 s).
+constexpr double kSettleSeconds = 2.0;
 constexpr double kGiveUpSeconds = 150.0;
 // Into a run: when the double-cash run gets its cash, and when a run crashes; the cash is held
 // back for half a second, and a crash within it takes the cash away again.
@@ -145,11 +146,11 @@ void PicturedScreen::OnHoldScreen(ScriptedInput& finger) {
             game_.HoldButton().FindChild("shop")->GetComponent<Button>()->Click();
             return;
         case Name::DailyReward:
-            // What a watched video pays, as a real ads provider would report it.
-            game_.scene().FindComponent<AdsManager>()->DailyCashRewComp();
+            game_.Ui().dailyRewButton->Click();
             return;
         case Name::NoVideo:
-            game_.Ui().dailyRewButton->Click();
+            // A video the provider reports skipped, as a real one may.
+            game_.scene().FindComponent<AdsManager>()->DailyCashRewSkip();
             return;
         case Name::Reconnect:
             game_.Ui().ShowStartReconnect();

@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const ScratchFolder& folder, SaveStore& first, const Log::Capture& log) {
                                  const std::unique_ptr<SaveStore> second = Game(folder);
                                  EXPECT_EQ(second->Ownership(), SaveStore::Owner::Another);
+                                 EXPECT_FALSE(second->Save("PlayerInfo", Bank(1)));
                                  EXPECT_TRUE(log.Contains("held by another Starlane (process"));
                                  EXPECT_TRUE(log.Contains("playing without saving"));
-                                 EXPECT_FALSE(second->Save("PlayerInfo", Bank(1)));
                                  EXPECT_TRUE(first.Save("PlayerInfo", Bank(200)));
                                  EXPECT_EQ(StoredBank(folder), 200);
                              }},

@@ -1,5 +1,5 @@
-// What the page tests share: the Chromium they run, its flags, and a page seen through the game's
-// probe (starlane_probe) with a finger to tap where the probe says.
+// What the page tests share: the Chromium they run, its flags, a page seen through the game's
+// probe (starlane_probe) with a finger to tap where the probe says, and a screenshot's colours.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 
@@ -43,4 +43,25 @@ export function probing(page, failures) {
     await page.touchscreen.tap(at.x, at.y);
   };
   return { probe, waitFor, toPage, tap };
+}
+
+// How many colours a screenshot (PNG) has and the share of its pixels that are lit, worked out
+// in `page`.
+export function pictureFigures(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context2d = canvas.getContext('2d');
+    context2d.drawImage(image, 0, 0);
+    const pixels = context2d.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    let lit = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) ++lit;
+    }
+    return { distinct: seen.size, lit: lit / (pixels.length / 4) };
+  }, png.toString('base64'));
 }

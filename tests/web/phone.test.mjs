@@ -13,7 +13,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
-import { chromiumArgs, findChromium, probing } from './browser.mjs';
+import { chromiumArgs, findChromium, pictureFigures, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
@@ -45,26 +45,6 @@ async function openPhone(phone, { save = true } = {}) {
   page.on('console', (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp, failures, consoleLines, ...probing(page, failures) };
-}
-
-// The share of pixels of a screenshot that are lit, and how many colours it has.
-function pictureFigures(page, png) {
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context2d = canvas.getContext('2d');
-    context2d.drawImage(image, 0, 0);
-    const pixels = context2d.getImageData(0, 0, image.width, image.height).data;
-    const seen = new Set();
-    let lit = 0;
-    for (let i = 0; i < pixels.length; i += 4) {
-      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) ++lit;
-    }
-    return { distinct: seen.size, lit: lit / (pixels.length / 4) };
-  }, png.toString('base64'));
 }
 
 // Every rectangle ([left, top, width, height] in canvas pixels) of `state` inside the safe area.

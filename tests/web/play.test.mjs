@@ -16,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from '../../web/serve.mjs';
-import { chromiumArgs as args, findChromium, probing } from './browser.mjs';
+import { chromiumArgs as args, findChromium, pictureFigures, probing } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const buildDir = resolve(process.argv[2] ?? join(here, '../../build-web'));
@@ -243,22 +243,7 @@ try {
   await touch('touchEnd', []);
   assert.ok(digits(steered.score) > digits(running.score), `the score grows (${running.score} -> ${steered.score})`);
 
-  const colours = await page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context2d = canvas.getContext('2d');
-    context2d.drawImage(image, 0, 0);
-    const pixels = context2d.getImageData(0, 0, image.width, image.height).data;
-    const seen = new Set();
-    let lit = 0;
-    for (let i = 0; i < pixels.length; i += 4) {
-      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) ++lit;
-    }
-    return { distinct: seen.size, lit: lit / (pixels.length / 4) };
-  }, shot.toString('base64'));
+  const colours = await pictureFigures(page, shot);
   assert.ok(colours.distinct >= 64 && colours.lit > 0.001, `the picture is a real one (${JSON.stringify(colours)})`);
 
   // The run ends at the first contact; the game then banks, saves and shows the results. The

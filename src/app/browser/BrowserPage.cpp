@@ -85,7 +85,8 @@ void BrowserPage::FitCanvas() {
                  static_cast<float>(SafeInset("paddingBottom") * scale.y),
                  static_cast<float>(SafeInset("paddingLeft") * scale.x),
                  static_cast<float>(SafeInset("paddingRight") * scale.x)};
-    sideways_ = css.x > css.y && EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
+    sideways_ = css.x > css.y &&
+                EM_ASM_INT({ return matchMedia('(pointer: coarse) and (max-height: 599px)').matches ? 1 : 0; }) != 0;
     if (wanted == CanvasSize()) return;
     // Through the browser GLFW's own resize path, so that its window and framebuffer sizes follow.
     EM_ASM({ Browser.setCanvasSize($0, $1); }, wanted.x, wanted.y);

@@ -37,7 +37,8 @@ public:
     GamepadState Gamepad() const;
     // The page's safe area (CSS env(safe-area-inset-*)) in the canvas's pixels, as last measured.
     ScreenInsets SafeArea() const { return safeArea_; }
-    // Wider than tall on a device whose pointer is a finger.
+    // Wider than tall on a phone: a finger for a pointer and under 600 CSS pixels from top to
+    // bottom (a tablet on its side has room for the portrait screen in its middle).
     bool Sideways() const { return sideways_; }
     // See Window::ShowNotice.
     void ShowNotice(std::string_view text);

@@ -41,13 +41,21 @@ float BoxDistance(vec2 p, vec2 extent, float radius) {
     vec2 q = abs(p) - extent + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+// The glyphs' distance fields change by kFieldPerTexel over one texel of the atlas.
+const float kFieldPerTexel = 128.0 / 5.0 / 255.0;
+float Ink(vec2 uv, float w) { return smoothstep(0.5 - w, 0.5 + w, texture(uAtlas, uv).a); }
 void main() {
     int mode = int(vShape.x + 0.5);
     vec4 color = vColor;
     if (mode == 0) {
-        float d = texture(uAtlas, vUv).a;
-        float w = max(fwidth(d) * 0.7, 0.004);
-        color.a *= smoothstep(0.5 - w, 0.5 + w, d);
+        // Small type is the field seen from afar: one sample a pixel steps over stems thinner
+        // than a pixel, so four taps on a rotated grid inside the pixel share its coverage, each
+        // with an edge as soft as a quarter of the pixel.
+        vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+        float texels = max(length(dx), length(dy)) * float(textureSize(uAtlas, 0).x);
+        float w = clamp(texels * kFieldPerTexel * 0.25, 0.004, 0.5);
+        color.a *= 0.25 * (Ink(vUv + dx * 0.125 + dy * 0.375, w) + Ink(vUv - dx * 0.375 + dy * 0.125, w) +
+                           Ink(vUv - dx * 0.125 - dy * 0.375, w) + Ink(vUv + dx * 0.375 - dy * 0.125, w));
     } else if (mode == 1) {
         color *= texture(uAtlas, vUv);
     } else if (mode == 2) {
@@ -55,6 +63,9 @@ void main() {
         color.a *= clamp(0.5 - d, 0.0, 1.0);
         float rim = vShape.z > 0.0 ? clamp(vShape.z + d + 0.5, 0.0, 1.0) : 0.0;
         color.rgb = mix(color.rgb * (1.0 + 0.12 * vLocal.y / max(vHalf.y, 1.0)), vec3(1.0), 0.35 * rim);
+    } else if (mode == 4) {
+        float d = BoxDistance(vLocal, vHalf, vShape.y);
+        color.a *= clamp(0.5 - d, 0.0, 1.0) * clamp(0.5 + d + vShape.z, 0.0, 1.0);
     } else {
         float outer = min(vHalf.x, vHalf.y);
         float r = length(vLocal);

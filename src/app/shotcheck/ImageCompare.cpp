@@ -28,4 +28,40 @@ double BandDifference(const RgbImage& a, const RgbImage& b, int firstRow, int en
     return sum / static_cast<double>(end - begin);
 }
 
+RgbImage Halved(const RgbImage& image) {
+    RgbImage half{image.width / 2, image.height / 2, {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height) * 3);
+    const auto at = [&image](int x, int y, int c) {
+        return static_cast<int>(image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                              static_cast<std::size_t>(x)) *
+                                                 3 +
+                                             static_cast<std::size_t>(c)]);
+    };
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                half.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half.width) +
+                             static_cast<std::size_t>(x)) *
+                                3 +
+                            static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+
+double InkDifference(const RgbImage& a, const RgbImage& b, int ground) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return -1.0;
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 2 < a.pixels.size(); i += 3) {
+        const int one = (a.pixels[i] + a.pixels[i + 1] + a.pixels[i + 2]) / 3;
+        const int other = (b.pixels[i] + b.pixels[i + 1] + b.pixels[i + 2]) / 3;
+        if (one <= ground && other <= ground) continue;
+        sum += std::abs(one - other);
+        ++count;
+    }
+    return count ? sum / static_cast<double>(count) : -1.0;
+}
+
 }  // namespace ImageCompare

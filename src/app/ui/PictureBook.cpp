@@ -1,7 +1,6 @@
 #include "app/ui/PictureBook.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -50,14 +49,6 @@ float ArrowDown(float x, float y) {
     return Fill(std::min(head, shaft));
 }
 
-// Distance to a convex outline wound counter-clockwise.
-template <std::size_t N>
-float Convex(glm::vec2 p, const std::array<glm::vec2, N>& corners) {
-    float distance = Edge(p, corners[N - 1], corners[0]);
-    for (std::size_t i = 1; i < N; ++i) distance = std::max(distance, Edge(p, corners[i - 1], corners[i]));
-    return distance;
-}
-
 // Distance to a stroke from a to b, `radius` thick on each side.
 float Stroke(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
     const glm::vec2 along = b - a;
@@ -97,32 +88,6 @@ float MedalIcon(float x, float y) {
     return std::max(Fill(ribbon), Fill(medal) * (1.0f - 0.6f * Fill(ring)));
 }
 
-// Sign in: a person's head and shoulders.
-float PersonIcon(float x, float y) {
-    const glm::vec2 p(x, y);
-    const float head = Circle(p, {0.5f, 0.7f}, 0.19f);
-    const float shoulders = std::max(Circle(p, {0.5f, 0.06f}, 0.4f), 0.06f - p.y);
-    return Fill(std::min(head, shoulders));
-}
-
-// Rate: a five-pointed star, five kites from its middle.
-float StarIcon(float x, float y) {
-    const glm::vec2 p(x, y);
-    const glm::vec2 middle{0.5f, 0.47f};
-    constexpr float kOuter = 0.48f, kInner = 0.2f, kTurn = 6.2831853f / 5.0f;
-    auto at = [&middle](float angle, float radius) {
-        return middle + radius * glm::vec2(std::cos(angle), std::sin(angle));
-    };
-    float star = 1.0f;
-    for (int i = 0; i < 5; ++i) {
-        const float tip = 1.5707963f + kTurn * static_cast<float>(i);
-        const std::array<glm::vec2, 4> kite{middle, at(tip - kTurn / 2.0f, kInner), at(tip, kOuter),
-                                            at(tip + kTurn / 2.0f, kInner)};
-        star = std::min(star, Convex(p, kite));
-    }
-    return Fill(star);
-}
-
 // Stats: rising bars on an axis.
 float ChartIcon(float x, float y) {
     const glm::vec2 p(x, y);
@@ -132,6 +97,38 @@ float ChartIcon(float x, float y) {
         std::min({RoundBox(p, {0.32f, 0.3f}, {0.09f, 0.18f}, 0.02f), RoundBox(p, {0.56f, 0.42f}, {0.09f, 0.3f}, 0.02f),
                   RoundBox(p, {0.8f, 0.54f}, {0.09f, 0.42f}, 0.02f)});
     return Fill(std::min(axis, bars));
+}
+
+// Today's lane: a calendar page on its two rings, the day marked.
+float CalendarIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const float page = RoundBox(p, {0.5f, 0.46f}, {0.38f, 0.34f}, 0.06f);
+    const float inner = RoundBox(p, {0.5f, 0.4f}, {0.3f, 0.22f}, 0.03f);
+    const float rings = std::min(RoundBox(p, {0.32f, 0.84f}, {0.045f, 0.1f}, 0.03f),
+                                 RoundBox(p, {0.68f, 0.84f}, {0.045f, 0.1f}, 0.03f));
+    const float day = RoundBox(p, {0.62f, 0.32f}, {0.08f, 0.07f}, 0.02f);
+    return std::max({Fill(std::min(page, rings)) * (1.0f - Fill(inner)), Fill(day)});
+}
+
+// Settings: a cog, eight teeth round a wheel with a hole.
+float CogIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const glm::vec2 d = p - 0.5f;
+    const float angle = std::atan2(d.y, d.x);
+    // The teeth stand out where the cosine of eight times the angle is near its top.
+    const float teeth = 0.36f + 0.08f * std::clamp(std::cos(8.0f * angle) * 2.5f, -1.0f, 1.0f);
+    const float wheel = glm::length(d) - teeth;
+    const float hole = 0.13f - glm::length(d);
+    return Fill(std::max(wheel, hole));
+}
+
+// Cash: a gold coin with its rim and a bar struck across its face.
+float CoinIcon(float x, float y) {
+    const glm::vec2 p(x, y);
+    const float coin = Circle(p, {0.5f, 0.5f}, 0.46f);
+    const float rim = std::abs(Circle(p, {0.5f, 0.5f}, 0.34f)) - 0.035f;
+    const float mark = RoundBox(p, {0.5f, 0.5f}, {0.07f, 0.2f}, 0.03f);
+    return Fill(coin) * (1.0f - 0.45f * Fill(std::min(rim, mark)));
 }
 
 float Dot(float x, float y) {
@@ -155,7 +152,10 @@ PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim, glm::vec4 c
 PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box, 28.0f, 0.0f)) {
     entries_.push_back({"dim", Shape(PictureStyle::Kind::Box, 0.0f, 0.0f)});
     entries_.push_back({"panel", Shape(PictureStyle::Kind::Box, 48.0f, 6.0f)});
-    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 36.0f, 5.0f, UiStyle::kAction)});
+    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kAction)});
+    entries_.push_back({"button_quiet", Shape(PictureStyle::Kind::Box, 44.0f, 4.0f, UiStyle::kQuiet)});
+    entries_.push_back({"button_danger", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kDanger)});
+    entries_.push_back({"badge", Shape(PictureStyle::Kind::Pill, 0.0f, 3.0f)});
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);
     AddIcon(atlas, "dot", 32, Dot);
@@ -164,9 +164,10 @@ PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box
     AddIcon(atlas, "icon_share", 64, ShareIcon);
     AddIcon(atlas, "icon_ranks", 64, TrophyIcon);
     AddIcon(atlas, "icon_awards", 64, MedalIcon);
-    AddIcon(atlas, "icon_signin", 64, PersonIcon);
-    AddIcon(atlas, "icon_rate", 64, StarIcon);
     AddIcon(atlas, "icon_stats", 64, ChartIcon);
+    AddIcon(atlas, "icon_daily", 64, CalendarIcon);
+    AddIcon(atlas, "icon_settings", 64, CogIcon);
+    AddIcon(atlas, "coin", 64, CoinIcon);
 }
 
 void PictureBook::AddIcon(Atlas& atlas, std::string name, int size, float (*coverage)(float, float)) {

@@ -8,6 +8,7 @@
 #include "app/text/GlyphSource.hpp"
 #include "app/ui/Easing.hpp"
 #include "app/ui/PictureBook.hpp"
+#include "game/content/UiStyle.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -21,9 +22,8 @@
 namespace {
 constexpr float kRingThickness = 0.16f;  // of the ring's diameter
 constexpr float kTrackAlpha = 0.3f;
-constexpr float kRingAspect = 1.5f;      // wider than this: a bar
-constexpr float kTextInset = 0.12f;      // of the label's height, kept clear at both sides
-constexpr float kDisabledShade = 0.55f;  // a button that cannot be pressed looks darker
+constexpr float kRingAspect = 1.5f;  // wider than this: a bar
+constexpr float kTextInset = 0.12f;  // of the label's height, kept clear at both sides
 
 TextAlign AlignFor(float pivotX) {
     if (pivotX < 0.34f) return TextAlign::Left;
@@ -41,8 +41,8 @@ void Shape(std::span<UiQuad> quads, glm::vec2 centre, float scale, float alpha, 
         quad.max = centre + (quad.max - centre) * scale;
         quad.skewTop *= scale;
         quad.skewBottom *= scale;
-        if (quad.mode == UiMode::Box || quad.mode == UiMode::Ring) quad.radius *= scale;
-        if (quad.mode == UiMode::Box) quad.rim *= scale;  // a ring's is how full it is
+        if (quad.mode != UiMode::Glyph && quad.mode != UiMode::Picture) quad.radius *= scale;
+        if (quad.mode != UiMode::Ring) quad.rim *= scale;  // a ring's is how full it is
         quad.color = glm::vec4(glm::mix(glm::vec3(quad.color), glm::vec3(1.0f), lift), quad.color.a * alpha);
     }
 }
@@ -68,10 +68,10 @@ void UiDrawList::Animate(double now, const Button* held) {
 void UiDrawList::AddCanvas(const Canvas& canvas) {
     if (!canvas.gameObject().ActiveInHierarchy()) return;
     const PixelRect bleed = canvas.BleedRect();
-    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f, &bleed);
+    Visit(canvas.gameObject(), canvas.ScreenRect(), canvas.Scale(), 1.0f, false, &bleed);
 }
 
-void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha,
+void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha, bool inert,
                        const PixelRect* bleed) {
     const Popup* popup = animated_ ? object.GetComponent<Popup>() : nullptr;
     const std::size_t first = quads_.size();
@@ -86,11 +86,14 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
             rect.max.y += reveal.y * scale;
         }
         if (alpha > 0.0f) {
+            const Button* button = object.GetComponent<Button>();
+            inert = inert || (button && !button->IsInteractable());
             const bool fills = bleed && rect.min == parent.min && rect.max == parent.max;
-            AddOwn(object, rect, scale, alpha, fills ? *bleed : rect);
+            AddOwn(object, rect, scale, alpha, inert, fills ? *bleed : rect);
             own = quads_.size();
             const PixelRect* under = object.GetComponent<Canvas>() ? bleed : nullptr;
-            for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), rect, scale, alpha, under);
+            for (std::size_t i = 0; i < object.ChildCount(); ++i)
+                Visit(object.Child(i), rect, scale, alpha, inert, under);
         }
     }
     if (popup) {
@@ -102,20 +105,24 @@ void UiDrawList::Visit(const GameObject& object, const PixelRect& parent, float 
     }
 }
 
-void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha,
+void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha, bool inert,
                         const PixelRect& pictureRect) {
     const ElementRect* element = object.GetComponent<ElementRect>();
     if (!element) return;
-    const Button* button = object.GetComponent<Button>();
-    const glm::vec4 shade =
-        button && !button->IsInteractable() ? glm::vec4(glm::vec3(kDisabledShade), 1.0f) : glm::vec4(1.0f);
     const Image* image = object.GetComponent<Image>();
     const ProgressIndicator* progress = object.GetComponent<ProgressIndicator>();
     const bool imageShown = image && image->IsEnabled();
     if (progress) {
         AddProgress(*progress, rect, Faded(imageShown ? image->Color() : glm::vec4(1.0f), alpha));
     } else if (imageShown) {
-        AddPicture(pictures_.Find(image->Picture()), pictureRect, Faded(image->Color() * shade, alpha), scale);
+        PictureStyle style = pictures_.Find(image->Picture());
+        glm::vec4 color = image->Color();
+        // An inert button keeps its shape and loses its colour, the same for every kind.
+        if (inert && object.GetComponent<Button>()) {
+            style.color = glm::vec4(1.0f);
+            color = UiStyle::kInert;
+        }
+        AddPicture(style, pictureRect, Faded(color, alpha), scale);
     }
     if (const auto* raw = object.GetComponent<RawImage>(); raw && raw->IsEnabled()) {
         AddPicture(pictures_.Find(raw->Picture()), rect, Faded(raw->Color(), alpha), scale);
@@ -124,7 +131,8 @@ void UiDrawList::AddOwn(const GameObject& object, const PixelRect& rect, float s
     if (const auto* label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty()) {
         const float inset = std::min(rect.Size().y * kTextInset, rect.Size().x * 0.25f);
         const PixelRect inner{{rect.min.x + inset, rect.min.y}, {rect.max.x - inset, rect.max.y}};
-        AddText(label->Text(), inner, Faded(label->Color(), alpha), scale, AlignFor(element->Layout().pivot.x),
+        const glm::vec4 color = inert ? glm::vec4(glm::vec3(UiStyle::kInertText), label->Color().a) : label->Color();
+        AddText(label->Text(), inner, Faded(color, alpha), scale, AlignFor(element->Layout().pivot.x),
                 label->WrittenSize());
     }
 }
@@ -170,6 +178,23 @@ void UiDrawList::AddPicture(const PictureStyle& style, const PixelRect& rect, gl
         quad.rim = style.rim * scale;
     }
     quads_.push_back(quad);
+}
+
+void UiDrawList::AddOutline(const GameObject& element, const PixelRect& rect, glm::vec4 color, float scale,
+                            float margin, float width) {
+    const Image* image = element.GetComponent<Image>();
+    const PictureStyle& style = pictures_.Find(image ? image->Picture() : std::string_view());
+    UiQuad ring;
+    ring.min = rect.min - glm::vec2(margin * scale);
+    ring.max = rect.max + glm::vec2(margin * scale);
+    ring.color = color;
+    ring.mode = UiMode::Outline;
+    const glm::vec2 size = ring.max - ring.min;
+    const float half = std::min(size.x, size.y) * 0.5f;
+    // Round with the shape it rings: a pill's ends, a box's corners grown by the margin.
+    ring.radius = style.kind == PictureStyle::Kind::Pill ? half : std::min((style.radius + margin) * scale, half);
+    ring.rim = width * scale;
+    quads_.push_back(ring);
 }
 
 void UiDrawList::AddProgress(const ProgressIndicator& progress, const PixelRect& rect, glm::vec4 color) {

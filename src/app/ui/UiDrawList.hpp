@@ -8,6 +8,7 @@
 
 #include "app/text/RichText.hpp"
 #include "app/text/TextLayout.hpp"
+#include "app/ui/PictureBook.hpp"
 #include "app/ui/PopupFade.hpp"
 #include "app/ui/PressLook.hpp"
 #include "app/ui/UiQuad.hpp"
@@ -18,10 +19,8 @@ class Camera;
 class Canvas;
 class GameObject;
 class GlyphSource;
-class PictureBook;
 class Popup;
 class ProgressIndicator;
-struct PictureStyle;
 
 // The UI of one frame as quads in drawing order: the canvas tree depth first, later siblings
 // over earlier ones and children over their parent (the order Canvas::ElementsAt assumes), and
@@ -31,7 +30,8 @@ struct PictureStyle;
 // sight for a moment, so that what happened as it opened is seen, then fades in where it is. A
 // progress indicator draws as a ring on a square-ish element and as a bar on a wide one, in the
 // colour of the element's image if it has one (which it then replaces); an empty bar or ring at
-// rest has nothing to say and draws nothing. A button that is not interactable is shaded.
+// rest has nothing to say and draws nothing. A button that is not interactable is drawn inert,
+// grey with a faint caption, whatever its kind.
 // Text keeps clear of its rectangle's sides and is aligned after the pivot: left, centre or right.
 // A raw image with a camera as its source leaves a view in the list: the camera's picture goes
 // over the quads before it and under those after it.
@@ -43,8 +43,10 @@ class UiDrawList {
 public:
     static constexpr float kRevealSeconds = 0.35f;
     static constexpr float kRevealSlide = 60.0f;  // reference units
-    static constexpr float kOpenDelay = 0.7f;
-    static constexpr float kOpenSeconds = 0.4f;
+    // A crash's explosion burns for 1.5 s: the screen that opens over it waits out most of it,
+    // and is whole before the restart two seconds after the crash.
+    static constexpr float kOpenDelay = 1.2f;
+    static constexpr float kOpenSeconds = 0.5f;
 
     // `glyphs` may be null (no font): text is then left out.
     UiDrawList(const PictureBook& pictures, const GlyphSource* glyphs) : pictures_(pictures), glyphs_(glyphs) {}
@@ -66,6 +68,10 @@ public:
     void AddCanvas(const Canvas& canvas);
     // For the front end's own overlays.
     void AddPicture(const PictureStyle& style, const PixelRect& rect, glm::vec4 color, float scale);
+    // A ring `width` wide `margin` outside `rect`, the element's, following the shape of its
+    // picture (reference units).
+    void AddOutline(const GameObject& element, const PixelRect& rect, glm::vec4 color, float scale, float margin,
+                    float width);
     // `writtenSize`: see Label::WrittenSize.
     void AddText(std::string_view text, const PixelRect& rect, glm::vec4 color, float scale, TextAlign align,
                  float writtenSize = 0.0f);
@@ -78,11 +84,12 @@ public:
     static glm::vec2 Reveal(std::string_view state, float timeInState);
 
 private:
-    // `bleed`: where a picture that fills `parent` is drawn instead (see Canvas::BleedRect), for
-    // the canvas and its own children; null below them.
-    void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha,
+    // `inert`: inside a button that cannot be pressed. `bleed`: where a picture that fills
+    // `parent` is drawn instead (see Canvas::BleedRect), for the canvas and its own children;
+    // null below them.
+    void Visit(const GameObject& object, const PixelRect& parent, float scale, float alpha, bool inert,
                const PixelRect* bleed = nullptr);
-    void AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha,
+    void AddOwn(const GameObject& object, const PixelRect& rect, float scale, float alpha, bool inert,
                 const PixelRect& pictureRect);
     // Follows `popup`, whose own quads (when shown) run from `first` to `own`, its subtree's to the end.
     void FadePopup(const Popup& popup, std::size_t first, std::size_t own, const PixelRect& rect);

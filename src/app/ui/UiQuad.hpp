@@ -4,10 +4,11 @@
 #include <glm/vec4.hpp>
 
 // How the UI shader fills a quad.
-enum class UiMode : int { Glyph = 0, Picture = 1, Box = 2, Ring = 3 };
+enum class UiMode : int { Glyph = 0, Picture = 1, Box = 2, Ring = 3, Outline = 4 };
 
 // One quad of the UI in pixels, origin bottom left. Box: `radius` rounds the corners and `rim`
 // lightens an edge that wide. Ring: `radius` is the ring's thickness and `rim` the part filled.
+// Outline: only the edge of a box, `rim` wide inside it, its corners rounded by `radius`.
 struct UiQuad {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};

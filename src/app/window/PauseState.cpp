@@ -28,6 +28,10 @@ void PauseState::GoOn(double now) {
     if (away_ == 0) StartCount(now);
 }
 
+void PauseState::SkipCount() {
+    if (phase_ == Phase::CountingDown) phase_ = Phase::Playing;
+}
+
 void PauseState::Update(double now) {
     if (phase_ == Phase::CountingDown && now >= countEnds_) phase_ = Phase::Playing;
 }

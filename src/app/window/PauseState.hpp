@@ -20,6 +20,8 @@ public:
     void Back(unsigned reason, double now);
     // The player goes on from the pause screen: the count starts (nothing while still away).
     void GoOn(double now);
+    // A count under way ends at once: for a pause the player never saw.
+    void SkipCount();
     // Ends the count when it is due.
     void Update(double now);
 

@@ -5,6 +5,7 @@
 
 #include "game/content/Game.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/Texts.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -17,11 +18,14 @@ constexpr double kMostOwed = 0.25;
 }  // namespace
 
 WindowSession::WindowSession(Game& game, const ReplayFormat::Header& header, Options options)
-    : game_(game), session_(game, header, options.record, std::move(options.emit)), buttons_(game.UiCanvas()) {
+    : game_(game),
+      session_(game, header, options.record, std::move(options.emit)),
+      buttons_(game.UiCanvas()),
+      handOver_(std::move(options.handOver)) {
     if (options.replay) {
         playback_.emplace(std::move(*options.replay), options.replaySource);
     } else if (options.autopilot) {
-        bot_.emplace(game, finger_, BotPlayer::Options{{}, true, false, 0.0, options.demoHoldWait});
+        bot_.emplace(game, finger_, BotPlayer::Options{{}, true, false, 0.0, options.demoHoldWait, false});
     }
 }
 
@@ -31,7 +35,13 @@ bool WindowSession::Play(double seconds, const InputSnapshot& person, bool draw)
     drawing_ = draw;
     if (bot_) {
         if (person.pointerPressed || person.keysPressed.any()) takeOver_ = true;
-        if (takeOver_ && !game_.Manager().generateStarted && game_.HoldButton().ActiveInHierarchy()) bot_.reset();
+        // The click ends the bot's run where it is, as the end of a run's time does; the ship is
+        // the person's at the hold screen that follows, on the person's own progress.
+        if (takeOver_ && game_.Manager().generateStarted) session_.Act({SessionAction::Kind::Stop, {}});
+        if (takeOver_ && !game_.Manager().generateStarted && game_.HoldButton().ActiveInHierarchy()) {
+            bot_.reset();
+            if (handOver_) handOver_();
+        }
     }
     if (bot_) {
         session_.Step(*bot_, finger_, delta);
@@ -64,15 +74,18 @@ float WindowSession::NextDelta(float step) const {
     return playback_ && !playback_->Done() ? playback_->NextDelta() : step;
 }
 
-const char* WindowSession::Banner() const {
+std::string_view WindowSession::Banner() const {
     if (playback_) {
-        if (Ended()) return "REPLAY \u2014 the end";
-        return speed_ == 4   ? "REPLAY 4x \u2014 keys 1, 2, 4: speed"
-               : speed_ == 2 ? "REPLAY 2x \u2014 keys 1, 2, 4: speed"
-                             : "REPLAY 1x \u2014 keys 1, 2, 4: speed";
+        if (Ended()) return Texts::Get(TextKey::ReplayEnd);
+        // Written into a kept buffer: a frame's banner allocates nothing once warm.
+        const std::string_view pattern = Texts::Get(TextKey::ReplaySpeed);
+        banner_.assign(pattern);
+        if (const std::size_t mark = banner_.find("{0}"); mark != std::string::npos)
+            banner_.replace(mark, 3, 1, static_cast<char>('0' + speed_));
+        return banner_;
     }
-    if (bot_) return takeOver_ ? "DEMO \u2014 the next run is yours" : "DEMO \u2014 click to play";
-    return nullptr;
+    if (bot_) return Texts::Get(takeOver_ ? TextKey::DemoNextRunYours : TextKey::DemoClickToPlay);
+    return {};
 }
 
 void WindowSession::Finish() {

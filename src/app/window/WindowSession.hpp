@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/input/ButtonDispatch.hpp"
 #include "platform/core/ScriptedInput.hpp"
@@ -15,8 +18,8 @@ struct InputSnapshot;
 
 // The session in the window, one window frame at a time, with whoever is at the controls: the
 // person at the window (a tap on a button goes through ButtonDispatch, as a finger's would); the
-// bot, in a demo, until the person clicks or presses a key (the ship is theirs from the next hold
-// screen on, so the bot's run is never cut short); or a recording, at 1, 2 or 4 times its own pace.
+// bot, in a demo, until the person clicks or presses a key (the bot's run ends there and the ship
+// is theirs at the hold screen that follows); or a recording, at 1, 2 or 4 times its own pace.
 // Whoever plays, the session can be recorded, frame lengths and all, and replays to the same lines.
 class WindowSession {
 public:
@@ -27,6 +30,9 @@ public:
         std::string replaySource;  // the recording's name in errors
         std::filesystem::path record;
         Session::Emit emit;  // the session's JSON lines; none: not given out
+        // Called once, as the demo's bot gives the ship to the person: the demo played on a
+        // progress of its own, and the person's is due.
+        std::function<void()> handOver;
     };
 
     // `header`: the recording's when there is one to play.
@@ -50,8 +56,9 @@ public:
     void SetSpeed(int times) { speed_ = times; }
     // The recording has played out.
     bool Ended() const { return playback_ && session_.Over(*playback_); }
-    // What the window shows over the game, or null: a demo or a replay, and its speed.
-    const char* Banner() const;
+    // What the window shows over the game in the player's language, or nothing (empty): a demo
+    // or a replay, and its speed. Valid until the next call.
+    std::string_view Banner() const;
     // Completes the recording and gives out the closing line, once; a replay does so as it ends.
     void Finish();
 
@@ -69,4 +76,6 @@ private:
     int speed_ = 1;
     double owed_ = 0.0;  // window time not yet played by the recording, at its pace
     bool finished_ = false;
+    std::function<void()> handOver_;
+    mutable std::string banner_;
 };

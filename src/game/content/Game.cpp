@@ -41,6 +41,7 @@
 #include "game/save/SaveManager.hpp"
 #include "game/services/AchivementsManager.hpp"
 #include "game/services/AdsManager.hpp"
+#include "game/services/DailyLaneManager.hpp"
 #include "game/services/LeaderboardManager.hpp"
 #include "game/services/ServicesInitializer.hpp"
 #include "game/services/ShareManager.hpp"
@@ -52,6 +53,7 @@
 #include "game/ui/UIManager.hpp"
 #include "game/world/CameraShake.hpp"
 #include "game/world/DestroyManager.hpp"
+#include "game/world/GhostShip.hpp"
 #include "game/world/Pool.hpp"
 #include "platform/audio/MixLevels.hpp"
 #include "platform/audio/MixerSnapshot.hpp"
@@ -133,6 +135,11 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     AchivementsManager& achievements = managers.AddComponent<AchivementsManager>();
     achievements.book = &saves.records.achievements;
     achievements.device = &services.device;
+    DailyLaneManager& daily = managers.AddComponent<DailyLaneManager>();
+    daily.records = &saves.records;
+    daily.device = &services.device;
+    daily.manager = manager_;
+    daily.powerUps = &powerUps;
 
     BuildLane(managers);
     BuildShip();
@@ -147,9 +154,10 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     wiring_.push_back(events.spaceManRefused.Connect([notice = notices.cantManCollected] { notice->ShowSprite(); }));
     wiring_.push_back(events.cashAwarded.Connect([notice = notices.cashText](int cash) { notice->ShowSprite(cash); }));
     const Garage garage = Garage::Build(scene_, *palette_);
-    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps);
+    ShopScreen::Build(*hud.shopLayer, *holdButton_, garage, powerUps, &services.device);
     saves.cars = garage.cars;  // set here, so the load at start-up need not wait for the garage
     achievements.ship = garage.cars->taxi;
+    daily.ship = garage.cars->taxi;
     achievements.powerUps = &powerUps;
     const RecordScreens records = RecordScreens::Build({*hud.recordsLayer, *hud.serviceButtons, canvas_->gameObject()},
                                                        saves.records, services.device);
@@ -175,6 +183,12 @@ Game::Game(const GameServices& services, std::uint64_t seed)
     managers.SetActive(true);
     // Last of all: start-up loads the save, which initialises the level.
     scene_.CreateObject("Startup").AddComponent<ServicesInitializer>();
+    // The daily lane's ghost: the taxi's body alone, see-through, hidden until a lane flies. Made
+    // after everything else, so that no older recording's tap names another object.
+    GameObject& ghost = scene_.CreateObject("Ghost");
+    TaxiModel::Add(ghost, *palette_);
+    daily.ghost = &ghost.AddComponent<GhostShip>();
+    daily.shipBody = &ship_->gameObject();
 }
 
 Game::~Game() = default;
@@ -208,13 +222,9 @@ void Game::BuildLane(GameObject& managers) {
     Fill(*lg.magnetHolder, templates_->Magnet(), Tuning::kPickupsPerPowerUp * poolScale_);
     Fill(*lg.scoreMultHolder, templates_->ScoreMult(), Tuning::kPickupsPerPowerUp * poolScale_);
 
-    // Lane edges, shown only while a run goes on.
+    // Scenery that stands while a run goes on: none. The ship reaches wherever the finger can
+    // point, the screen's whole width, so lines along the lane would mark a bound that is not there.
     lg.staticBackground = &scene_.CreateObject("StaticScenery");
-    for (float x : {-13.0f, 14.0f}) {
-        GameObject& rail = ModelParts::Add(*lg.staticBackground, MeshShape::Cube, palette_->stationLight,
-                                           {x, -2.0f, 60.0f}, {0.15f, 0.15f, 160.0f});
-        rail.SetActive(false);
-    }
 
     LevelGeneration::Space& space = *lg.spaceLogick;
     space.header = TextKey::OpenSpace;
@@ -250,7 +260,7 @@ void Game::BuildShip() {
     ship.AddComponent<Body>();
     ship.AddComponent<SphereVolume>(1.2f);
     ship_ = &ship.AddComponent<PlayerControl>();
-    ship_->powerUpDuration = [](int track) { return GameUpgradesControl::instance->GetUpgrades()[track]->GetValue(); };
+    ship_->powerUpDuration = [](int track) { return GameUpgradesControl::instance->Duration(track); };
     ship.AddComponent<CheckHold>();
     ship.AddComponent<TriggerObstacles>();
     ship_->taxi = &ShipModel::Build(ship, *palette_, *sounds_);

@@ -193,7 +193,9 @@ void StationForm(GameObject& model, const Palette& palette, float side, float hu
     }
 }
 
-// A planet far below the lane, in one of three looks drawn anew at every spawn.
+// A planet far below the lane, in one of three looks drawn anew at every spawn: small and deep
+// down (its looks lowered below where it is placed), so that it passes slowly and small, scenery
+// and not a danger.
 void PlanetModel(GameObject& root, const Palette& palette) {
     Obstacle& obstacle = root.AddComponent<Obstacle>();
     obstacle.despawnCoord = Tuning::kBackgroundDespawn;
@@ -201,16 +203,17 @@ void PlanetModel(GameObject& root, const Palette& palette) {
     Rotation& spin = root.AddComponent<Rotation>();
     spin.speed = 3.0f;
     GameObject& looks = Child(root, "looks");
+    looks.transform().SetLocalPosition({0.0f, -60.0f, 0.0f});
     root.AddComponent<RandomModel>().select = &looks;
     GameObject& plain = Child(looks, "plain");
-    ModelParts::Add(plain, MeshShape::Geosphere, palette.planet, glm::vec3(0.0f), glm::vec3(60.0f));
+    ModelParts::Add(plain, MeshShape::Geosphere, palette.planet, glm::vec3(0.0f), glm::vec3(40.0f));
     GameObject& ringed = Child(looks, "ringed");
-    ModelParts::Add(ringed, MeshShape::Geosphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(45.0f));
-    ModelParts::Add(ringed, MeshShape::Torus, palette.metal, glm::vec3(0.0f), {84.0f, 5.0f, 84.0f},
+    ModelParts::Add(ringed, MeshShape::Geosphere, palette.ringedPlanet, glm::vec3(0.0f), glm::vec3(30.0f));
+    ModelParts::Add(ringed, MeshShape::Torus, palette.farScenery, glm::vec3(0.0f), {56.0f, 3.5f, 56.0f},
                     {15.0f, 0.0f, 0.0f});
     GameObject& mooned = Child(looks, "mooned");
-    ModelParts::Add(mooned, MeshShape::Geosphere, palette.rock, glm::vec3(0.0f), glm::vec3(50.0f));
-    ModelParts::Add(mooned, MeshShape::RockC, palette.station, {45.0f, 10.0f, 0.0f}, glm::vec3(12.0f));
+    ModelParts::Add(mooned, MeshShape::Geosphere, palette.planet, glm::vec3(0.0f), glm::vec3(34.0f));
+    ModelParts::Add(mooned, MeshShape::RockC, palette.farScenery, {30.0f, 8.0f, 0.0f}, glm::vec3(8.0f));
     for (std::size_t i = 0; i < looks.ChildCount(); ++i) looks.Child(i).SetActive(false);
 }
 }  // namespace

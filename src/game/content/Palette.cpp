@@ -45,12 +45,16 @@ Palette::Palette()
       suit(Colored(library_, "suit", {1.0f, 0.55f, 0.1f, 1.0f})),
       helmet(Colored(library_, "helmet", {0.92f, 0.93f, 0.97f, 1.0f})),
       visor(Glowing(Colored(library_, "visor", {0.2f, 0.9f, 1.0f, 1.0f}), 0.5f)),
-      planet(Colored(library_, "planet", {0.35f, 0.45f, 0.8f, 1.0f})),
-      ringedPlanet(Colored(library_, "ringedPlanet", {0.8f, 0.55f, 0.35f, 1.0f})),
+      // The scenery far below reads as far: darker and greyer than anything that can hit the ship.
+      planet(Colored(library_, "planet", {0.2f, 0.23f, 0.34f, 1.0f})),
+      ringedPlanet(Colored(library_, "ringedPlanet", {0.32f, 0.27f, 0.24f, 1.0f})),
+      farScenery(Colored(library_, "farScenery", {0.22f, 0.22f, 0.26f, 1.0f})),
       flame(Glowing(Colored(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f}), 1.0f, 0.0f, 1.0f)),
       engineGlow(Glowing(Colored(library_, "engineGlow", {1.0f, 0.7f, 0.3f, 1.0f}), 1.0f)),
       shot(Glowing(Colored(library_, "shot", {1.0f, 0.35f, 0.85f, 1.0f}), 1.0f)),
-      warpPlane(Colored(library_, "warpPlane", {0.0f, 0.0f, 0.02f, 0.0f})) {
+      // A deep indigo ground, dark enough for the warp's violet light and bright enough to see
+      // its shots and men against.
+      warpPlane(Colored(library_, "warpPlane", {0.07f, 0.05f, 0.2f, 0.0f})) {
     skies = {&Sky(library_, "sky_violet", {0.03f, 0.02f, 0.08f, 1.0f}, {0.45f, 0.2f, 0.6f, 1.0f}),
              &Sky(library_, "sky_teal", {0.01f, 0.04f, 0.06f, 1.0f}, {0.1f, 0.5f, 0.55f, 1.0f}),
              &Sky(library_, "sky_ember", {0.06f, 0.02f, 0.02f, 1.0f}, {0.6f, 0.25f, 0.1f, 1.0f})};

@@ -34,6 +34,7 @@ public:
     Material& visor;
     Material& planet;
     Material& ringedPlanet;
+    Material& farScenery;  // the planets' rings and moons: as dull as the planets, unlike the lane's
     Material& flame;
     Material& engineGlow;  // the hot inside of a nozzle
     Material& shot;

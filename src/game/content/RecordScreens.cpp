@@ -14,6 +14,7 @@
 #include "platform/ui/Label.hpp"
 
 using namespace UiParts;
+using UiParts::ButtonKind;
 using UiStyle::kGold;
 using UiStyle::kPale;
 using UiStyle::kRow;
@@ -31,7 +32,8 @@ GameObject& Screen(GameObject& layer, const char* name, TextKey title) {
     Picture(screen, "panel", UiStyle::kSheet);
     screen.SetActive(false);
     Text(screen, "title", At({0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 110.0f}, {0.5f, 1.0f}), title);
-    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 110.0f}, {0.5f, 0.0f}), TextKey::Back)
+    PushButton(screen, "back", At({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, kThumb}, {0.5f, 0.0f}), TextKey::Back,
+               UiStyle::Type::kLabel, ButtonKind::Secondary)
         .AddClickAction([&screen] { screen.SetActive(false); });
     return screen;
 }
@@ -44,12 +46,13 @@ struct Column {
 };
 constexpr Column kPlace{30.0f, 80.0f, 0.0f}, kScoreColumn{130.0f, 280.0f, 1.0f}, kCashColumn{440.0f, 200.0f, 1.0f},
     kStagesColumn{690.0f, 160.0f, 0.0f}, kDateColumn{800.0f, 220.0f, 1.0f};
-constexpr float kBoardTop = -230.0f;
-constexpr float kBoardPitch = 66.0f;
+constexpr float kBoardTop = -220.0f;
+constexpr float kBoardPitch = 66.0f;  // twenty rows, the legend and the day's best above the way back
+constexpr float kCellHeight = 2.0f * UiStyle::Type::kSmall;
 
 RectLayout CellAt(const Column& column) {
     const float x = column.x + column.width * column.pivot;
-    return At({0.0f, 0.5f}, {x, 0.0f}, {column.width, 58.0f}, {column.pivot, 0.5f});
+    return At({0.0f, 0.5f}, {x, 0.0f}, {column.width, kCellHeight}, {column.pivot, 0.5f});
 }
 
 Label& Cell(GameObject& row, const Column& column, glm::vec4 color = kWhite) {
@@ -62,7 +65,7 @@ Label& Heading(GameObject& head, const Column& column, TextKey text) {
 
 GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, const Device& device) {
     GameObject& screen = Screen(layer, "leaderboardScreen", TextKey::BestRuns);
-    GameObject& head = Element(screen, "head", At({0.5f, 1.0f}, {0.0f, -170.0f}, {1080.0f, 58.0f}, {0.5f, 1.0f}));
+    GameObject& head = Element(screen, "head", At({0.5f, 1.0f}, {0.0f, -150.0f}, {1080.0f, kCellHeight}, {0.5f, 1.0f}));
     Heading(head, kPlace, TextKey::PlaceHeading);
     Heading(head, kScoreColumn, TextKey::ScoreHeading);
     Heading(head, kCashColumn, TextKey::CashCaption);
@@ -80,20 +83,23 @@ GameObject& BuildLeaderboard(GameObject& layer, const PlayerRecords& records, co
                              &Cell(row, kStagesColumn), &Cell(row, kDateColumn, kPale)});
     }
     const float legend = kBoardTop - kBoardPitch * static_cast<float>(RunBoard::kCapacity) - 20.0f;
-    Text(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, 50.0f}, {0.5f, 1.0f}), TextKey::StageLegend,
+    Text(screen, "legend", At({0.5f, 1.0f}, {0.0f, legend}, {1000.0f, kCellHeight}, {0.5f, 1.0f}), TextKey::StageLegend,
          kFaint);
-    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 70.0f}), TextKey::NoRunsYet, kPale)
+    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 200.0f}, {1000.0f, 92.0f}), TextKey::NoRunsYet, kPale)
                       .gameObject();
+    view.today =
+        &Text(screen, "today",
+              At({0.5f, 1.0f}, {0.0f, legend - kCellHeight - 10.0f}, {1000.0f, kCellHeight}, {0.5f, 1.0f}), "", kGold);
     return screen;
 }
 
 GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, const Device& device) {
-    constexpr float kTop = -240.0f, kPitch = 99.0f;
+    constexpr float kTop = -200.0f, kPitch = 100.0f;
     GameObject& screen = Screen(layer, "achievementsScreen", TextKey::AchievementsTitle);
     AchievementsView& view = screen.AddComponent<AchievementsView>();
     view.book = &records.achievements;
     view.device = &device;
-    view.count = &Text(screen, "count", At({0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, 60.0f}, {0.5f, 1.0f}), "", kPale);
+    view.count = &Text(screen, "count", At({0.5f, 1.0f}, {0.0f, -130.0f}, {900.0f, 72.0f}, {0.5f, 1.0f}), "", kPale);
     view.earnedPanel = kEarnedRow;
     view.openPanel = kRow;
     view.earnedTitle = kGold;
@@ -104,11 +110,12 @@ GameObject& BuildAchievements(GameObject& layer, const PlayerRecords& records, c
         GameObject& row =
             Element(screen, "achievement", At({0.5f, 1.0f}, {0.0f, top}, {1040.0f, kPitch - 8.0f}, {0.5f, 1.0f}));
         Image& panel = Picture(row, "row", kRow);
+        // Two lines of the smallest print a row: the title over its goal, a line apart.
         Label& title =
-            Text(row, "title", At({0.0f, 1.0f}, {24.0f, -4.0f}, {620.0f, 52.0f}, {0.0f, 1.0f}), achievement.title);
-        Text(row, "goal", At({0.0f, 0.0f}, {24.0f, 4.0f}, {620.0f, 40.0f}, {0.0f, 0.0f}), achievement.goal, kFaint);
+            Text(row, "title", At({0.0f, 1.0f}, {24.0f, -24.0f}, {680.0f, 80.0f}, {0.0f, 0.5f}), achievement.title);
+        Text(row, "goal", At({0.0f, 1.0f}, {24.0f, -68.0f}, {680.0f, 72.0f}, {0.0f, 0.5f}), achievement.goal, kFaint);
         Label& progress =
-            Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {380.0f, 54.0f}, {1.0f, 0.5f}), "", kPale);
+            Text(row, "progress", At({1.0f, 0.5f}, {-24.0f, 0.0f}, {300.0f, 72.0f}, {1.0f, 0.5f}), "", kPale);
         view.rows.push_back({&panel, &title, &progress});
     }
     return screen;
@@ -124,10 +131,10 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
     view.chartHeight = kHeight;
     view.barColor = UiStyle::kProgress;
     view.bestColor = kGold;
-    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 70.0f}), TextKey::FlyToSeeRuns, kPale)
+    view.empty = &Text(screen, "empty", At({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 92.0f}), TextKey::FlyToSeeRuns, kPale)
                       .gameObject();
     view.summary =
-        &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -165.0f}, {1000.0f, 64.0f}, {0.5f, 1.0f}), "", kPale);
+        &Text(screen, "summary", At({0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 80.0f}, {0.5f, 1.0f}), "", kPale);
 
     // The chart's own rectangle is the plot: its bottom left is the origin, the axes along its edges.
     GameObject& chart = Element(screen, "chart", At({0.0f, 1.0f}, {190.0f, -340.0f}, {kWidth, kHeight}, {0.0f, 1.0f}));
@@ -144,17 +151,18 @@ GameObject& BuildStats(GameObject& layer, const PlayerRecords& records, const De
         GameObject& bar = Element(chart, "bar", onChart({0.0f, 0.0f}, {10.0f, 10.0f}, {0.5f, 0.0f}));
         view.bars.push_back({bar.GetComponent<ElementRect>(), &Picture(bar, "dim", UiStyle::kProgress)});
     }
-    const glm::vec2 scoreLabel{170.0f, 50.0f};
+    const glm::vec2 scoreLabel{170.0f, kCellHeight};
     view.topScore = &Text(chart, "topScore", onChart({-16.0f, kHeight}, scoreLabel, {1.0f, 0.5f}), "");
     view.middleScore = &Text(chart, "middleScore", onChart({-16.0f, kHeight * 0.5f}, scoreLabel, {1.0f, 0.5f}), "");
     Text(chart, "zero", onChart({-16.0f, 0.0f}, scoreLabel, {1.0f, 0.5f}), "0");
     Text(chart, "scoreCaption", onChart({-16.0f, kHeight + 60.0f}, scoreLabel, {1.0f, 0.5f}), TextKey::ScoreCaption,
          kPale);
-    view.firstRun = &Text(chart, "firstRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
-    view.lastRun = &Text(chart, "lastRun", onChart({0.0f, -14.0f}, {90.0f, 50.0f}, {0.5f, 1.0f}), "");
-    Text(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -70.0f}, {200.0f, 50.0f}, {1.0f, 1.0f}), TextKey::RunAxis, kPale);
+    view.firstRun = &Text(chart, "firstRun", onChart({0.0f, -10.0f}, {100.0f, kCellHeight}, {0.5f, 1.0f}), "");
+    view.lastRun = &Text(chart, "lastRun", onChart({0.0f, -10.0f}, {100.0f, kCellHeight}, {0.5f, 1.0f}), "");
+    Text(chart, "runCaption", At({1.0f, 0.0f}, {0.0f, -80.0f}, {240.0f, kCellHeight}, {1.0f, 1.0f}), TextKey::RunAxis,
+         kPale);
     GameObject& mark =
-        Text(chart, "bestMark", onChart({0.0f, 0.0f}, {120.0f, 50.0f}, {0.5f, 0.0f}), TextKey::BestMark, kGold)
+        Text(chart, "bestMark", onChart({0.0f, 0.0f}, {140.0f, kCellHeight}, {0.5f, 0.0f}), TextKey::BestMark, kGold)
             .gameObject();
     view.bestMark = mark.GetComponent<ElementRect>();
     return screen;
@@ -182,8 +190,8 @@ RecordScreens RecordScreens::Build(const Places& places, const PlayerRecords& re
     // Under the seats, above the stage header and left of the power-ups' rings: the score, the
     // cash, the multiplier and the power-ups stay in sight.
     screens.achievementToast = &BuildToast(places.canvas, "achievementToast",
-                                           At({0.5f, 1.0f}, {0.0f, -310.0f}, {700.0f, 90.0f}, {0.5f, 1.0f}));
-    screens.shareToast = &BuildToast(places.canvas, "shareToast", At({0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 170.0f}));
+                                           At({0.5f, 1.0f}, {0.0f, -290.0f}, {760.0f, 112.0f}, {0.5f, 1.0f}));
+    screens.shareToast = &BuildToast(places.canvas, "shareToast", At({0.5f, 0.5f}, {0.0f, 120.0f}, {960.0f, 200.0f}));
     screens.shareToast->showSeconds = 4.0f;
     return screens;
 }

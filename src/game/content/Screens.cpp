@@ -1,6 +1,8 @@
 #include "game/content/Screens.hpp"
 
 #include "game/content/UiParts.hpp"
+#include "game/ui/CashFlight.hpp"
+#include "game/ui/CountUp.hpp"
 #include "game/ui/GetGameCash.hpp"
 #include "game/ui/GetGameScore.hpp"
 #include "game/ui/GetNewRecord.hpp"
@@ -19,10 +21,11 @@ using namespace UiParts;
 using namespace UiStyle;
 
 namespace {
+// The game's name over the middle of the screen, the ship waiting below it.
 GameObject& Title(GameObject& canvas) {
-    GameObject& title = Element(canvas, "title", At({0.5f, 0.8f}, {0.0f, 0.0f}, {1000.0f, 300.0f}));
-    Text(title, "name", TextAt({0.5f, 0.5f}, {0.0f, 40.0f}, 1000.0f, Type::kTitle), TextKey::Title, kGold);
-    Text(title, "tagline", TextAt({0.5f, 0.5f}, {0.0f, -100.0f}, 1000.0f, Type::kLabel), TextKey::Tagline, kPale);
+    GameObject& title = Element(canvas, "title", At({0.5f, 0.5f}, {0.0f, 180.0f}, {1000.0f, 400.0f}));
+    Text(title, "name", TextAt({0.5f, 0.5f}, {0.0f, 50.0f}, 1000.0f, Type::kTitle * 1.4f), TextKey::Title, kGold);
+    Text(title, "tagline", TextAt({0.5f, 0.5f}, {0.0f, -120.0f}, 1000.0f, Type::kHeading), TextKey::Tagline, kPale);
     return title;
 }
 
@@ -33,29 +36,53 @@ GameObject& ResultRow(GameObject& card, TextKey caption, const char* slot, float
     return Text(card, slot, TextAt({1.0f, 1.0f}, {-70.0f, y}, 420.0f, Type::kHeading, {1.0f, 0.5f}), "-").gameObject();
 }
 
-// Between the title and the shop button. The score stands alone as the run's big number, as the
-// HUD counted it; the cash and the best score are rows below it, the best written as the device
-// writes large numbers.
-GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& device) {
-    GameObject& card = Element(layer, "results", At({0.5f, 0.56f}, {0.0f, 0.0f}, {860.0f, 590.0f}));
+// Coins for the cash's flight to the bank, hidden until they fly.
+std::vector<ElementRect*> Coins(GameObject& layer) {
+    constexpr int kCoins = 6;
+    std::vector<ElementRect*> coins;
+    for (int i = 0; i < kCoins; ++i) {
+        GameObject& coin = Element(layer, "flyingCoin", At({0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(64.0f)));
+        Picture(coin, "coin", kGold);
+        coin.GetComponent<ElementRect>()->SetHitTarget(false);
+        coin.SetActive(false);
+        coins.push_back(coin.GetComponent<ElementRect>());
+    }
+    return coins;
+}
+
+// Between the title and the shop button, the size of what it holds. The score stands alone as
+// the run's big number, counting up to what the HUD counted; the cash and the best score are rows
+// below it, the best written as the device writes large numbers, a ribbon over the card's corner
+// when the run set it; the cash then flies to the bank.
+GameObject& ResultsCard(GameObject& layer, ScreenFlow& flow, const Device& device, const ElementRect& bank) {
+    GameObject& card = Element(layer, "results", At({0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 660.0f}));
     card.SetActive(false);  // its labels fill themselves in each time it opens
     Picture(card, "panel", kPanel);
-    Text(card, "title", TextAt({0.5f, 1.0f}, {0.0f, -60.0f}, 800.0f, Type::kHeading), TextKey::RunOver);
-    Text(card, "scoreCaption", TextAt({0.5f, 1.0f}, {0.0f, -125.0f}, 400.0f, Type::kSmall), TextKey::ScoreCaption,
+    CardTitle(card, TextKey::RunOver);
+    Text(card, "scoreCaption", TextAt({0.5f, 1.0f}, {0.0f, -160.0f}, 400.0f, Type::kSmall), TextKey::ScoreCaption,
          kPale);
-    Text(card, "resultScore", TextAt({0.5f, 1.0f}, {0.0f, -200.0f}, 800.0f, Type::kFigure), "-")
-        .gameObject()
-        .AddComponent<GetGameScore>();
-    GetGameCash& cash = ResultRow(card, TextKey::CashCaption, "resultCash", -310.0f).AddComponent<GetGameCash>();
+    GameObject& score =
+        Text(card, "resultScore", TextAt({0.5f, 1.0f}, {0.0f, -240.0f}, 800.0f, Type::kFigure), "-").gameObject();
+    score.AddComponent<GetGameScore>();
+    score.AddComponent<CountUp>().device = &device;
+    GameObject& cashRow = ResultRow(card, TextKey::CashCaption, "resultCash", -350.0f);
+    GetGameCash& cash = cashRow.AddComponent<GetGameCash>();
     cash.defaultColor = kGold;
     cash.x2Color = kGain;
-    ResultRow(card, TextKey::BestCaption, "resultBest", -395.0f).AddComponent<GetRecordScore>().device = &device;
-    Text(card, "resultNewRecord", TextAt({0.5f, 1.0f}, {0.0f, -455.0f}, 700.0f, Type::kBody), TextKey::NewRecord, kGold)
-        .gameObject()
-        .AddComponent<GetNewRecord>();
-    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 90.0f}), TextKey::Ok).AddClickAction([&flow] {
+    ResultRow(card, TextKey::BestCaption, "resultBest", -435.0f).AddComponent<GetRecordScore>().device = &device;
+    GameObject& ribbon = Text(card, "resultNewRecord", At({1.0f, 1.0f}, {40.0f, 30.0f}, {400.0f, 96.0f}, {1.0f, 1.0f}),
+                              TextKey::NewRecord, kNight)
+                             .gameObject();
+    Picture(ribbon, "badge", kGold);
+    ribbon.AddComponent<GetNewRecord>();
+    PushButton(card, "ok", At({0.5f, 0.0f}, {0.0f, 116.0f}, {360.0f, 132.0f}), TextKey::Ok).AddClickAction([&flow] {
         flow.CloseResults();
     });
+    CashFlight& flight = card.AddComponent<CashFlight>();
+    flight.canvas = layer.GetComponentInParent<Canvas>();
+    flight.from = cashRow.GetComponent<ElementRect>();
+    flight.to = &bank;
+    flight.coins = Coins(layer);
     return card;
 }
 
@@ -88,10 +115,14 @@ ScreenFlow& Build(const Layers& layers, const UIManager& hud, Label& score,
     holder.SetActive(false);  // the controller starts listening once it is wired
     ScreenFlow& flow = holder.AddComponent<ScreenFlow>();
     flow.canvas = canvas.GetComponent<Canvas>();
-    flow.holdScreen = {&Title(layers.holdLayer), &hud.totalCashCount->gameObject(), &hud.dailyRewButton->gameObject()};
+    // The figures stand in badges; the seats show only in a run, where they can be taken.
+    flow.title = &Title(layers.holdLayer);
+    flow.holdScreen = {hud.totalCashCount->gameObject().Parent(), &hud.dailyRewButton->gameObject()};
     flow.holdScreen.insert(flow.holdScreen.end(), holdButtons);
-    flow.runHud = {&score.gameObject(), &hud.gameCashCount->gameObject(), &hud.curVisibleMult->gameObject()};
-    flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device);
+    flow.runHud = {&score.gameObject(), hud.gameCashCount->gameObject().Parent(),
+                   hud.curVisibleMult->gameObject().Parent(), hud.spaceMansImagesHolder};
+    flow.results = &ResultsCard(layers.holdLayer, flow, *hud.device,
+                                *hud.totalCashCount->gameObject().Parent()->GetComponent<ElementRect>());
     flow.loadScreen = &LoadScreen(layers.loadLayer, flow.loadBar, flow.loadOpening);
     holder.SetActive(true);
     return flow;

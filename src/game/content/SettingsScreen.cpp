@@ -13,16 +13,17 @@ using namespace UiParts;
 using namespace UiStyle;
 
 namespace {
-constexpr glm::vec2 kPanelSize{960.0f, 1480.0f};
-constexpr float kFirstRow = -260.0f;  // from the panel's top
+constexpr glm::vec2 kPanelSize{1000.0f, 1570.0f};
+constexpr float kFirstRow = -250.0f;  // from the panel's top
 constexpr float kRowPitch = 170.0f;
-constexpr glm::vec2 kStepButton{120.0f, 110.0f};
-constexpr glm::vec2 kValueButton{420.0f, 110.0f};
+constexpr glm::vec2 kStepButton{UiParts::kThumb, UiParts::kThumb};
+constexpr glm::vec2 kValueButton{420.0f, UiParts::kThumb};
 
 float RowY(int row) { return kFirstRow - kRowPitch * static_cast<float>(row); }
 
 void Caption(GameObject& panel, int row, TextKey caption) {
-    Text(panel, "caption", TextAt({0.0f, 1.0f}, {60.0f, RowY(row)}, 420.0f, Type::kLabel, {0.0f, 0.5f}), caption,
+    // Wide up to the row's button, with room to spare: a long word shrinks before it meets it.
+    Text(panel, "caption", TextAt({0.0f, 1.0f}, {50.0f, RowY(row)}, 440.0f, Type::kLabel, {0.0f, 0.5f}), caption,
          kPale);
 }
 
@@ -32,10 +33,12 @@ Label& VolumeRow(GameObject& panel, int row, TextKey caption, const char* name, 
                  void (SettingsPanel::*change)(int)) {
     Caption(panel, row, caption);
     const float y = RowY(row);
-    PushButton(panel, (std::string(name) + "Down").c_str(), At({1.0f, 1.0f}, {-420.0f, y}, kStepButton), "–")
+    PushButton(panel, (std::string(name) + "Down").c_str(), At({1.0f, 1.0f}, {-406.0f, y}, kStepButton), "–",
+               Type::kHeading, ButtonKind::Secondary)
         .AddClickAction([&settings, change] { (settings.*change)(-1); });
-    Label& value = Text(panel, name, TextAt({1.0f, 1.0f}, {-270.0f, y}, 160.0f, Type::kLabel), "");
-    PushButton(panel, (std::string(name) + "Up").c_str(), At({1.0f, 1.0f}, {-120.0f, y}, kStepButton), "+")
+    Label& value = Text(panel, name, TextAt({1.0f, 1.0f}, {-256.0f, y}, 150.0f, Type::kHeading), "");
+    PushButton(panel, (std::string(name) + "Up").c_str(), At({1.0f, 1.0f}, {-106.0f, y}, kStepButton), "+",
+               Type::kHeading, ButtonKind::Secondary)
         .AddClickAction([&settings, change] { (settings.*change)(1); });
     return value;
 }
@@ -44,19 +47,25 @@ Label& VolumeRow(GameObject& panel, int row, TextKey caption, const char* name, 
 Label& ValueRow(GameObject& panel, int row, TextKey caption, const char* name, SettingsPanel& settings,
                 void (SettingsPanel::*press)()) {
     Caption(panel, row, caption);
-    Button& button = PushButton(panel, name, At({1.0f, 1.0f}, {-270.0f, RowY(row)}, kValueButton), "");
+    Button& button = PushButton(panel, name, At({1.0f, 1.0f}, {-256.0f, RowY(row)}, kValueButton), "", Type::kLabel,
+                                ButtonKind::Secondary);
     button.AddClickAction([&settings, press] { (settings.*press)(); });
     return *button.gameObject().FindChild("caption")->GetComponent<Label>();
 }
 
 Popup& BuildConfirmation(GameObject& canvas, SettingsPanel& settings) {
     GameObject& root = PopupPanel(canvas, "ResetProgress");
-    GameObject& panel = Panel(root);
-    Text(panel, "message", At({0.5f, 0.5f}, {0.0f, 130.0f}, {820.0f, 330.0f}), TextKey::ResetQuestion);
-    PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 260.0f}, {600.0f, 130.0f}), TextKey::Reset)
-        .AddClickAction([&settings] { settings.ConfirmReset(); });
-    PushButton(panel, "cancel", At({0.5f, 0.0f}, {0.0f, 100.0f}, {600.0f, 130.0f}), TextKey::Cancel)
+    GameObject& panel = Panel(root, {960.0f, 700.0f});
+    CardTitle(panel, TextKey::ResetProgress);
+    Text(panel, "message", At({0.5f, 1.0f}, {0.0f, -330.0f}, {860.0f, 300.0f}), TextKey::ResetQuestion);
+    // Side by side, the way out first and the loss in its own colour: never the one under the
+    // finger that meant the other.
+    PushButton(panel, "cancel", At({0.5f, 0.0f}, {-215.0f, 110.0f}, {400.0f, 132.0f}), TextKey::Cancel, Type::kLabel,
+               ButtonKind::Secondary)
         .AddClickAction([&settings] { settings.CancelReset(); });
+    PushButton(panel, "reset", At({0.5f, 0.0f}, {215.0f, 110.0f}, {400.0f, 132.0f}), TextKey::Reset, Type::kLabel,
+               ButtonKind::Destructive)
+        .AddClickAction([&settings] { settings.ConfirmReset(); });
     return *root.GetComponent<Popup>();
 }
 }  // namespace
@@ -69,7 +78,7 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
     GameObject& panel = Panel(root, kPanelSize);
     SettingsPanel& settings = root.AddComponent<SettingsPanel>();
     settings.saves = &saves;
-    Text(panel, "title", TextAt({0.5f, 1.0f}, {0.0f, -100.0f}, 900.0f, Type::kHeading), TextKey::Settings);
+    CardTitle(panel, TextKey::Settings);
     settings.music = &VolumeRow(panel, 0, TextKey::Music, "music", settings, &SettingsPanel::ChangeMusic);
     settings.effects = &VolumeRow(panel, 1, TextKey::Effects, "effects", settings, &SettingsPanel::ChangeEffects);
     settings.vibration =
@@ -78,14 +87,18 @@ GameObject& Build(GameObject& canvas, GameObject& holdLayer, SaveManager& saves)
         &ValueRow(panel, 3, TextKey::ReducedMotion, "reducedMotion", settings, &SettingsPanel::ToggleReducedMotion);
     settings.language =
         &ValueRow(panel, 4, TextKey::LanguageCaption, "language", settings, &SettingsPanel::NextLanguage);
-    PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 250.0f}, {700.0f, 120.0f}), TextKey::ResetProgress)
+    settings.ghost = &ValueRow(panel, 5, TextKey::DailyGhost, "ghost", settings, &SettingsPanel::ToggleGhost);
+    // The loss apart from the rows, in its own colour, and the way back at the foot.
+    PushButton(panel, "reset", At({0.5f, 0.0f}, {0.0f, 290.0f}, {700.0f, 132.0f}), TextKey::ResetProgress, Type::kLabel,
+               ButtonKind::Destructive)
         .AddClickAction([&settings] { settings.AskReset(); });
-    PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 80.0f}, {500.0f, 120.0f}), TextKey::Back)
+    PushButton(panel, "back", At({0.5f, 0.0f}, {0.0f, 110.0f}, {500.0f, 132.0f}), TextKey::Back, Type::kLabel,
+               ButtonKind::Secondary)
         .AddClickAction([&popup] { popup.Hide(); });
     settings.confirmReset = &BuildConfirmation(canvas, settings);
 
-    Button& open = PushButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -30.0f}, {300.0f, 80.0f}, {0.0f, 1.0f}),
-                              TextKey::Settings);
+    Button& open = IconButton(holdLayer, "settings", At({0.0f, 1.0f}, {40.0f, -40.0f}, {240.0f, 140.0f}, {0.0f, 1.0f}),
+                              TextKey::Settings, "icon_settings");
     open.AddClickAction([&popup] { popup.Show(); });
     return open.gameObject();
 }

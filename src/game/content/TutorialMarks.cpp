@@ -8,24 +8,25 @@
 #include "platform/scene/Scene.hpp"
 
 namespace {
-// An arrow pointing down at the spot from `height` above it and a glowing disc of radius `size`
-// on the lane under it; the ship touching its volume, as wide as the disc, takes the marker away.
+// An arrow pointing down at the spot from `height` above it, a shaft over a broad head, and a
+// ring of radius `size` on the lane round it: a sign to fly there, not a thing in the way. The
+// ship touching its volume, as wide as the ring, takes the marker away.
 Template Beacon(const char* name, Material& glow, float size, float height) {
-    return {
-        name,
-        [&glow, size, height](GameObject& root) {
-            root.AddComponent<SphereVolume>(size);
-            root.AddComponent<Destroy>().trigger = true;
-            ModelParts::Add(root, MeshShape::Cone, glow, {0.0f, height, 0.0f}, {1.2f, 2.0f, 1.2f},
-                            {180.0f, 0.0f, 0.0f});
-            ModelParts::Add(root, MeshShape::Cylinder, glow, {0.0f, -0.4f, 0.0f}, {2.0f * size, 0.05f, 2.0f * size});
-        },
-        true};
+    return {name,
+            [&glow, size, height](GameObject& root) {
+                root.AddComponent<SphereVolume>(size);
+                root.AddComponent<Destroy>().trigger = true;
+                ModelParts::Add(root, MeshShape::Cone, glow, {0.0f, height, 0.0f}, {1.6f, 2.0f, 1.6f},
+                                {180.0f, 0.0f, 0.0f});
+                ModelParts::Add(root, MeshShape::Cylinder, glow, {0.0f, height + 2.0f, 0.0f}, {0.6f, 2.4f, 0.6f});
+                ModelParts::Add(root, MeshShape::Torus, glow, {0.0f, -0.4f, 0.0f}, {2.0f * size, 1.0f, 2.0f * size});
+            },
+            true};
 }
 
 Material& Glow(MaterialLibrary& library) {
     Material& glow = library.Add("tutorialMark");
-    glow.SetColor("_Color", {0.45f, 1.0f, 0.55f, 0.75f});
+    glow.SetColor("_Color", {0.4f, 1.0f, 0.75f, 0.95f});
     return glow;
 }
 }  // namespace

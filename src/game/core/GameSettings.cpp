@@ -22,5 +22,6 @@ void to_json(nlohmann::json& json, const GameSettingsRecord& settings) {
             {"effectsVolume", settings.effectsVolume},
             {"reducedMotion", settings.reducedMotion},
             {"vibration", settings.vibration},
+            {"ghost", settings.ghost},
             {"language", settings.language ? CodeOf(*settings.language) : GameSettingsRecord::kSystemLanguage}};
 }

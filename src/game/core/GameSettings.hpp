@@ -14,8 +14,8 @@
 // changes it sends GameEvents::settingsChanged so that the mix and the rest follow.
 struct GameSettingsRecord {
     // Of the stored record; a later game that changes its fields reads this one's by it.
-    // 2 added the language.
-    static constexpr int kVersion = 2;
+    // 2 added the language, 3 the daily lane's ghost.
+    static constexpr int kVersion = 3;
     // The language field's word for "none chosen".
     static constexpr std::string_view kSystemLanguage = "system";
 
@@ -25,6 +25,7 @@ struct GameSettingsRecord {
     bool vibration = true;
     // None until the player picks one: the system's language (LanguageForSystem), as it is then.
     std::optional<Language> language;
+    bool ghost = true;  // the daily lane's best attempt flies beside the ship
 
     // The volumes as gains in [0, 1].
     float MusicGain() const;

@@ -21,8 +21,6 @@ enum class TextKey {
     Share,
     Ranks,
     Awards,
-    SignIn,
-    Rate,
     Stats,
     NoVideo,
     // The run's results and the popups around it.
@@ -83,6 +81,10 @@ enum class TextKey {
     StagesHeading,
     DateHeading,
     NoRunsYet,
+    DailyBest,
+    DailyNotFlown,
+    DailyLaneButton,
+    DailyGhost,
     StageLegend,
     MarkSpace,
     MarkAsteroids,
@@ -149,6 +151,20 @@ enum class TextKey {
     TopOfTheLineGoal,
     Regular,
     RegularGoal,
+    // Said beside play: an upgrade out of reach, the first run's lesson, and the line over a demo
+    // or a replay.
+    NotEnough,
+    NoConnection,
+    GameServices,
+    LessonSteer,
+    LessonPickUp,
+    LessonDeliver,
+    DemoClickToPlay,
+    DemoNextRunYours,
+    ReplaySpeed,
+    ReplayEnd,
+    // A duration in the shop, in seconds.
+    Seconds,
     Count
 };
 

@@ -74,10 +74,7 @@ void LevelGeneration::Asters::ObstaclesLogick() {
 
 void LevelGeneration::Asters::BackgroundStep(float now) {
     if (now < nextBackgroundSpawnTime) return;
-    if (GameObject* background = Pool::TakeRandom(*backgroundsHolder, Rand())) {
-        const float x = Rand().Range(-50.0f, 50.0f);
-        Pool::Spawn(*background, *backgroundsLevelHolder, {x, -170.0f, 250.0f});
-    }
+    SpawnPlanet(*backgroundsHolder, *backgroundsLevelHolder);
     nextBackgroundSpawnTime = now + delayToNextBackgroundSpawn;
 }
 

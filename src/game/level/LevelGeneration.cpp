@@ -91,6 +91,14 @@ void LevelGeneration::StartOver() {
     if (firstStage >= 0) PlayerInfo.tutorialWas = true;
     const std::size_t first = firstStage >= 0 ? static_cast<std::size_t>(firstStage) : 0;
     curStage = PlayerInfo.tutorialWas ? stages[first] : stages[4];
+    // A lesson begun before a reset begins again from its first step.
+    tutorialLogick->StartOver();
+}
+
+void LevelGeneration::BeginLane() {
+    PlayerInfo.tutorialWas = true;
+    for (LevelMove* mover : {lm, lmb, bslm}) mover->BackToLaunch();
+    curStage = stages[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(kRunStages.size())))];
 }
 
 std::optional<int> LevelGeneration::StageNamed(std::string_view name) {
@@ -110,12 +118,16 @@ void LevelGeneration::Score() {
     score += GameInfo.pointsPerSecond * Time().deltaTime * (GameInfo.scoreMultOn ? 2.0f : 1.0f);
     const int n = Tally::Whole(score);
     if (n != GameInfo.curScore && events_) events_->scoreChanged.Send(n);
-    // The padding: six digits below a million, seven for exactly a million, eight above.
-    const int width = n < 1000000 ? 6 : (n == 1000000 ? 7 : 8);
-    char text[48];
-    std::snprintf(text, sizeof text, "<mspace=30>%0*d</mspace>", width, n);
-    scoreText->SetText(text);
+    ShowScore(n);
     GameInfo.curScore = n;
+}
+
+void LevelGeneration::ShowScore(int shown) {
+    // As it stands, without leading zeros: a figure the player reads, not a counter's face. Each
+    // digit in a cell of its own, so that the figure keeps still as it grows.
+    char text[48];
+    std::snprintf(text, sizeof text, "<mspace=32>%d</mspace>", shown);
+    scoreText->SetText(text);
 }
 
 void LevelGeneration::Bonuses() {
@@ -136,6 +148,8 @@ void LevelGeneration::Bonuses() {
 
 void LevelGeneration::StartLevelGeneration() {
     stageChanges = 0;
+    // The last run's score has no place on this one's HUD, the lesson's (which scores nothing) included.
+    ShowScore(0);
     StartTask(ShowHeader());
     lm->stop = false;
     lm->obstaclesSpeed = startLevelSpeed;

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "game/core/RunLevel.hpp"
+#include "game/level/PlanetSpacing.hpp"
 #include "platform/scene/Component.hpp"
 
 class DirectionalLight;
@@ -56,6 +57,12 @@ public:
     // The next run's stage as for a launch on the progress as it stands: the lesson while it is
     // due (Init, and a reset of the progress).
     void StartOver();
+    // The score label of the HUD, as a run shows `shown`.
+    void ShowScore(int shown);
+    // The daily lane's start, once the random numbers are the day's: the tutorial counts as done
+    // (and the save says so), and the first stage is drawn from every run stage, whatever the
+    // player has unlocked, so that the lane is everyone's.
+    void BeginLane();
     void Score();
     void Bonuses();
     void StartLevelGeneration() override;
@@ -108,6 +115,7 @@ public:
     bool stop = true;
     bool inited = false;
     GameObject* staticBackground = nullptr;
+    PlanetSpacing planetSpacing;  // the open space's and the asteroids' planets, one after another
     GameObject* shieldsHolder = nullptr;
     GameObject* magnetHolder = nullptr;
     GameObject* scoreMultHolder = nullptr;

@@ -2,6 +2,10 @@
 
 #include "platform/scene/Transform.hpp"
 
+void LevelMove::OnCreate() { launchPosition_ = transform().Position(); }
+
+void LevelMove::BackToLaunch() { transform().SetPosition(launchPosition_); }
+
 void LevelMove::FrameStep() {
     if (!stop) transform().Translate({0.0f, 0.0f, -obstaclesSpeed * Time().deltaTime});
 }

@@ -96,10 +96,7 @@ void LevelGeneration::Space::StationsLevelLogick() {
 void LevelGeneration::Space::BackgroundsLevelLogick() {
     const float now = Now();
     if (now < nextBackgroundSpawnTime) return;
-    if (GameObject* background = Pool::TakeRandom(*backgroundsHolder, Rand())) {
-        const float x = Rand().Range(-50.0f, 50.0f);
-        Pool::Spawn(*background, *backgroundsMove, {x, -170.0f, 250.0f});
-    }
+    SpawnPlanet(*backgroundsHolder, *backgroundsMove);
     nextBackgroundSpawnTime = now + delayToNextBackgroundSpawn;
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
+#include "game/world/Pool.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/scene/Scene.hpp"
 
 void LevelGeneration::Stage::ScoreMult() {
@@ -14,3 +16,10 @@ void LevelGeneration::Stage::ScoreMult() {
 float LevelGeneration::Stage::Now() const { return owner_.Time().Now(); }
 
 Random& LevelGeneration::Stage::Rand() const { return owner_.Rand(); }
+
+void LevelGeneration::Stage::SpawnPlanet(GameObject& pool, GameObject& scroller) {
+    if (GameObject* planet = Pool::TakeRandom(pool, Rand())) {
+        const float drawn = Rand().Range(-PlanetSpacing::kDrawnReach, PlanetSpacing::kDrawnReach);
+        Pool::Spawn(*planet, scroller, {owner_.planetSpacing.Place(drawn), -170.0f, 250.0f});
+    }
+}

@@ -3,6 +3,7 @@
 #include "game/core/Texts.hpp"
 #include "game/level/LevelGeneration.hpp"
 
+class GameObject;
 class Random;
 
 // One stage of a run: decides what is spawned into the lane while it is current. Owned by the
@@ -32,6 +33,8 @@ public:
 protected:
     float Now() const;
     Random& Rand() const;
+    // A background planet from `pool` (when one is free) into `scroller`, far below the lane.
+    void SpawnPlanet(GameObject& pool, GameObject& scroller);
 
     LevelGeneration& owner_;
 };

@@ -85,3 +85,8 @@ void LevelGeneration::Tutorial::Mark(const Template* marker, GameObject& levelHo
 }
 
 void LevelGeneration::Tutorial::PostLogick(bool /*achivement*/) { disabled = true; }
+
+void LevelGeneration::Tutorial::StartOver() {
+    disabled = true;
+    isFirstStage = true;
+}

@@ -20,6 +20,8 @@ public:
     void ObstaclesLogick() override;
     void PostLogick(bool achivement) override;
     void RestartLogick() override {}
+    // Back to the first step, collecting, as on a fresh save.
+    void StartOver();
 
     bool disabled = true;
     GameMngr* gm = nullptr;

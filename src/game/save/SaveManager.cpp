@@ -81,6 +81,34 @@ void SaveManager::LoadGame() {
     startPlayer_ = PlayerInfo;
     startShip_.taxiUpgrades = Shop::Snapshot(std::as_const(*cars->taxi).GetUpgrades());
     static_cast<UpgradeSave&>(startPowerUps_) = Shop::Snapshot(std::as_const(*guc).GetUpgrades());
+    ApplySaved();
+    loaded_ = true;
+    if (LevelGeneration::instance) LevelGeneration::instance->Init();
+    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
+    Schedule("EndLoadScreen", 5.0f, [this] { EndLoadScreen(); });
+}
+
+void SaveManager::UseStore(SaveStore& other) {
+    store = &other;
+    toldOwner_ = false;    // what the player was told was about the store left behind
+    if (!loaded_) return;  // the load to come reads it
+    // The shop's hints of the progress left behind go first; they come back below if this one
+    // has not seen them.
+    if (CarsTutorial::instance) CarsTutorial::instance->DisableShopTutorial();
+    PlayerInfo = startPlayer_;
+    records = PlayerRecords{};
+    cars->taxi->LoadSave(startShip_);
+    guc->LoadSave(startPowerUps_);
+    // What the store left behind held beside the known upgrades is not this one's to keep.
+    loadedShip_ = startShip_;
+    loadedPowerUps_ = startPowerUps_;
+    ApplySaved();
+    if (LevelGeneration::instance) LevelGeneration::instance->StartOver();
+    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
+    if (store->Ownership() == SaveStore::Owner::Another) TellWhyNotSaved();
+}
+
+void SaveManager::ApplySaved() {
     const SavedGame saved =
         SavedGame::Read(*store, std::as_const(*cars->taxi).GetUpgrades(), std::as_const(*guc).GetUpgrades());
     if (saved.ship) loadedShip_ = *saved.ship;
@@ -100,6 +128,7 @@ void SaveManager::LoadGame() {
     if (saved.board) records.board = *saved.board;
     if (saved.history) records.history = *saved.history;
     if (saved.achievements) records.achievements = *saved.achievements;
+    if (saved.daily) records.daily = *saved.daily;
     if (saved.settings) GameSettings = *saved.settings;
     stored_ = Collect();
     // The defaults of a save from before the settings need applying as much as stored ones.
@@ -107,10 +136,6 @@ void SaveManager::LoadGame() {
     // A first launch has no record to apply, yet its bank is the start value and the hold screen
     // and the shop show it from the start.
     if (events_) events_->cashChanged.Send(PlayerInfo.totalMoney);
-    loaded_ = true;
-    if (LevelGeneration::instance) LevelGeneration::instance->Init();
-    if (!PlayerInfo.carsTutorialWas && CarsTutorial::instance) CarsTutorial::instance->EnableShopTutorial();
-    Schedule("EndLoadScreen", 5.0f, [this] { EndLoadScreen(); });
 }
 
 void SaveManager::SaveGame() {
@@ -147,6 +172,7 @@ void SaveManager::TakeInOtherGame(StoredProgress& now) {
     if (saved.board) theirs.records.board = *saved.board;
     if (saved.history) theirs.records.history = *saved.history;
     if (saved.achievements) theirs.records.achievements = *saved.achievements;
+    if (saved.daily) theirs.records.daily = *saved.daily;
     if (saved.settings) theirs.settings = *saved.settings;
     now = StoredProgress::Merge(theirs, stored_, now);
     Apply(now);
@@ -206,14 +232,15 @@ bool SaveManager::Write(const StoredProgress& progress) {
                                       {"Settings", progress.settings},
                                       {PlayerRecords::kBoardKey, progress.records.BoardRecord()},
                                       {PlayerRecords::kHistoryKey, progress.records.HistoryRecord()},
-                                      {PlayerRecords::kAchievementsKey, progress.records.AchievementsRecord()}});
+                                      {PlayerRecords::kAchievementsKey, progress.records.AchievementsRecord()},
+                                      {PlayerRecords::kDailyKey, progress.records.daily.Record()}});
     if (written) stored_ = progress;
     return written;
 }
 
 void SaveManager::Clear() {
     store->Delete({"Taxi", "PlayerInfo", "GameUpgrades", "Settings", PlayerRecords::kBoardKey,
-                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+                   PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey, PlayerRecords::kDailyKey});
 }
 
 void SaveManager::ResetProgress() {

@@ -41,6 +41,10 @@ public:
     // progress back as this launch found it before the load (bank, upgrades, tutorial, rewards)
     // and writes that with the settings, which stay the player's. Does nothing before LoadGame.
     void ResetProgress();
+    // From now on the progress is `other`'s: the game takes up what it holds (or a fresh save's
+    // progress where it holds nothing) as a launch would, and writes there. What was played on
+    // the store before stays in it. A demo plays on a scratch store and hands the player theirs.
+    void UseStore(SaveStore& other);
     void EndLoadScreen();
     // The player's choice when another game holds the save: this game takes it over (the other
     // stops at its next save), takes in what the other saved meanwhile, and saves.
@@ -61,6 +65,8 @@ public:
     bool developerKeys = false;
 
 private:
+    // Reads the store's records over the progress in memory, or sets up what it lacks.
+    void ApplySaved();
     StoredProgress Collect() const;
     // The progress into the game (a merge with another game's save): the player, the upgrades,
     // the records and the settings, with the events that show them.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "game/core/DailyLane.hpp"
 #include "game/shop/Shop.hpp"
 #include "game/shop/Upgrade.hpp"
 #include "platform/save/RecordReader.hpp"
@@ -162,10 +164,58 @@ AchievementsSave ReadAchievements(RecordReader& record) {
     return save;
 }
 
+// A ghost's path: whole thousandths, three to a point, within the bound; anything else leaves the
+// day without its ghost (its best and tries stand).
+std::vector<glm::vec3> ReadGhost(RecordReader& entry) {
+    const nlohmann::json* numbers = entry.Array("ghost");
+    if (!numbers) return {};
+    constexpr std::int64_t kFar = 1000000000;  // a million units: far past any lane
+    bool sound = numbers->size() % 3 == 0 && numbers->size() <= 3 * DailyRecords::kGhostSamples;
+    for (std::size_t i = 0; sound && i < numbers->size(); ++i) {
+        const nlohmann::json& n = (*numbers)[i];
+        sound = n.is_number_integer() && n.get<std::int64_t>() >= -kFar && n.get<std::int64_t>() <= kFar;
+    }
+    if (!sound) {
+        entry.Repair("ghost", "is no path of whole thousandths, three to a point, at most " +
+                                  std::to_string(DailyRecords::kGhostSamples) + " points; leaving the ghost out");
+        return {};
+    }
+    std::vector<glm::vec3> path(numbers->size() / 3);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k)
+            path[i][static_cast<int>(k)] = static_cast<float>((*numbers)[3 * i + k].get<std::int64_t>()) / 1000.0f;
+    return path;
+}
+
+DailyRecords ReadDaily(RecordReader& record) {
+    DailyRecords daily;
+    ReadVersion(record);
+    if (const nlohmann::json* days = record.Array("days")) {
+        for (std::size_t i = 0; i < days->size(); ++i) {
+            RecordReader entry = record.Element("days", *days, i);
+            if (!entry.Found()) continue;
+            DailyRecords::Day day;
+            entry.Read("day", day.day, 10000101, 99991231);
+            entry.Read("best", day.best, 0, kMost);
+            entry.Read("tries", day.tries, 0, kMost);
+            if (entry.Has("ghost")) day.ghost = ReadGhost(entry);
+            entry.EndRecord();
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.day / 10000, day.day / 100 % 100, day.day % 100);
+            if (DailyLane::ParseDay(text))
+                daily.Keep(day);
+            else
+                record.Repair("days", std::to_string(day.day) + " is no date; leaving it out");
+        }
+    }
+    record.EndRecord();
+    return daily;
+}
+
 GameSettingsRecord ReadSettings(RecordReader& record) {
     GameSettingsRecord settings;
-    // Version 1 lacks the language (the system's stands); one from a later game is read as far as it goes,
-    // and kept aside as it was before this game writes its own over it.
+    // Version 1 lacks the language (the system's stands), version 2 the ghost (shown); one from a later game is read as
+    // far as it goes, and kept aside as it was before this game writes its own over it.
     int version = GameSettingsRecord::kVersion;
     record.Read("version", version, 1, GameSettingsRecord::kVersion);
     record.Read("musicVolume", settings.musicVolume, 0, 100);
@@ -182,6 +232,7 @@ GameSettingsRecord ReadSettings(RecordReader& record) {
         record.Read("language", word, kWords);
         settings.language = LanguageOfCode(word);
     }
+    if (version >= 3) record.Read("ghost", settings.ghost);
     record.EndRecord();
     return settings;
 }
@@ -209,5 +260,6 @@ SavedGame SavedGame::Read(SaveStore& store, std::span<const Upgrade* const> ship
     if (RecordReader achievements(store, PlayerRecords::kAchievementsKey); achievements.Found())
         saved.achievements = ReadAchievements(achievements);
     if (RecordReader settings(store, "Settings"); settings.Found()) saved.settings = ReadSettings(settings);
+    if (RecordReader daily(store, PlayerRecords::kDailyKey); daily.Found()) saved.daily = ReadDaily(daily);
     return saved;
 }

@@ -28,6 +28,7 @@ struct SavedGame {
     std::optional<RunBoard> board;
     std::optional<RunHistory> history;
     std::optional<AchievementsSave> achievements;
+    std::optional<DailyRecords> daily;  // a list longer than its bound keeps the latest days
 
     // The upgrade records are read against the tables as they stand before any load: each record
     // comes back with as many tracks and levels as its table has, the table's owned flags as the

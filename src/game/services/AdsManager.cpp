@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.hpp"
 
 #include "game/core/GameEvents.hpp"
+#include "game/core/GroupedNumber.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/services/AdOffer.hpp"
@@ -29,10 +30,12 @@ void AdsManager::ShowRewAd(AdOffer* from) {
     Log::Line("Rewarded ad has completed. The user should be rewarded now.");
 }
 
+// The same video as the double cash's: with no real provider it is watched at once, and the
+// day's reward is paid. A provider's skip would come through DailyCashRewSkip.
 void AdsManager::ShowDailyCashRewAd() {
     whatAd = 1;
-    Log::Line("Rewarded ad was skipped. The user should NOT be rewarded.");
-    DailyCashRewSkip();
+    DailyCashRewComp();
+    Log::Line("Rewarded ad has completed. The user should be rewarded now.");
 }
 
 void AdsManager::DailyCashRewSkip() {
@@ -58,6 +61,6 @@ void AdsManager::DailyCashRewComp() {
         Log::Line("popup null");
         return;
     }
-    popup->SetTexts({std::to_string(amount)});
+    popup->SetTexts({GroupedNumber(amount, device->Numbers().groupSeparator)});
     popup->Show();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/GameEvents.hpp"
+#include "game/core/Texts.hpp"
 #include "game/shop/Shop.hpp"
 #include "platform/core/DecimalText.hpp"
 #include "platform/device/Device.hpp"
@@ -15,12 +16,13 @@
 namespace {
 constexpr std::size_t kPowerUpBars = 3;
 
-// "7.5<size=25>s": the shortest form that reads back as the same duration, with the device's
-// decimal separator ("7,5" where the locale writes a comma).
+// "7.5s": the shortest form that reads back as the same duration, with the device's decimal
+// separator ("7,5" where the locale writes a comma) and the language's unit ("7,5с"), at the
+// label's own size: a smaller unit would fall under the smallest type.
 std::string DurationText(float seconds, std::string_view separator) {
     std::string text = DecimalText::Shortest(seconds);
     if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
-    return text + "<size=25>s";
+    return Texts::Format(TextKey::Seconds, {text});
 }
 
 void Show(const std::vector<Label*>& labels, int level) {

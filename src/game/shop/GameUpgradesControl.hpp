@@ -34,6 +34,14 @@ public:
     void SetupImages(const Upgrade& upgrade, const ShopItem& item);
     // Buys the next level of track `what` (0 to 2); any other index logs "bug".
     void BuyUpgrade(int what);
+    // How long the power-up of track `what` lasts in this run: the owned level's, or level 0's
+    // while the stock ship flies.
+    float Duration(int what) const {
+        const Upgrade& track = *GetUpgrades()[static_cast<std::size_t>(what)];
+        return stock ? track.StockValue() : track.GetValue();
+    }
+
+    bool stock = false;  // the daily lane's stock ship: every power-up at level 0
 
     Upgrade shield;
     Upgrade magnet;

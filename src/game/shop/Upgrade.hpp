@@ -18,6 +18,8 @@ struct Upgrade {
     int GetElementsNumber() const;
     // The value of the highest owned level; level 0's value when none is owned, 0 without levels.
     float GetValue() const;
+    // Level 0's value, whatever is owned (the stock ship's); 0 without levels.
+    float StockValue() const { return specs.empty() ? 0.0f : specs.front().value; }
     // The price of the first level not owned; -1 when every level is owned.
     int GetCost() const;
 

@@ -48,16 +48,18 @@ void UpgradesControl::Setup() {
     for (int i = 0; i < kTracks; ++i) Shop::ShowCost(*tracks[i], items[i]->cost);
     for (int i = 0; i < kTracks; ++i) SetupImages(*tracks[i], *items[i]);
 
-    mc->SetupEngines(0, mainSpeed.GetElementNumber());
-    mc->SetupEngines(1, sideSpeed.GetElementNumber());
+    auto level = [this](const Upgrade& track) { return stock ? 0 : track.GetElementNumber(); };
+    auto value = [this](const Upgrade& track) { return stock ? track.StockValue() : track.GetValue(); };
+    mc->SetupEngines(0, level(mainSpeed));
+    mc->SetupEngines(1, level(sideSpeed));
 
-    pc->maxMoveSpeed = mainSpeed.GetValue();
-    pc->sideSpeedDecreseMult = sideSpeed.GetValue();
-    pc->backSpeedDecreseMult = backSpeed.GetValue();
-    pc->increseMoveSpeedStep = startSpeed.GetValue();
-    pc->health = hullStrength.GetValue();
-    pc->bottomLineLimit = bottomLine.GetValue();
-    const int sideLevel = sideSpeed.GetElementNumber();
+    pc->maxMoveSpeed = value(mainSpeed);
+    pc->sideSpeedDecreseMult = value(sideSpeed);
+    pc->backSpeedDecreseMult = value(backSpeed);
+    pc->increseMoveSpeedStep = value(startSpeed);
+    pc->health = value(hullStrength);
+    pc->bottomLineLimit = value(bottomLine);
+    const int sideLevel = level(sideSpeed);
     if (sideLevel >= 0 && sideLevel < static_cast<int>(kMaxRotSideByLevel.size()))
         pc->maxRotSide = kMaxRotSideByLevel[static_cast<std::size_t>(sideLevel)];
     pc->SetupLine();

@@ -38,6 +38,9 @@ public:
     // Buys the next level of track `what` (0 to 5); any other index logs "bug".
     void UpgradePart(int what);
 
+    // True while the stock ship flies (the daily lane's): Setup pushes level 0 of every track
+    // into the ship, whatever is owned; the shop rows still show what is.
+    bool stock = false;
     PlayerControl* pc = nullptr;
     ModelControls* mc = nullptr;
     Car taxi = Car::Taxi;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/AchievementList.hpp"
+#include "game/core/GroupedNumber.hpp"
 #include "game/save/AchievementsSave.hpp"
-#include "game/ui/GroupedNumber.hpp"
 #include "game/ui/RunText.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/ui/Image.hpp"

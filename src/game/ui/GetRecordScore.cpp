@@ -2,8 +2,8 @@
 
 #include <cassert>
 
+#include "game/core/GroupedNumber.hpp"
 #include "game/core/PlayerInfo.hpp"
-#include "game/ui/GroupedNumber.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Label.hpp"

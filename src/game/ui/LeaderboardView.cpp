@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game/core/DailyLane.hpp"
+#include "game/core/GroupedNumber.hpp"
+#include "game/core/Texts.hpp"
 #include "game/save/PlayerRecords.hpp"
-#include "game/ui/GroupedNumber.hpp"
 #include "game/ui/RunText.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -24,4 +26,9 @@ void LeaderboardView::OnActivate() {
         row.date->SetText(RunText::Date(run.date));
     }
     empty->SetActive(runs.empty());
+    if (const DailyRecords::Day* day = records->daily.Find(DailyLane::Day(device->UtcNow())))
+        today->SetText(
+            Texts::Format(TextKey::DailyBest, {GroupedNumber(day->best, separator), std::to_string(day->tries)}));
+    else
+        today->SetText(std::string(Texts::Get(TextKey::DailyNotFlown)));
 }

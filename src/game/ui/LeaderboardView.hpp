@@ -10,7 +10,8 @@ struct PlayerRecords;
 
 // The leaderboard screen's rows, filled from the player's best runs each time it opens: place,
 // score, cash, the stages entered and the date. Rows beyond the runs are hidden, and `empty`
-// shows while there is no run at all. The stages' marks are written again in a new language.
+// shows while there is no run at all; below them, the best attempt at today's daily lane. The
+// stages' marks are written again in a new language.
 class LeaderboardView : public TranslatedView {
 public:
     struct Row {
@@ -28,4 +29,5 @@ public:
     const Device* device = nullptr;  // whose number format to write in
     std::vector<Row> rows;
     GameObject* empty = nullptr;
+    Label* today = nullptr;  // the daily lane of today's UTC date: its best and tries
 };

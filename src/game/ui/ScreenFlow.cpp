@@ -53,6 +53,7 @@ void ScreenFlow::Show(Screen screen) {
     current_ = screen;
     loadScreen->SetActive(screen == Screen::Loading);
     SetAll(holdScreen, screen == Screen::Hold || screen == Screen::Results);
+    if (title) title->SetActive(screen == Screen::Hold);
     SetAll(runHud, screen == Screen::Run);
     results->SetActive(screen == Screen::Results);
 }

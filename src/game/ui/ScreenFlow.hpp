@@ -34,6 +34,7 @@ public:
     AnimationController* loadOpening = nullptr;
     ProgressIndicator* loadBar = nullptr;
     std::vector<GameObject*> holdScreen;
+    GameObject* title = nullptr;  // on the plain hold screen only: the results take its place
     std::vector<GameObject*> runHud;
     GameObject* results = nullptr;
     float startLoadSeconds = 5.0f;    // the save manager leaves the first load screen after 5 s

@@ -50,6 +50,11 @@ void SettingsPanel::ToggleReducedMotion() {
     Changed();
 }
 
+void SettingsPanel::ToggleGhost() {
+    GameSettings.ghost = !GameSettings.ghost;
+    Changed();
+}
+
 void SettingsPanel::NextLanguage() {
     // The first press goes on from the language shown, the system's until then.
     GameSettings.language = ::NextLanguage(Texts::Current());
@@ -79,5 +84,6 @@ void SettingsPanel::Show(const GameSettingsRecord& settings) {
     if (effects) effects->SetText(std::to_string(settings.effectsVolume));
     ShowFlag(vibration, settings.vibration);
     ShowFlag(reducedMotion, settings.reducedMotion);
+    ShowFlag(ghost, settings.ghost);
     if (language) language->SetText(Texts::NativeName(Texts::Current()));
 }

@@ -25,6 +25,7 @@ public:
     void ChangeEffects(int steps);
     void ToggleVibration();
     void ToggleReducedMotion();
+    void ToggleGhost();
     void NextLanguage();
     void AskReset();
     void ConfirmReset();
@@ -33,6 +34,7 @@ public:
     Label* music = nullptr;
     Label* effects = nullptr;
     Label* vibration = nullptr;
+    Label* ghost = nullptr;
     Label* reducedMotion = nullptr;
     Label* language = nullptr;
     Popup* confirmReset = nullptr;

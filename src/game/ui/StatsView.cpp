@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/GroupedNumber.hpp"
 #include "game/save/PlayerRecords.hpp"
-#include "game/ui/GroupedNumber.hpp"
 #include "game/ui/RunText.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/scene/GameObject.hpp"

@@ -6,6 +6,7 @@
 
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameInfo.hpp"
+#include "game/core/GroupedNumber.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Texts.hpp"
 #include "game/services/AchivementsManager.hpp"
@@ -45,8 +46,9 @@ void UIManager::OnStart() {
     stageHeaderAnim = stageHeader->gameObject().GetComponent<AnimationController>();
     am = scene().FindComponent<AdsManager>();
     if (!canvas) canvas = scene().FindComponent<Canvas>();
-    spaceMansImages.clear();
-    spaceMansImagesHolder->GetComponentsInChildren(spaceMansImages);
+    // Set by the designer, or the holder's images: a holder that shows only in a run may be
+    // out of sight now.
+    if (spaceMansImages.empty()) spaceMansImagesHolder->GetComponentsInChildren(spaceMansImages);
 }
 
 void UIManager::OnDestroy() {
@@ -80,9 +82,14 @@ void UIManager::ChangeCashCount() {
     ShowBank(PlayerInfo.totalMoney);
 }
 
-void UIManager::ShowRunCash(int cash) { gameCashCount->SetText(std::to_string(cash)); }
+// Grouped as the device writes large numbers, beside a coin: amounts to read at a glance.
+void UIManager::ShowRunCash(int cash) { gameCashCount->SetText(GroupedNumber(cash, GroupSeparator())); }
 
-void UIManager::ShowBank(int total) { totalCashCount->SetText(std::to_string(total)); }
+void UIManager::ShowBank(int total) { totalCashCount->SetText(GroupedNumber(total, GroupSeparator())); }
+
+std::string_view UIManager::GroupSeparator() const {
+    return device ? device->Numbers().groupSeparator : std::string_view(",");
+}
 
 void UIManager::ChangeSpaceMansCount() { ShowSeats(GameInfo.curSpaceMans); }
 

@@ -74,6 +74,7 @@ private:
     void ShowPopup(std::string_view name);
     void ShowRunCash(int cash);
     void ShowBank(int total);
+    std::string_view GroupSeparator() const;
     void ShowSeats(int aboard);
     void ShowMult(int mult, bool bonus);
 

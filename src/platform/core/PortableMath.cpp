@@ -31,18 +31,15 @@ Parts Split(float x) {
 constexpr std::array<std::uint32_t, 7> kTwoOverPi{0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0,
                                                   0xdb629599, 0x3c439041, 0xfe5163ab};
 
-// Bit i of 2/pi (2^-i), 0 before the point.
-std::uint64_t TwoOverPiBit(int i) {
-    if (i < 1) return 0;
-    const int at = i - 1;
-    return (kTwoOverPi[static_cast<std::size_t>(at / 32)] >> (31 - at % 32)) & 1u;
-}
-
-// 2/pi's bits `first` to first + 95 as one number, bit `first` the highest.
+// 2/pi's bits `first` to first + 95 (bit i is worth 2^-i; those before the point are 0) as one
+// number, bit `first` the highest.
 unsigned __int128 TwoOverPiWindow(int first) {
-    unsigned __int128 window = 0;
-    for (int i = first; i < first + 96; ++i) window = (window << 1) | TwoOverPiBit(i);
-    return window;
+    if (first < 1) return first <= -95 ? 0 : TwoOverPiWindow(1) >> (1 - first);
+    const int offset = first - 1;
+    const auto word = static_cast<std::size_t>(offset / 32);
+    unsigned __int128 four = 0;
+    for (std::size_t i = word; i < word + 4; ++i) four = (four << 32) | (i < kTwoOverPi.size() ? kTwoOverPi[i] : 0u);
+    return (four << (offset % 32)) >> 32;
 }
 
 // x = quarter * pi/2 + r, |r| <= pi/4, with 2/pi to 96 bits past the place x's own bits reach:

@@ -7,4 +7,6 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
+    // The same instant in UTC, the date everyone shares at once.
+    virtual DateTime UtcNow() const = 0;
 };

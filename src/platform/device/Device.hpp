@@ -17,6 +17,7 @@ public:
     Device();
 
     DateTime Now() const { return clock_->Now(); }
+    DateTime UtcNow() const { return clock_->UtcNow(); }
     Reachability Network() const { return reachability_->Check(); }
     const NumberFormat& Numbers() const { return numbers_; }
     // A language code as SystemLanguage gives it: "de", "fr", "" for none.

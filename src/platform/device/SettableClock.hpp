@@ -8,6 +8,8 @@ public:
     explicit SettableClock(DateTime now = {}) : now_(now) {}
 
     DateTime Now() const override { return now_; }
+    // A set clock stands in the UTC zone.
+    DateTime UtcNow() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
     void Advance(DateTime::Duration by) { now_ = now_ + by; }
 

@@ -3,3 +3,5 @@
 #include <chrono>
 
 DateTime SystemClock::Now() const { return DateTime::FromTimePoint(std::chrono::system_clock::now()); }
+
+DateTime SystemClock::UtcNow() const { return DateTime::UtcFromTimePoint(std::chrono::system_clock::now()); }

@@ -6,4 +6,5 @@
 class SystemClock final : public Clock {
 public:
     DateTime Now() const override;
+    DateTime UtcNow() const override;
 };

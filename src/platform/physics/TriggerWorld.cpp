@@ -114,9 +114,16 @@ void TriggerWorld::Gather() {
         }
         // The bounds are worked out again only when the object has moved, and the body only
         // when bodies come or go or the object moves under another parent.
+        // A volume centred on its object needs only where it stands and whether it turned: the
+        // rotation of an object that only turned since is worked out once, when it is next read.
         Transform::Stamps stamps;
-        const Pose& now = volume.transform().WorldPose(stamps);
-        if (stamps.pose != volume.poseStamp_) volume.Follow(now, stamps);
+        bool turnPending = false;
+        const Pose& seen = volume.centered_ && volume.placed_ ? volume.transform().WorldPosition(stamps, turnPending)
+                                                              : volume.transform().WorldPose(stamps);
+        if (!turnPending || !volume.FollowTurn(seen, stamps.pose)) {
+            const Pose& now = turnPending ? volume.transform().WorldPose(stamps) : seen;
+            if (stamps.pose != volume.poseStamp_) volume.Follow(now, stamps);
+        }
         if (volume.bodyVersion_ != bodyVersion_) {
             volume.body_ = BodyOf(volume.gameObject());
             volume.bodyVersion_ = bodyVersion_;

@@ -76,6 +76,20 @@ private:
         }
         bounds_.center = WorldCenter(pose);
     }
+    // The same for an object whose own rotation alone has changed since its pose was last worked
+    // out (`pose`: its position and scale hold, its rotation is not to be read): bounds that hold
+    // however it is turned, about where it stands, so that the rotation is worked out once, when
+    // it is next read. False when that will not do (a new scale): the caller follows the whole
+    // pose instead. The pose's next turn stamp is taken as a turn again.
+    bool FollowTurn(const Pose& pose, std::uint64_t poseStamp) {
+        if (std::memcmp(&pose.scale, &placedScale_, sizeof placedScale_) != 0) return false;
+        poseStamp_ = poseStamp;
+        bounds_.extents = glm::vec3(reach_);
+        exact_ = false;
+        turnStamp_ = 0;
+        bounds_.center = pose.position;
+        return true;
+    }
     // Works out the exact shape, its bounds and its reach anew: the first time, or at a new scale.
     void Replace(const Pose& pose, std::uint64_t turn);
     // Makes the exact shape and bounds those of the pose Follow last had.

@@ -34,9 +34,7 @@ SaveStore::Owner SaveStore::Ownership() {
     // another game may take the save over at any time.
     const SaveMedium::Holder holder = medium_->HeldBy();
     if (holder == SaveMedium::Holder::Another && owner_ == Owner::ThisGame && !tookOver_) {
-        owner_ = Owner::Another;
-        Log::Line("save: " + Name() + " is " + medium_->HolderText() +
-                  "; playing without saving, so that the two never write over each other");
+        owner_ = Owner::Another;  // said at the first save it keeps from the disk
     } else if (holder == SaveMedium::Holder::TakenOver && owner_ != Owner::TakenOver) {
         owner_ = Owner::TakenOver;
         Log::Line("save: " + Name() + " was " + medium_->HolderText() + "; saving nothing more from this game");
@@ -253,8 +251,13 @@ bool SaveStore::ChangedOnMedium() {
 }
 
 bool SaveStore::Write() {
-    if (!writable_) return false;                      // said once, when the save could not be read
-    if (Ownership() != Owner::ThisGame) return false;  // said once, when it came to be
+    if (!writable_) return false;  // said once, when the save could not be read
+    if (Ownership() != Owner::ThisGame) {
+        if (owner_ == Owner::Another && !std::exchange(heldSaid_, true))
+            Log::Line("save: " + Name() + " is " + medium_->HolderText() +
+                      "; playing without saving, so that the two never write over each other");
+        return false;
+    }
     // The file must still be the one this store last read or wrote; a stale copy would put the
     // other writer's runs and purchases back.
     if (!damagedInTheWay_ && ChangedOnMedium()) return false;

@@ -138,6 +138,7 @@ private:
     std::optional<std::string> onMedium_;  // the bytes last read or written; nothing: none were there
     bool changedOutside_ = false;          // another game's records came in at the last write
     Owner owner_ = Owner::ThisGame;
+    bool heldSaid_ = false;  // the log has said that another game holds the save
     bool tookOver_ = false;  // this game took the save over: it is its own whatever the medium said
     std::optional<std::string> lastFailure_;
     nlohmann::json records_ = nlohmann::json::object();

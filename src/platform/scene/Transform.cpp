@@ -54,11 +54,13 @@ const Pose& Transform::Refresh() const {
         parentStamp_ = 0;
     }
     localChanged_ = false;
+    localMoved_ = false;
     stamp_ = owner_.scene().NewPoseStamp();
     if (turned) {
         turnStamp_ = stamp_;
         turnsOrScales_ = kUnknown;
         localTurned_ = false;
+        localScaled_ = false;
     }
     return world_;
 }

@@ -39,6 +39,7 @@ public:
     void SetLocalPosition(glm::vec3 position) {
         localPosition_ = position;
         localChanged_ = true;
+        localMoved_ = true;
     }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation) {
@@ -50,10 +51,12 @@ public:
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 scale) {
         localScale_ = scale;
+        localScaled_ = true;
         Turned();
     }
 
-    glm::vec3 Position() const { return World().position; }
+    // A pose that has only turned since it was last worked out keeps its position.
+    glm::vec3 Position() const { return Current(true) ? world_.position : Refresh().position; }
     void SetPosition(glm::vec3 position);
     glm::quat Rotation() const { return World().rotation; }
     void SetRotation(const glm::quat& rotation);
@@ -75,6 +78,16 @@ public:
         stamps = {stamp_, turnStamp_};
         return pose;
     }
+    // The same for a pass that needs the world position and whether the pose turned: when all
+    // that changed since is this object's own rotation, `turnPending` is set and the position
+    // and stamps are those of the pose last worked out (its rotation is not worked out, and not
+    // to be read); otherwise it is a WorldPose.
+    const Pose& WorldPosition(Stamps& stamps, bool& turnPending) const {
+        turnPending = localTurned_ && !localScaled_ && Current(true);
+        if (!turnPending) return WorldPose(stamps);
+        stamps = {stamp_, turnStamp_};
+        return world_;
+    }
 
     // Moves by `offset`, read in the object's own axes (Space::Self) or the world's.
     void Translate(glm::vec3 offset, Space space = Space::Self);
@@ -94,14 +107,17 @@ public:
 private:
     friend class GameObject;
 
-    const Pose& World() const { return Current() ? world_ : Refresh(); }
-    // Whether world_ still holds: nothing changed here and every level up the chain was worked
-    // out from the value the level above holds now.
-    bool Current() const {
-        for (const Transform* at = this;; at = at->parent_) {
-            if (at->localChanged_) return false;
+    const Pose& World() const { return Current(false) ? world_ : Refresh(); }
+    // Whether world_ still holds: nothing changed here (but its own rotation, when only the
+    // position is asked for: that leaves the position as it was) and every level up the chain
+    // was worked out from the value the level above holds now.
+    bool Current(bool positionOnly) const {
+        if (positionOnly ? localMoved_ : localChanged_) return false;
+        for (const Transform* at = this;;) {
             if (!at->parent_) return at->parentStamp_ == 0;
             if (at->parentStamp_ != at->parent_->stamp_) return false;
+            at = at->parent_;
+            if (at->localChanged_) return false;
         }
     }
     const Pose& Refresh() const;
@@ -121,14 +137,17 @@ private:
     void SetParent(const Transform* parent) {
         parent_ = parent;
         localTurned_ = true;
+        localScaled_ = true;
     }
 
     // In the order a read of the world pose looks at them: whether it is current first, so that a
     // pass over many objects (the trigger pass) touches as few cache lines of each as it can.
     GameObject& owner_;
     const Transform* parent_ = nullptr;
-    mutable bool localChanged_ = true;  // since world_ was worked out
-    mutable bool localTurned_ = true;   // the local rotation or scale, since then
+    mutable bool localChanged_ = true;  // the local pose, since world_ was worked out
+    mutable bool localMoved_ = true;    // the local position, since then
+    mutable bool localTurned_ = true;   // the local rotation or scale, or the parent, since then
+    mutable bool localScaled_ = true;   // the local scale or the parent, since then
     // Whether world_'s rotation or scale is other than the identity, worked out when a child
     // first asks after world_ changes.
     enum Known : std::uint8_t { kUnknown, kNo, kYes };

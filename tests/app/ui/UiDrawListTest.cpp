@@ -4,9 +4,11 @@
 #include "app/text/Atlas.hpp"
 #include "app/ui/PictureBook.hpp"
 #include "app/ui/UiDrawList.hpp"
+#include "game/content/UiStyle.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -150,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RevealCase{"ShownAtOnceIsStillClear", "Show", 0.0f, 0.0f},
                       RevealCase{"ShowingHalfWay", "Show", 0.175f, 0.5f}, RevealCase{"Shown", "Show", 1.0f, 1.0f},
                       RevealCase{"HidingHalfWay", "Hide", 0.175f, 0.5f}, RevealCase{"Hidden", "Hide", 1.0f, 0.0f},
-                      RevealCase{"OpeningHeldBack", "Open", 0.5f, 0.0f},
-                      RevealCase{"OpeningHalfWay", "Open", 0.9f, 0.5f}, RevealCase{"Opened", "Open", 1.5f, 1.0f}),
+                      RevealCase{"OpeningHeldBackWhileTheExplosionBurns", "Open", 1.1f, 0.0f},
+                      RevealCase{"OpeningHalfWay", "Open", 1.45f, 0.5f}, RevealCase{"Opened", "Open", 1.75f, 1.0f}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A popup that animates its opening does so each time it opens, however long it was closed.
@@ -167,7 +169,7 @@ TEST_F(UiDrawing, AnOpeningThatRestartsOnEnableIsHeldBackAtEveryOpening) {
         popup.SetActive(true);
         scene.Tick(0.125f);
         EXPECT_THAT(Draw(), SizeIs(0)) << "opening " << opened;
-        for (int i = 0; i < 12; ++i) scene.Tick(0.125f);
+        for (int i = 0; i < 14; ++i) scene.Tick(0.125f);
         EXPECT_THAT(Draw(), SizeIs(1)) << "opening " << opened;
     }
 }
@@ -212,6 +214,43 @@ TEST_F(UiDrawing, ACamerasViewGoesBetweenTheRawImagesBackdropAndWhatIsDrawnOverI
     view.SetActive(false);
     Draw();
     EXPECT_THAT(list.Views(), SizeIs(0));
+}
+
+// A button the player cannot press is drawn inert, its kind's colour and its caption's given up
+// for the same greys; pressable again, it has them back.
+TEST_F(UiDrawing, AnInertButtonIsGreyWhateverItsKind) {
+    GameObject& buy = Element("buy", Box({540.0f, 960.0f}, {300.0f, 132.0f}));
+    Picture(buy, "button_danger");
+    Button& button = buy.AddComponent<Button>();
+    GameObject& caption = Element("caption", Box({150.0f, 66.0f}, {260.0f, 80.0f}), &buy);
+    caption.AddComponent<Label>().SetText("Buy");
+    const glm::vec4 pressable = Draw()[0].color;
+    button.SetInteractable(false);
+    const std::vector<UiQuad> inert = Draw();
+    EXPECT_EQ(inert[0].color, UiStyle::kInert);
+    EXPECT_NE(pressable, UiStyle::kInert);
+    EXPECT_EQ(glm::vec3(inert.back().color), glm::vec3(UiStyle::kInertText));
+    button.SetInteractable(true);
+    EXPECT_EQ(Draw()[0].color, pressable);
+}
+
+// The keys' focus rings the button in its own shape: round ends round a pill, the corners of a
+// box grown by the ring's margin.
+TEST_F(UiDrawing, TheFocusRingFollowsTheButtonsShape) {
+    GameObject& pill = Element("hold", Box({540.0f, 500.0f}, {760.0f, 260.0f}));
+    Picture(pill, "button_hold");
+    GameObject& box = Element("ok", Box({540.0f, 1200.0f}, {400.0f, 132.0f}));
+    Picture(box, "button");
+    list.Clear();
+    list.AddOutline(pill, pill.GetComponent<ElementRect>()->ScreenRect(), UiStyle::kGold, 1.0f, 10.0f, 9.0f);
+    list.AddOutline(box, box.GetComponent<ElementRect>()->ScreenRect(), UiStyle::kGold, 1.0f, 10.0f, 9.0f);
+    const std::vector<UiQuad>& quads = list.Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].mode, UiMode::Outline);
+    EXPECT_FLOAT_EQ(quads[0].radius, (260.0f + 20.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(quads[1].radius, pictures.Find("button").radius + 10.0f);
+    EXPECT_FLOAT_EQ(quads[1].rim, 9.0f);
+    EXPECT_EQ(quads[1].max - quads[1].min, glm::vec2(420.0f, 152.0f));
 }
 
 TEST_F(UiDrawing, BackdropsThatFillTheCanvasRunUnderTheSafeAreaInsetsAndNothingElseDoes) {

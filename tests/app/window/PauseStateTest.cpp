@@ -56,4 +56,14 @@ TEST(PauseState, GoingAwayDuringTheCountStartsItAgainInFullOnReturn) {
     pause.Update(8.0);
     EXPECT_TRUE(pause.Playing());
 }
+TEST(PauseState, ASkippedCountPlaysAtOnceButLeavesThePlayersPause) {
+    PauseState pause;
+    pause.Away(kHidden);
+    pause.Back(kHidden, 0.0);
+    pause.SkipCount();
+    EXPECT_TRUE(pause.Playing());
+    pause.Pause();
+    pause.SkipCount();
+    EXPECT_TRUE(pause.PausedByPlayer());
+}
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/content/Game.hpp"
 #include "game/content/GameSession.hpp"
 #include "game/core/GameMngr.hpp"
+#include "game/core/Texts.hpp"
 #include "game/ui/Popup1Button.hpp"
 #include "game/ui/ScreenFlow.hpp"
 #include "platform/device/Device.hpp"
@@ -40,6 +41,7 @@ public:
             .scene()
             .SetScreen(header.screen);
         options.emit = [this](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; };
+        if (options.autopilot) options.handOver = [this] { ++handOvers; };
         session = std::make_unique<WindowSession>(game(), header, std::move(options));
     }
     ~WindowPlay() { session.reset(); }
@@ -70,6 +72,7 @@ public:
     }
 
     std::string lines;
+    int handOvers = 0;
     std::unique_ptr<WindowSession> session;
 
 private:
@@ -94,11 +97,12 @@ bool HoldScreen(Game& game) { return game.HoldButton().ActiveInHierarchy() && !g
 // What the person at the window saw of the demo.
 struct DemoSeen {
     bool botFlew = false;
-    const char* bannerBefore = nullptr;
-    const char* bannerAfterTheClick = nullptr;
-    bool botRunWentOnAfterTheClick = false;
+    std::string bannerBefore;
+    std::string bannerAfterTheClick;
+    bool botRunEndedAtTheClick = false;
+    int handOversBeforeTheHoldScreen = -1;
     bool noRunStartedByItself = false;
-    const char* bannerAtTheHandOver = "unset";
+    std::string bannerAtTheHandOver = "unset";
 };
 
 // The bot flies the first run of a demo in the asteroid field; the person clicks during it, and
@@ -117,7 +121,8 @@ DemoSeen PlayDemoThenByHand(WindowPlay& play) {
     play.Button(false);
     play.Frame();
     seen.bannerAfterTheClick = play.session->Banner();
-    seen.botRunWentOnAfterTheClick = game.Manager().generateStarted;
+    seen.botRunEndedAtTheClick = !game.Manager().generateStarted;
+    seen.handOversBeforeTheHoldScreen = play.handOvers;
     if (!play.FramesUntil([&] { return HoldScreen(game); }, 3600.0)) return seen;
     play.FramesUntil([] { return false; }, 10.0);
     seen.noRunStartedByItself = !game.Manager().generateStarted;
@@ -163,6 +168,7 @@ protected:
         options.record = Path();
         WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen, {}}, std::move(options));
         seen_ = PlayDemoThenByHand(play);
+        handOvers_ = play.handOvers;
         lines_ = new std::string(play.lines);
     }
     static void TearDownTestSuite() {
@@ -174,23 +180,29 @@ protected:
     static inline ScratchFolder* folder_ = nullptr;
     static inline std::string* lines_ = nullptr;
     static inline DemoSeen seen_;
+    static inline int handOvers_ = 0;
 };
 }  // namespace
 
-// A click during the bot's run leaves the run to the bot; at the next hold screen the ship waits
-// for the person, and the banner has said so.
-TEST_F(RecordedWindowSession, TheDemoHandsTheShipOverAtTheNextRun) {
-    EXPECT_STREQ(seen_.bannerBefore, "DEMO \u2014 click to play");
+// A click during the bot's run ends it there, as the end of its time would; at the hold screen
+// that follows the ship waits for the person, on the person's own progress (handed over once),
+// and the banner has said so meanwhile.
+TEST_F(RecordedWindowSession, TheDemoHandsTheShipOverAtTheClick) {
+    EXPECT_EQ(seen_.bannerBefore, "DEMO \u2014 click to play");
     EXPECT_TRUE(seen_.botFlew);
-    EXPECT_TRUE(seen_.botRunWentOnAfterTheClick);
-    EXPECT_STREQ(seen_.bannerAfterTheClick, "DEMO \u2014 the next run is yours");
+    EXPECT_TRUE(seen_.botRunEndedAtTheClick);
+    EXPECT_EQ(seen_.handOversBeforeTheHoldScreen, 0);
+    EXPECT_EQ(handOvers_, 1);
+    EXPECT_EQ(seen_.bannerAfterTheClick, "DEMO \u2014 the next run is yours");
     EXPECT_TRUE(seen_.noRunStartedByItself);
-    EXPECT_EQ(seen_.bannerAtTheHandOver, nullptr);
+    EXPECT_EQ(seen_.bannerAtTheHandOver, "");
 
     const std::vector<nlohmann::json> lines = Parsed(*lines_);
     ASSERT_EQ(lines.size(), 3u) << *lines_;  // the bot's run, the person's, the summary
+    EXPECT_EQ(lines[0]["stop"], "time");
+    EXPECT_LT(lines[0]["seconds"].get<double>(), 21.0);  // the click came 20 s into the run
+    EXPECT_EQ(lines[1]["stop"], "crash");
     for (std::size_t run = 0; run < 2; ++run) {
-        EXPECT_EQ(lines[run]["stop"], "crash");
         EXPECT_EQ(lines[run]["stages"][0], "Asters");
         EXPECT_GT(lines[run]["score"].get<int>(), 0);  // the lesson counts as done
     }
@@ -217,12 +229,12 @@ TEST_F(RecordedWindowSession, ReplaysInTheWindowToTheSameRunAtItsSpeed) {
         played += static_cast<double>(repeat.delta) * static_cast<double>(repeat.count);
     WindowPlay replay(options.replay->header, std::move(options));
     replay.session->SetSpeed(4);
-    EXPECT_STREQ(replay.session->Banner(), "REPLAY 4x \u2014 keys 1, 2, 4: speed");
+    EXPECT_EQ(replay.session->Banner(), "REPLAY 4x \u2014 keys 1, 2, 4: speed");
     int frames = 0;
     for (; !replay.session->Ended() && frames < 1000000; ++frames) replay.session->Play(1.0 / 60, InputSnapshot{});
     EXPECT_EQ(replay.lines, *lines_);
     EXPECT_NEAR(frames, played * 60.0 / 4.0, 2.0);
-    EXPECT_STREQ(replay.session->Banner(), "REPLAY \u2014 the end");
+    EXPECT_EQ(replay.session->Banner(), "REPLAY \u2014 the end");
 }
 
 // A recording whose session outlasts its frames (its time limit raised in the header) is refused
@@ -247,4 +259,16 @@ TEST(WindowReplay, ARecordingThatEndsBeforeItsSessionIsRefused) {
             << error.what();
     }
     EXPECT_NEAR(replay.Time(), 20.0, 0.05);
+}
+
+// The line over a demo speaks the player's language, as every other text does.
+TEST(WindowDemo, TheBannerIsInThePlayersLanguage) {
+    WindowSession::Options options;
+    options.autopilot = true;
+    WindowPlay play(ReplayFormat::Header{5, 0, true, 0.0, 1, kScreen, {}}, std::move(options));
+    Texts::Use(Language::German);
+    EXPECT_EQ(play.session->Banner(), "DEMO \u2014 klicken zum Spielen");
+    Texts::Use(Language::Russian);
+    EXPECT_EQ(play.session->Banner(), "ДЕМО \u2014 щёлкни, чтобы играть");
+    Texts::Use(Language::English);
 }

@@ -27,7 +27,7 @@ struct ScoreCase {
 class ScoreFormat : public Level, public ::testing::WithParamInterface<ScoreCase> {};
 }  // namespace
 
-TEST_P(ScoreFormat, PadsBelowAMillionToSixDigitsAboveToEight) {
+TEST_P(ScoreFormat, ShowsTheScoreAsItStandsWithoutLeadingZeros) {
     PlayerInfo.tutorialWas = true;
     PressHold();
     lg().score = static_cast<float>(GetParam().score);
@@ -37,17 +37,14 @@ TEST_P(ScoreFormat, PadsBelowAMillionToSixDigitsAboveToEight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormat,
-                         ::testing::Values(ScoreCase{0, "<mspace=30>000000</mspace>"},
-                                           ScoreCase{42, "<mspace=30>000042</mspace>"},
-                                           ScoreCase{999999, "<mspace=30>999999</mspace>"},
-                                           ScoreCase{1000000, "<mspace=30>1000000</mspace>"},
-                                           ScoreCase{1234567, "<mspace=30>01234567</mspace>"}));
+                         ::testing::Values(ScoreCase{0, "<mspace=32>0</mspace>"},
+                                           ScoreCase{42, "<mspace=32>42</mspace>"},
+                                           ScoreCase{1234567, "<mspace=32>1234567</mspace>"}));
 
 TEST_F(Level, NoScoreAccruesWhileTheTutorialIsPending) {
-    const std::string before = ScoreText();
     PressHold();
     RunFor(10.0f);
-    EXPECT_EQ(ScoreText(), before);
+    EXPECT_EQ(ScoreText(), "<mspace=32>0</mspace>");
     EXPECT_EQ(GameInfo.curScore, 0);
     EXPECT_EQ(lg().curStage, lg().tutorialLogick.get());
 }

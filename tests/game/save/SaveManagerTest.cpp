@@ -118,7 +118,7 @@ TEST_F(SaveGame, FirstLaunchSetsUpBothTablesKeepsTheStartValuesAndLeavesTheLoadS
     Build();
     ListenForGameLoaded();
     EXPECT_EQ(Fields(PlayerInfo), Fields(PlayerInfoRecord{}));
-    EXPECT_EQ(game().Ui().totalCashCount->Text(), std::to_string(PlayerInfoRecord{}.totalMoney));
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "1,000,000");  // the start bank, grouped
     EXPECT_TRUE(game().Level().inited);
     EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
     const GameUpgradesControl& powerUps = *GameUpgradesControl::instance;
@@ -140,7 +140,7 @@ TEST_F(SaveGame, AStoreWithOnlyThePlayerRecordAppliesItAndSetsUpBothTables) {
     Build();
     EXPECT_EQ(PlayerInfo.totalMoney, 4242);
     EXPECT_EQ(PlayerInfo.curRecord, 77);
-    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4242");
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4,242");
     EXPECT_EQ(game().Level().curStage, game().Level().spaceLogick.get());
     RunFor(0.2f);
     const UpgradesControl& ship = *scene().FindComponent<UpgradesControl>();
@@ -385,6 +385,7 @@ TEST_F(SaveGame, SettingsFromBeforeTheLanguageFollowTheSystem) {
     nlohmann::json first = GameSettingsRecord{35, 90, true, false, Language::German};
     first["version"] = 1;
     first.erase("language");
+    first.erase("ghost");
     std::ofstream(folder.Path() / "save.json", std::ios::binary)
         << SaveText([&](nlohmann::json& r) { r["Settings"] = first; });
     Build();
@@ -562,7 +563,7 @@ TEST_F(SaveGame, EverySaveIsOneWriteOfEveryRecord) {
     };
     saves().SaveGame();
     ASSERT_EQ(writes.writes.size(), 1u);
-    EXPECT_EQ(records(0).size(), 7u);  // the progress, the settings and the player's records
+    EXPECT_EQ(records(0).size(), 8u);  // the progress, the settings and the player's records
 
     BuyMainEngine(game());
     ASSERT_EQ(writes.writes.size(), 2u);
@@ -735,7 +736,8 @@ TEST_F(SaveGame, ASaveFromBeforeThePlayersRecordsLoadsWithEverythingItHad) {
         GameSettings.musicVolume = 30;
         FlyARun(played, pointer);
         played.Saves().SaveGame();
-        release.Delete({PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey});
+        release.Delete({PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey,
+                        PlayerRecords::kDailyKey});
         before = {Fields(PlayerInfo), OwnedFlags(played.scene()), GameSettings.musicVolume};
     }
     written = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
@@ -758,8 +760,9 @@ TEST_F(SaveGame, ASaveFromBeforeThePlayersRecordsLoadsWithEverythingItHad) {
     RunFor(6.0f);
     FlyARun(game(), *input);
     const nlohmann::json now = nlohmann::json::parse(std::ifstream(folder.Path() / "save.json")).at("records");
-    EXPECT_EQ(now.size(), 7u);
-    for (std::string_view key : {PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey})
+    EXPECT_EQ(now.size(), 8u);
+    for (std::string_view key : {PlayerRecords::kBoardKey, PlayerRecords::kHistoryKey, PlayerRecords::kAchievementsKey,
+                                 PlayerRecords::kDailyKey})
         EXPECT_EQ(now.at(std::string(key)).at("version"), 1) << key;
     EXPECT_EQ(now.at("Taxi"), written.at("Taxi"));
     EXPECT_EQ(now.at("Settings"), written.at("Settings"));
@@ -853,6 +856,39 @@ INSTANTIATE_TEST_SUITE_P(
                      "firstFare.progress", 0, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The demo's hand-over: the game plays on a store of its own, then takes up the player's. What the
+// bot earned stays in its store; the player's bank, record and lesson come back, the bot's upgrade
+// and records go, and from then on the saves land in the player's store.
+TEST_F(SaveGame, AnotherStoreTakesOverAndTheFirstKeepsWhatWasPlayedOnIt) {
+    SaveStore player(std::make_unique<MemoryMedium>());
+    PlayerInfoSave saved;
+    saved.totalMoney = 4242;
+    saved.curRecord = 77;
+    player.Save("PlayerInfo", saved);
+    Build();
+    RunFor(0.2f);
+    PlayerInfo.totalMoney = 999;
+    PlayerInfo.tutorialWas = true;
+    scene().FindComponent<UpgradesControl>()->mainSpeed.specs[1].unlocked = true;
+    saves().records.history.Add({500, DateTime(2026, 12, 23, 12, 0, 0), 1, 10, 20});
+    saves().SaveGame();
+
+    saves().UseStore(player);
+    EXPECT_EQ(PlayerInfo.totalMoney, 4242);
+    EXPECT_EQ(PlayerInfo.curRecord, 77);
+    EXPECT_FALSE(PlayerInfo.tutorialWas);
+    EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
+    EXPECT_FALSE(scene().FindComponent<UpgradesControl>()->mainSpeed.specs[1].unlocked);
+    EXPECT_TRUE(saves().records.history.Runs().empty());
+    EXPECT_EQ(game().Ui().totalCashCount->Text(), "4,242");
+
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 999) << "the first store keeps its own";
+    PlayerInfo.totalMoney = 5000;
+    saves().SaveGame();
+    EXPECT_EQ(player.Record("PlayerInfo")->at("totalMoney"), 5000);
+    EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), 999);
+}
+
 namespace {
 // The power-up record from version 2 on: these tracks by name, with these highest owned levels.
 nlohmann::json NamedPowerUps(const std::vector<std::pair<std::string, int>>& highest) {
@@ -912,4 +948,25 @@ TEST_F(GrowingSave, ATrackTheSaveLacksStartsAtItsFirstLevel) {
     Relaunch();
     EXPECT_EQ(HighestLevels(scene()), expected);
     ExpectNoRepair();
+}
+
+TEST_F(GrowingSave, AMergeWithAnotherGamesWriteMatchesTheTracksByName) {
+    Launch(SaveText([](nlohmann::json& records) {
+        records["GameUpgrades"] = NamedPowerUps({{"shield", 1}, {"magnet", 0}, {"scoreMult", 2}, {"zoom", 1}});
+    }));
+    saves().SaveGame();
+    // A later game on the same save meanwhile: the magnet's next level, and a track of its own
+    // that sorts before the one both know.
+    const nlohmann::json theirs =
+        NamedPowerUps({{"shield", 1}, {"magnet", 1}, {"scoreMult", 2}, {"boost", 0}, {"zoom", 1}});
+    {
+        SaveStore other(folder.Path(), *clock);
+        ASSERT_TRUE(other.Save("GameUpgrades", theirs));
+    }
+    PlayerInfo.totalMoney = 1000000;
+    GameUpgradesControl::instance->BuyUpgrade(0);  // this game's shield, level 2
+    EXPECT_TRUE(log.Contains("written by another game"));
+    const nlohmann::json written = Written()["GameUpgrades"]["tracks"];
+    EXPECT_EQ(written["shield"]["specUnlocked"], nlohmann::json({true, true, true}));
+    for (const char* track : {"magnet", "boost", "zoom"}) EXPECT_EQ(written[track], theirs["tracks"][track]) << track;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ShopFixture.hpp"
+#include "game/core/Texts.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -39,7 +40,7 @@ TEST_P(PowerUpRow, ShowsOwnedBarsTheCurrentAndNextDurationAndTheNextPrice) {
         const ShopItem& row = Item(Table::PowerUps, what);
         EXPECT_EQ(LitBars(row), GetParam().litBars) << what;
         EXPECT_THAT(Shown(row), ElementsAreArray(GetParam().shownDurations)) << what;
-        EXPECT_THAT(Texts(row), ElementsAre("5<size=25>s", "7.5<size=25>s", "10<size=25>s")) << what;
+        EXPECT_THAT(Texts(row), ElementsAre("5s", "7.5s", "10s")) << what;
         EXPECT_EQ(row.cost->Text(), GetParam().cost) << what;
     }
 }
@@ -58,9 +59,14 @@ TEST_F(ShopFixture, DurationsTakeTheDevicesDecimalSeparator) {
     powerUps().shield.specs = {{true, 0, 5.0f}, {false, 200, 7.5f}, {false, 300, 12.25f}};
     powerUps().Setup();
     const std::vector<Label*>& labels = powerUps().shieldItem.progressTexts;
-    EXPECT_EQ(labels[0]->Text(), "5<size=25>s");
-    EXPECT_EQ(labels[1]->Text(), "7,5<size=25>s");
-    EXPECT_EQ(labels[2]->Text(), "12,25<size=25>s");
+    EXPECT_EQ(labels[0]->Text(), "5s");
+    EXPECT_EQ(labels[1]->Text(), "7,5s");
+    EXPECT_EQ(labels[2]->Text(), "12,25s");
+    const Language before = Texts::Current();
+    Texts::Use(Language::Russian);
+    powerUps().Setup();
+    EXPECT_EQ(labels[1]->Text(), "7,5с");
+    Texts::Use(before);
 }
 
 TEST_F(ShopFixture, BuyingAPowerUpRedrawsItsRowAtOnce) {

@@ -132,3 +132,22 @@ TEST_P(BadIndex, LogsBugAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(OutsideTheTables, BadIndex,
                          ::testing::Values(Row{Table::Ship, -1}, Row{Table::Ship, 6}, Row{Table::PowerUps, -1},
                                            Row{Table::PowerUps, 3}));
+
+// The buy button shows what the bank allows: a price out of reach leaves it inert, saying so; the
+// bank growing to the price makes it a plain Buy again, the price grouped as the device writes it.
+TEST_P(Purchase, ABuyButtonOutOfReachIsInertAndSaysSo) {
+    const GameObject& buy = *Item(GetParam().table, GetParam().what).cost->gameObject().Parent()->FindChild("buy");
+    const auto caption = [&buy] { return buy.FindChild("caption")->GetComponent<Label>()->Text(); };
+    PlayerInfo.totalMoney = track().GetCost() - 1;
+    Tick();
+    EXPECT_FALSE(buy.GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(caption(), "Need more");
+    PlayerInfo.totalMoney = track().GetCost();
+    Tick();
+    EXPECT_TRUE(buy.GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(caption(), "Buy");
+    const int price = track().GetCost();
+    EXPECT_EQ(Item(GetParam().table, GetParam().what).cost->Text(),
+              price >= 1000 ? std::to_string(price / 1000) + "," + std::to_string(price % 1000 + 1000).substr(1)
+                            : std::to_string(price));
+}

@@ -25,6 +25,8 @@ TEST_F(ResultsCard, ComesUpFilledAfterARunAndGoesWhenTheNextStarts) {
     RunFor(0.2f);
     ASSERT_NE(Card(), nullptr);
     ASSERT_GT(GameInfo.curScore, 0);
+    EXPECT_EQ(Value("resultScore").Text(), "0") << "the score counts up as the card opens";
+    RunFor(1.5f);
     EXPECT_EQ(Value("resultScore").Text(), std::to_string(GameInfo.curScore));
     EXPECT_EQ(Value("resultCash").Text(), "0");
     EXPECT_EQ(Value("resultBest").Text(), "12,345");

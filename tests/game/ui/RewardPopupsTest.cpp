@@ -16,14 +16,13 @@ class Rewards : public GameFixture {};
 TEST_F(Rewards, ACompletedDailyAdPaysStampsSavesAndShowsTheAmount) {
     Tick();
     const int bank = PlayerInfo.totalMoney;
+    ScriptRandom({1234});
     AdsManager::instance->DailyCashRewComp();
-    const int amount = PlayerInfo.totalMoney - bank;
-    EXPECT_GE(amount, 500);
-    EXPECT_LT(amount, 2000);
+    EXPECT_EQ(PlayerInfo.totalMoney - bank, 1234);
     EXPECT_EQ(PlayerInfo.lastDailyRewShowTime, kToday);
     Popup& popup = *game().UiCanvas().FindPopup("DailyRew");
     EXPECT_TRUE(popup.IsShown());
-    EXPECT_EQ(popup.Labels()[0]->Text(), std::to_string(amount));
+    EXPECT_EQ(popup.Labels()[0]->Text(), "1,234");  // grouped as the bank is
     // In the store at once, read back as the next launch would.
     SaveStore reread(folder.Path(), *clock);
     const std::optional<PlayerInfoSave> saved = reread.Load<PlayerInfoSave>("PlayerInfo");

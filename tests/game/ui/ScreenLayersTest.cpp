@@ -2,6 +2,7 @@
 
 #include "GameFixture.hpp"
 #include "game/player/PlayerControl.hpp"
+#include "game/services/AdsManager.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
@@ -81,13 +82,13 @@ TEST_F(ScreenLayers, TheServiceButtonsAndTheNoVideoWordCoverNothingOfTheHoldScre
     for (ScreenSize screen : {ScreenSize{1080, 1920}, ScreenSize{1080, 2400}, ScreenSize{1920, 1080}}) {
         scene().SetScreen(screen);
         RunFor(5.5f);
-        game().Ui().dailyRewButton->Click();  // no video: the word comes up
+        scene().FindComponent<AdsManager>()->DailyCashRewSkip();  // no video: the word comes up
         Tick();
         GameObject* shop = game().HoldButton().FindChild("shop");
         for (const GameObject* added : {scene().Find("services"), scene().Find("noVideo")}) {
             ASSERT_NE(added, nullptr);
             for (const GameObject* other : {scene().Find("hold"), shop, scene().Find("daily"), scene().Find("title"),
-                                            scene().Find("seats"), scene().Find("totalCash")}) {
+                                            scene().Find("bank"), scene().Find("settings")}) {
                 ASSERT_NE(other, nullptr);
                 EXPECT_FALSE(overlap(*added, *other))
                     << screen.width << "x" << screen.height << ": " << added->Name() << " over " << other->Name();

@@ -7,8 +7,11 @@
 #include "game/core/GameEvents.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/services/AdsManager.hpp"
 #include "game/ui/NoVideoNotice.hpp"
 #include "game/ui/ScreenFlow.hpp"
+#include "game/ui/UIManager.hpp"
+#include "platform/save/SaveStore.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -54,8 +57,7 @@ class ServiceButtons : public HoldScreenButtons, public ::testing::WithParamInte
 }  // namespace
 
 // The player's records open their screens and sharing hands the picture on, online or not: all
-// of them are kept on the machine. Signing in to game services still asks to reconnect, and
-// rating has nowhere to go.
+// of them are kept on the machine.
 TEST_P(ServiceButtons, OpenTheirScreenTheirPopupOrNothing) {
     const ServicePress& press = GetParam();
     if (!press.online) network->Set(Reachability::NotReachable);
@@ -72,38 +74,72 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ServiceButtons,
                                            ServicePress{"share", false, nullptr, nullptr},
                                            ServicePress{"leaderboard", false, nullptr, "leaderboardScreen"},
                                            ServicePress{"achievements", false, nullptr, "achievementsScreen"},
-                                           ServicePress{"stats", false, nullptr, "statsScreen"},
-                                           ServicePress{"signIn", true, "StartReconnect", nullptr},
-                                           ServicePress{"rating", true, nullptr, nullptr}),
+                                           ServicePress{"stats", false, nullptr, "statsScreen"}),
                          [](const auto& row) {
                              return std::string(row.param.button) + (row.param.online ? "Online" : "Offline");
                          });
 
-// No video is watched, so the daily reward is neither paid nor used up: the player is told so for
-// a moment, and a second press while it shows keeps the word up for its full while again.
-TEST_F(HoldScreenButtons, WatchVideoSaysNoVideoIsAvailableAndPaysNothing) {
+// A service with nowhere to go here is not offered: no button on the hold screen leads nowhere.
+TEST_F(HoldScreenButtons, SigningInAndRatingAreNotOffered) {
+    EXPECT_EQ(Found("services").FindChild("signIn"), nullptr);
+    EXPECT_EQ(Found("services").FindChild("rating"), nullptr);
+}
+
+// The daily reward is the double cash's video, watched at once: a press pays between 500 and
+// 1,999, says so, saves, and the button waits a day, counting down; then it offers the next one.
+TEST_F(HoldScreenButtons, WatchVideoPaysTheDailyRewardOnceADay) {
+    const long long bank = PlayerInfo.totalMoney;
+    const DateTime paidAt = device.Now();
+    Press(Found("Canvas"), "daily");
+    EXPECT_TRUE(Shown("DailyRew"));
+    const long long paid = PlayerInfo.totalMoney - bank;
+    EXPECT_GE(paid, 500);
+    EXPECT_LT(paid, 2000);
+    EXPECT_EQ(PlayerInfo.lastDailyRewShowTime, paidAt);
+    EXPECT_EQ(SaveStore(folder.Path(), *clock).Record("PlayerInfo")->at("totalMoney"), PlayerInfo.totalMoney);
+    const GameObject& daily = Found("daily");
+    clock->Advance(std::chrono::seconds(90));
+    Tick();
+    EXPECT_FALSE(daily.GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(daily.FindChild("caption")->GetComponent<Label>()->Text(), "<mspace=35>23<i>:</i>58<i>:</i>30");
+
+    Press(*Found("DailyRew").FindChild("panel"), "ok");
+    game().Ui().ShowDailyAd();  // too soon: nothing
+    Tick();
+    EXPECT_EQ(PlayerInfo.totalMoney - bank, paid);
+    clock->Advance(std::chrono::hours(24) - std::chrono::seconds(90));
+    Tick();
+    EXPECT_TRUE(daily.GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(daily.FindChild("caption")->GetComponent<Label>()->Text(), "watch video");
+}
+
+// A video a real provider reports skipped pays nothing and leaves the reward on offer: the player
+// is told so for a moment, and a second word while it shows keeps it up for its full while again.
+TEST_F(HoldScreenButtons, ASkippedVideoSaysNoVideoIsAvailableAndPaysNothing) {
     const GameObject& notice = scene().FindComponent<NoVideoNotice>()->gameObject();  // hidden: not found by name
     EXPECT_FALSE(notice.ActiveInHierarchy());
     const long long bank = PlayerInfo.totalMoney;
-    Press(Found("Canvas"), "daily");
+    AdsManager& ads = *scene().FindComponent<AdsManager>();
+    ads.DailyCashRewSkip();
+    Tick();
     EXPECT_TRUE(notice.ActiveInHierarchy());
     EXPECT_EQ(notice.FindChild("message")->GetComponent<Label>()->Text(), "No video available right now");
     EXPECT_EQ(PlayerInfo.totalMoney, bank);
     EXPECT_EQ(PlayerInfo.lastDailyRewShowTime, PlayerInfoRecord::kNever);
     EXPECT_FALSE(Shown("DailyRew"));
     RunFor(2.0f);
-    Press(Found("Canvas"), "daily");
+    ads.DailyCashRewSkip();
     RunFor(1.0f);  // past the first word's while
     EXPECT_TRUE(notice.ActiveInHierarchy());
     RunFor(2.0f);
     EXPECT_FALSE(notice.ActiveInHierarchy());
-    EXPECT_EQ(Found("daily").FindChild("caption")->GetComponent<Label>()->Text(), "watch video");
     EXPECT_TRUE(Found("daily").GetComponent<Button>()->IsInteractable());
 }
 
 // The start-up popup opened again from the hold screen: playing offline only closes it.
 TEST_F(HoldScreenButtons, PlayingOfflineFromSignInClosesThePopupOnTheHoldScreen) {
-    Press(Found("services"), "signIn");
+    game().Ui().ShowStartReconnect();
+    Tick();
     Press(*Found("StartReconnect").FindChild("panel"), "offline");
     EXPECT_FALSE(Shown("StartReconnect"));
     EXPECT_EQ(ScreenFlow::instance->Current(), ScreenFlow::Screen::Hold);

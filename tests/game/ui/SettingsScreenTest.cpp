@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.hpp"
+#include "game/core/GameInfo.hpp"
+#include "game/core/GameMngr.hpp"
 #include "game/core/GameSettings.hpp"
 #include "game/core/PlayerInfo.hpp"
 #include "game/core/Texts.hpp"
+#include "game/level/LevelGeneration.hpp"
+#include "game/level/Tutorial.hpp"
+#include "game/player/PlayerControl.hpp"
 #include "game/save/SaveManager.hpp"
 #include "platform/audio/SoundMixer.hpp"
 #include "platform/scene/Scene.hpp"
@@ -124,10 +129,35 @@ TEST_F(SettingsScreen, ResetAsksAndThenClearsTheProgress) {
     EXPECT_EQ(Reread()->Record("PlayerInfo")->at("totalMoney"), startBank);
     EXPECT_EQ(Reread()->Record("PlayerInfo")->at("curRecord"), 0);
     EXPECT_EQ(Reread()->Record("Settings")->at("musicVolume"), 50);
-    EXPECT_EQ(Within(*scene().Find("Canvas"), "totalCash")->GetComponent<Label>()->Text(), std::to_string(startBank));
+    EXPECT_EQ(Within(*scene().Find("Canvas"), "totalCash")->GetComponent<Label>()->Text(), "1,000,000");
 
     Relaunch();
     RunFor(0.2f);
     EXPECT_EQ(PlayerInfo.totalMoney, startBank);
     EXPECT_EQ(GameSettings.musicVolume, 50);
+}
+
+// A reset in the middle of a session, after a lesson that got as far as the stations and a crash:
+// the next run is the lesson from its first step, its score nought, and it stays the lesson.
+TEST_F(SettingsScreen, AResetMidSessionStartsTheNextRunsLessonFromItsFirstStep) {
+    RunFor(5.5f);
+    PressHold();
+    RunFor(4.0f);
+    GameInfo.curSpaceMans = GameInfo.maxSpaceMans;  // a full ship: the lesson goes on to the stations
+    RunFor(4.0f);
+    ASSERT_FALSE(game().Level().tutorialLogick->isFirstStage);
+    game().Ship().ObstacleHit(game().Ship().gameObject());  // the fatal contact, explosion and all
+    RunFor(6.0f);
+    ASSERT_FALSE(game().Manager().generateStarted);
+    Open();
+    Press("Settings", "reset");
+    Press("ResetProgress", "reset");
+    Popup("Settings").Hide();
+    PressHold();
+    RunFor(1.0f);
+    EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get());
+    EXPECT_EQ(game().Level().scoreText->Text(), "<mspace=32>0</mspace>");
+    RunFor(10.0f);
+    EXPECT_EQ(game().Level().curStage, game().Level().tutorialLogick.get()) << "the lesson waits for its men";
+    EXPECT_TRUE(game().Level().tutorialLogick->isFirstStage);
 }

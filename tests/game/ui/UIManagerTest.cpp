@@ -2,7 +2,9 @@
 
 #include "GameFixture.hpp"
 #include "game/core/GameInfo.hpp"
+#include "game/core/GameMngr.hpp"
 #include "game/core/PlayerInfo.hpp"
+#include "game/player/PlayerControl.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -51,8 +53,8 @@ TEST_F(Hud, ANeverTakenRewardIsReady) {
     Tick();
     EXPECT_EQ(ui().dailyRewText->Text(), "watch video");
     EXPECT_TRUE(ui().dailyRewButton->IsInteractable());
-    ui().ShowDailyAd();  // the daily ad counts as skipped: nothing is paid
-    EXPECT_TRUE(log.Contains("Rewarded ad was skipped. The user should NOT be rewarded."));
+    ui().ShowDailyAd();  // the daily video is watched at once, as the double cash's is
+    EXPECT_TRUE(log.Contains("Rewarded ad has completed. The user should be rewarded now."));
 }
 
 TEST_F(Hud, SeatsShowTheCapacityEmptyThenTheCarriedMenFull) {
@@ -67,6 +69,30 @@ TEST_F(Hud, SeatsShowTheCapacityEmptyThenTheCarriedMenFull) {
     EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));
 }
 
+// The seats belong to the run: a man aboard at the crash is nowhere on the results or the hold
+// screen, and the next run begins with every seat empty.
+TEST_F(Hud, SeatsShowOnlyInARunAndTheNextRunStartsEmpty) {
+    PlayerInfo.tutorialWas = true;
+    RunFor(5.5f);
+    const GameObject& seats = *ui().spaceMansImagesHolder;
+    EXPECT_FALSE(seats.ActiveInHierarchy());
+    PressHold();
+    RunFor(1.0f);
+    EXPECT_TRUE(seats.ActiveInHierarchy());
+    PlaceOnShip("spaceMan");
+    Tick();
+    ASSERT_EQ(GameInfo.curSpaceMans, 1);
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(1.0f, 0.5f, 0.5f, 0.5f, 0.5f));
+    game().Ship().ObstacleHit(game().Ship().gameObject());  // the fatal contact, explosion and all
+    RunFor(4.0f);
+    ASSERT_FALSE(game().Manager().generateStarted);
+    EXPECT_FALSE(seats.ActiveInHierarchy());
+    PressHold();
+    Tick();
+    EXPECT_TRUE(seats.ActiveInHierarchy());
+    EXPECT_THAT(SeatAlphas(), ::testing::ElementsAre(0.5f, 0.5f, 0.5f, 0.5f, 0.5f));
+}
+
 TEST_F(Hud, TheMultiplierShowsInTheBonusColourWhileThePowerUpRuns) {
     Tick();
     GameInfo.curVisibleMult = 4;
@@ -76,13 +102,13 @@ TEST_F(Hud, TheMultiplierShowsInTheBonusColourWhileThePowerUpRuns) {
     EXPECT_EQ(ui().curVisibleMult->Color(), ui().bonusColor);
 }
 
-TEST_F(Hud, CashLabelsArePlainIntegers) {
+TEST_F(Hud, CashLabelsAreGroupedAsTheDeviceWritesNumbers) {
     Tick();
     GameInfo.curMoney = -5;
     PlayerInfo.totalMoney = 1234567;
     ui().ChangeCashCount();
     EXPECT_EQ(ui().gameCashCount->Text(), "-5");
-    EXPECT_EQ(ui().totalCashCount->Text(), "1234567");
+    EXPECT_EQ(ui().totalCashCount->Text(), "1,234,567");
 }
 
 TEST_F(Hud, ServiceButtonsOpenTheLocalServicesWithNoReconnectPopup) {

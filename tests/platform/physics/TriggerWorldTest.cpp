@@ -181,6 +181,41 @@ TEST_F(Triggers, VolumesTurningEveryFrameMeetExactlyWhatTheirShapesTouch) {
 }
 
 namespace {
+// Reads its object's world position in its step, as a despawn check does.
+class PositionReader : public Component {
+public:
+    void FrameStep() override { lastZ = transform().Position().z; }
+    float lastZ = 0.0f;
+};
+
+class Drift : public Component {
+public:
+    void FrameStep() override { transform().Translate({0, 0, 0.01f}, Space::World); }
+};
+}  // namespace
+
+// A rod read and then turned a quarter in every frame by a later component of its own, under a
+// moving holder: the pass, which no longer works the turn out itself, must still meet it only
+// when it lies across the ship's way.
+TEST_F(Triggers, AVolumeReadThenTurnedByALaterComponentMeetsAsItIsTurnedNow) {
+    GameObject& ship = Ship("ship", {1.5f, 0, 0});
+    ship.GetComponent<SphereVolume>()->SetRadius(0.5f);
+    GameObject& holder = scene.CreateObject("holder");
+    holder.AddComponent<Drift>();
+    GameObject& rod = scene.CreateObject("rod", &holder);
+    rod.AddComponent<BoxVolume>(glm::vec3(4, 0.2f, 0.2f));
+    const PositionReader& reader = rod.AddComponent<PositionReader>();
+    rod.AddComponent<Turner>(90.0f);
+    rod.AddComponent<ContactRecorder>(journal, nullptr);
+    Tick(6);
+    EXPECT_NEAR(reader.lastZ, 0.06f, 1e-5f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"ship.enter rod", "rod.enter ship", "ship.exit rod", "rod.exit ship",
+                                        "ship.enter rod", "rod.enter ship", "ship.exit rod", "rod.exit ship",
+                                        "ship.enter rod", "rod.enter ship", "ship.exit rod", "rod.exit ship"}));
+}
+
+namespace {
 struct SwitchOffCase {
     std::string name;
     void (*set)(GameObject& ship, GameObject& coin, bool on);

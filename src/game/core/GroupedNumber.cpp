@@ -1,4 +1,4 @@
-#include "game/ui/GroupedNumber.hpp"
+#include "game/core/GroupedNumber.hpp"
 
 #include <charconv>
 #include <cstdlib>
