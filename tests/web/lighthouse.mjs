@@ -20,7 +20,7 @@ try {
   const report = join(scratch, 'report.json');
   const flags = chromiumArgs.join(' ');
   // Not a synchronous child: this process's server answers the page meanwhile.
-  await promisify(execFile)(join(here, 'node_modules/.bin/lighthouse'), [
+  await promisify(execFile)(join(here, 'lighthouse/node_modules/.bin/lighthouse'), [
     `http://127.0.0.1:${server.address().port}/`, '--quiet', '--output=json', `--output-path=${report}`,
     '--form-factor=mobile', '--throttling-method=devtools', `--chrome-flags=${flags}`, '--max-wait-for-load=20000',
     '--only-categories=performance,accessibility,best-practices,seo',
