@@ -23,7 +23,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudBand,
                                            BandCase{"tall", {1080, 2400}, {}, 2080.0f, 240.0f},
                                            BandCase{"tallNotched", {1080, 2400}, {100.0f, 60.0f}, 1980.0f, 240.0f},
                                            BandCase{"smallNotched", {540, 960}, {48.0f, 0.0f}, 760.0f, 114.0f}),
-                         [](const ::testing::TestParamInfo<BandCase>& tested) { return std::string(tested.param.name); });
+                         [](const ::testing::TestParamInfo<BandCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST_P(HudBand, EndsUnderTheTopInsetAtTheCanvasScale) {
     const BandCase& c = GetParam();
