@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/render/PoseLibrary.hpp"
+#include "app/render/SceneryFade.hpp"
 #include "platform/render/AnimationController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DirectionalLight.hpp"
@@ -55,6 +57,7 @@ void DrawList::Collect(const Scene& scene) {
     for (auto& list : opaque_) list.clear();
     blended_.clear();
     blendedPositions_.clear();
+    scenery_.clear();
     particles_.clear();
     sprites_.clear();
     canvases_.clear();
@@ -71,6 +74,7 @@ void DrawList::Collect(const Scene& scene) {
         if (top.ActiveInHierarchy()) Visit(top, {t.LocalPosition(), t.LocalRotation(), t.LocalScale()}, nullptr);
     }
     if (!camera_) return;
+    FadeScenery(scene);
     // Far to near, so that nearer see-through shapes blend over farther ones.
     const glm::mat4 view = camera_->ViewMatrix();
     for (std::size_t i = 0; i < blended_.size(); ++i)
@@ -87,14 +91,13 @@ void DrawList::Visit(const GameObject& object, const Pose& pose, const Animation
             const glm::vec4 color = (material ? material->GetColor("_Color") : glm::vec4(1.0f)) * mesh->Tint();
             if (color.a <= 0.0f) return;
             MeshInstance instance{Matrix(pose), color, material ? material->GetFloat("_Emission") : 0.0f};
+            if (material && material->GetFloat("_Scenery") > 0.0f) {
+                scenery_.push_back({instance, mesh->Shape(), pose.position});
+                return;
+            }
             if (material) Enliven(instance, *material);
             if (instance.emission > 0.0f) glowing_[static_cast<std::size_t>(mesh->Shape())].push_back(instance);
-            if (color.a >= 1.0f) {
-                opaque_[static_cast<std::size_t>(mesh->Shape())].push_back(instance);
-            } else {
-                blended_.push_back({instance, mesh->Shape(), 0.0f});
-                blendedPositions_.push_back(pose.position);
-            }
+            Sort(instance, mesh->Shape(), pose.position);
         } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(&component)) {
             if (effect->IsPlaying()) particles_.push_back({effect, pose});
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
@@ -120,6 +123,39 @@ void DrawList::Visit(const GameObject& object, const Pose& pose, const Animation
             animation ? PoseLibrary::Of(animation->CurrentState(), child.Name(), animation->TimeInState())
                       : PoseLibrary::PartPose{};
         Visit(child, Compose(pose, child.transform(), posed), animation);
+    }
+}
+
+void DrawList::Sort(const MeshInstance& instance, MeshShape shape, glm::vec3 position) {
+    if (instance.color.a >= 1.0f) {
+        opaque_[static_cast<std::size_t>(shape)].push_back(instance);
+    } else {
+        blended_.push_back({instance, shape, 0.0f});
+        blendedPositions_.push_back(position);
+    }
+}
+
+void DrawList::FadeScenery(const Scene& scene) {
+    if (scenery_.empty()) return;
+    const ScreenSize screen = scene.Screen();
+    const float bandBottom = SceneryFade::BandBottom(screen, scene.SafeArea());
+    const float span = SceneryFade::Span(screen, scene.SafeArea());
+    const glm::mat4 view = camera_->ViewMatrix();
+    const glm::mat4 viewProjection = camera_->ProjectionMatrix() * view;
+    // The camera's up in the world: a shape's top edge on the screen lies that way from its centre.
+    const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
+    for (SceneryPiece& piece : scenery_) {
+        const glm::mat4& model = piece.instance.model;
+        // The unit shapes are a unit across: half the longest axis reaches the rim.
+        const float radius = 0.5f * std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                              glm::length(glm::vec3(model[2]))});
+        const glm::vec4 clip = viewProjection * glm::vec4(piece.position + up * radius, 1.0f);
+        if (clip.w <= 0.0f) continue;  // behind the camera
+        const float top = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(screen.height);
+        const float fade = SceneryFade::At(top, bandBottom, span);
+        if (fade <= 0.0f) continue;
+        piece.instance.color.a *= fade;
+        Sort(piece.instance, piece.shape, piece.position);
     }
 }
 

@@ -51,7 +51,9 @@ struct Placed {
 // stand as its state poses them (PoseLibrary). Materials can ask for motion that only the picture
 // shows, timed by the scene's clock: "_Flicker" (0 to 1) flickers a shape's length along its own y
 // from its -y end and its light, as a flame does; "_Pulse" (0 to 1) swells and brightens it in a
-// steady beat. The lists keep their memory from frame to frame.
+// steady beat. A material with "_Scenery" (above 0) marks far scenery, which fades out as it
+// nears the HUD's band along the top of the screen (SceneryFade) and is drawn see-through
+// while it does. The lists keep their memory from frame to frame.
 class DrawList {
 public:
     void Collect(const Scene& scene);
@@ -73,6 +75,16 @@ private:
     // `animation`: the nearest animation controller on the way down, which poses the named parts.
     void Visit(const GameObject& object, const Pose& pose, const AnimationController* animation);
     void Enliven(MeshInstance& instance, const Material& material);
+    // Where a shape goes once its colour is known: opaque or see-through.
+    void Sort(const MeshInstance& instance, MeshShape shape, glm::vec3 position);
+    // This frame's scenery into the lists, faded by how near its top edge is to the HUD's band.
+    void FadeScenery(const Scene& scene);
+
+    struct SceneryPiece {
+        MeshInstance instance;
+        MeshShape shape;
+        glm::vec3 position;
+    };
 
     std::array<std::vector<MeshInstance>, ShapeMeshes::kShapeCount> opaque_;
     std::vector<BlendedInstance> blended_;
@@ -80,6 +92,7 @@ private:
     float time_ = 0.0f;
     std::size_t lively_ = 0;  // shapes flickered or pulsed so far this frame: each its own phase
     std::vector<glm::vec3> blendedPositions_;
+    std::vector<SceneryPiece> scenery_;
     std::vector<Placed<ParticleEffect>> particles_;
     std::vector<Placed<SpriteRenderer>> sprites_;
     std::vector<const Canvas*> canvases_;

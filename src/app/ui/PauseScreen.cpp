@@ -5,6 +5,7 @@
 
 #include "app/ui/PictureBook.hpp"
 #include "app/ui/UiDrawList.hpp"
+#include "game/content/UiParts.hpp"
 #include "game/content/UiStyle.hpp"
 #include "game/core/Texts.hpp"
 
@@ -87,7 +88,6 @@ PauseScreen::Target PauseScreen::At(const Look& look, const PixelRect& canvas, f
 void PauseScreen::AddTo(UiDrawList& list, const Look& look, const PixelRect& canvas, const PixelRect& whole,
                         float scale) {
     const PictureStyle square;
-    const PictureStyle button = Style(PictureStyle::Kind::Box, 36.0f, 5.0f);
     const PictureStyle round = Style(PictureStyle::Kind::Pill, 0.0f, 4.0f);
     if (Offers(Target::Pause, look)) {
         const PixelRect rect = RectOf(Target::Pause, look, canvas, scale);
@@ -129,7 +129,10 @@ void PauseScreen::AddTo(UiDrawList& list, const Look& look, const PixelRect& can
     for (Target target : kCardTargets) {
         if (!Offers(target, look)) continue;
         const PixelRect rect = RectOf(target, look, canvas, scale);
-        list.AddPicture(button, rect, UiStyle::kAction, scale);
+        // Going on is the step forward; the sound and the settings are quiet choices beside it.
+        const UiParts::ButtonKind kind =
+            target == Target::GoOn ? UiParts::ButtonKind::Primary : UiParts::ButtonKind::Secondary;
+        list.AddPicture(PictureBook::Button(kind), rect, UiStyle::kWhite, scale);
         list.AddText(Caption(target, look.muted), rect, UiStyle::kWhite, scale, TextAlign::Center);
     }
 }

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "game/content/UiParts.hpp"
 #include "game/content/UiStyle.hpp"
 
 namespace {
@@ -149,12 +150,24 @@ PictureStyle Shape(PictureStyle::Kind kind, float radius, float rim, glm::vec4 c
 }
 }  // namespace
 
+PictureStyle PictureBook::Button(UiParts::ButtonKind kind) {
+    switch (kind) {
+        case UiParts::ButtonKind::Secondary:
+            return Shape(PictureStyle::Kind::Box, 44.0f, 4.0f, UiStyle::kQuiet);
+        case UiParts::ButtonKind::Destructive:
+            return Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kDanger);
+        case UiParts::ButtonKind::Primary:
+        default:
+            return Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kAction);
+    }
+}
+
 PictureBook::PictureBook(Atlas& atlas) : fallback_(Shape(PictureStyle::Kind::Box, 28.0f, 0.0f)) {
     entries_.push_back({"dim", Shape(PictureStyle::Kind::Box, 0.0f, 0.0f)});
     entries_.push_back({"panel", Shape(PictureStyle::Kind::Box, 48.0f, 6.0f)});
-    entries_.push_back({"button", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kAction)});
-    entries_.push_back({"button_quiet", Shape(PictureStyle::Kind::Box, 44.0f, 4.0f, UiStyle::kQuiet)});
-    entries_.push_back({"button_danger", Shape(PictureStyle::Kind::Box, 44.0f, 5.0f, UiStyle::kDanger)});
+    entries_.push_back({"button", Button(UiParts::ButtonKind::Primary)});
+    entries_.push_back({"button_quiet", Button(UiParts::ButtonKind::Secondary)});
+    entries_.push_back({"button_danger", Button(UiParts::ButtonKind::Destructive)});
     entries_.push_back({"badge", Shape(PictureStyle::Kind::Pill, 0.0f, 3.0f)});
     entries_.push_back({"button_hold", Shape(PictureStyle::Kind::Pill, 0.0f, 10.0f)});
     AddIcon(atlas, "spaceman", 64, Spaceman);

@@ -19,6 +19,10 @@ struct PictureStyle {
     AtlasRegion region;     // Icon
 };
 
+namespace UiParts {
+enum class ButtonKind;
+}
+
 // The pictures the game names ("panel", "button", "button_hold", "dim", "spaceman", ...), drawn
 // by code. An unknown name is drawn as a rounded panel. "dot" is the soft round particle and
 // "white" a plain square, used by the world's particles and sprites.
@@ -28,6 +32,9 @@ public:
     explicit PictureBook(Atlas& atlas);
 
     const PictureStyle& Find(std::string_view name) const;
+    // The look of a button of that kind: the pictures "button", "button_quiet" and
+    // "button_danger", for what draws buttons outside the UI tree.
+    static PictureStyle Button(UiParts::ButtonKind kind);
 
 private:
     struct Entry {

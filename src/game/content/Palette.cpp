@@ -19,6 +19,12 @@ Material& Glowing(Material& material, float emission, float pulse = 0.0f, float 
     return material;
 }
 
+// Far scenery: the picture fades it out before it passes under the HUD along the top.
+Material& Scenery(Material& material) {
+    material.SetFloat("_Scenery", 1.0f);
+    return material;
+}
+
 // A sky is drawn from its two colours: the deep tone and the nebula glow.
 Material& Sky(MaterialLibrary& library, const char* name, glm::vec4 deep, glm::vec4 glow) {
     Material& material = Colored(library, name, deep);
@@ -46,9 +52,9 @@ Palette::Palette()
       helmet(Colored(library_, "helmet", {0.92f, 0.93f, 0.97f, 1.0f})),
       visor(Glowing(Colored(library_, "visor", {0.2f, 0.9f, 1.0f, 1.0f}), 0.5f)),
       // The scenery far below reads as far: darker and greyer than anything that can hit the ship.
-      planet(Colored(library_, "planet", {0.2f, 0.23f, 0.34f, 1.0f})),
-      ringedPlanet(Colored(library_, "ringedPlanet", {0.32f, 0.27f, 0.24f, 1.0f})),
-      farScenery(Colored(library_, "farScenery", {0.22f, 0.22f, 0.26f, 1.0f})),
+      planet(Scenery(Colored(library_, "planet", {0.2f, 0.23f, 0.34f, 1.0f}))),
+      ringedPlanet(Scenery(Colored(library_, "ringedPlanet", {0.32f, 0.27f, 0.24f, 1.0f}))),
+      farScenery(Scenery(Colored(library_, "farScenery", {0.22f, 0.22f, 0.26f, 1.0f}))),
       flame(Glowing(Colored(library_, "flame", {1.0f, 0.6f, 0.2f, 0.9f}), 1.0f, 0.0f, 1.0f)),
       engineGlow(Glowing(Colored(library_, "engineGlow", {1.0f, 0.7f, 0.3f, 1.0f}), 1.0f)),
       shot(Glowing(Colored(library_, "shot", {1.0f, 0.35f, 0.85f, 1.0f}), 1.0f)),

@@ -151,3 +151,22 @@ TEST_F(Collecting, AFlickeringFlameKeepsItsRootAtTheNozzleWhileItsLengthChanges)
     }
     EXPECT_NE(*std::min_element(lengths.begin(), lengths.end()), *std::max_element(lengths.begin(), lengths.end()));
 }
+
+TEST_F(Collecting, SceneryFadesOutBeforeItReachesTheHudAlongTheTop) {
+    scene.SetScreen({1080, 1920});
+    Material& far = materials.Add("far");
+    far.SetColor("_Color", {0.2f, 0.2f, 0.3f, 1.0f});
+    far.SetFloat("_Scenery", 1.0f);
+    // Twenty ahead of the camera: the screen's top edge stands this high there.
+    const float top = 20.0f / camera->ProjectionMatrix()[1][1];
+    Shape("middle", far, {0.0f, 0.0f, 10.0f});
+    Shape("underHud", far, {0.0f, 0.9f * top, 10.0f});
+    Shape("nearingHud", far, {0.0f, 0.5f * top, 10.0f});
+    Shape("solidUnderHud", solid, {0.0f, 0.9f * top, 10.0f});
+    list.Collect(scene);
+    ASSERT_THAT(Spheres(), SizeIs(2)) << "the scenery in the middle and the obstacle under the HUD";
+    EXPECT_EQ(Spheres()[0].color.a, 1.0f);
+    ASSERT_THAT(list.Blended(), SizeIs(1)) << "the piece nearing the band, see-through";
+    EXPECT_GT(list.Blended()[0].instance.color.a, 0.0f);
+    EXPECT_LT(list.Blended()[0].instance.color.a, 1.0f);
+}
